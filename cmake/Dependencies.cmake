@@ -1,0 +1,23 @@
+# Every library comes from Debian packages installed by scripts/setup.sh.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(simdjson REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(SDL2 REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+if(OV_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(OV_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+# stb ships its implementations in libstb; the headers live in /usr/include/stb.
+find_library(STB_LIBRARY stb REQUIRED)
+add_library(stb_lib INTERFACE)
+target_include_directories(stb_lib INTERFACE /usr/include/stb)
+target_link_libraries(stb_lib INTERFACE ${STB_LIBRARY})

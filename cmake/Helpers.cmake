@@ -1,0 +1,43 @@
+# Adds every child folder of DIR (recursively) that has a CMakeLists.txt of its own,
+# so a new module only needs its own CMakeLists.txt.
+function(ov_add_child_directories dir)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/${dir} ${CMAKE_SOURCE_DIR}/${dir}/*)
+  list(SORT children)
+  foreach(child ${children})
+    set(path ${dir}/${child})
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${path})
+      if(EXISTS ${CMAKE_SOURCE_DIR}/${path}/CMakeLists.txt)
+        add_subdirectory(${path})
+      else()
+        ov_add_child_directories(${path})
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# ov_add_test(NAME sources... LIBS libs...): one GoogleTest executable run by ctest.
+function(ov_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} ov_test_support GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE OV_DATA_DIR="${OV_DATA_DIR}" OV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endfunction()
+
+# ov_add_bench(NAME sources... LIBS libs...)
+function(ov_add_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE OV_DATA_DIR="${OV_DATA_DIR}")
+endfunction()
+
+# ov_add_fuzzer(NAME sources... LIBS libs...): a libFuzzer target (clang only).
+function(ov_add_fuzzer name)
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+endfunction()

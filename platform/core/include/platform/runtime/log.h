@@ -1,0 +1,63 @@
+#pragma once
+// The engine's log: info and error lines to standard error. Tests install a capture
+// to assert on the lines the game writes (its "ERROR#..." tags among them).
+#include <fmt/format.h>
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class LogLevel { Info, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Info(std::string_view text) { write(LogLevel::Info, text); }
+    static void Error(std::string_view text) { write(LogLevel::Error, text); }
+
+    template <typename... Args>
+    static void Info(fmt::format_string<Args...> f, Args&&... args) {
+        write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
+    }
+    template <typename... Args>
+    static void Error(fmt::format_string<Args...> f, Args&&... args) {
+        write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+    }
+
+    // Lines also reach the sink; standard error is kept unless `echo` is false.
+    using Sink = std::function<void(const LogLine&)>;
+    static void SetSink(Sink sink, bool echo);
+    static void ResetSink();
+
+private:
+    static void write(LogLevel level, std::string_view text);
+};
+
+// Collects log lines while it lives (tests).
+class LogCapture {
+public:
+    explicit LogCapture(bool echo = false);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<LogLine> Lines() const;
+    std::vector<std::string> Errors() const;
+    bool Contains(std::string_view fragment) const;
+    int Count(std::string_view fragment) const;
+    void Clear();
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<LogLine> _lines;
+};
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#include "platform/runtime/log.h"
+
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    Log::Sink sink;
+    bool echo = true;
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+}  // namespace
+
+void Log::SetSink(Sink sink, bool echo) {
+    std::lock_guard lock(state().mutex);
+    state().sink = std::move(sink);
+    state().echo = echo;
+}
+
+void Log::ResetSink() { SetSink(nullptr, true); }
+
+void Log::write(LogLevel level, std::string_view text) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.echo) {
+        std::fprintf(stderr, "%s %.*s\n", level == LogLevel::Error ? "[error]" : "[info]", static_cast<int>(text.size()),
+                     text.data());
+    }
+    if (s.sink) s.sink(LogLine{level, std::string(text)});
+}
+
+LogCapture::LogCapture(bool echo) {
+    Log::SetSink(
+        [this](const LogLine& line) {
+            std::lock_guard lock(_mutex);
+            _lines.push_back(line);
+        },
+        echo);
+}
+
+LogCapture::~LogCapture() { Log::ResetSink(); }
+
+std::vector<LogLine> LogCapture::Lines() const {
+    std::lock_guard lock(_mutex);
+    return _lines;
+}
+
+std::vector<std::string> LogCapture::Errors() const {
+    std::lock_guard lock(_mutex);
+    std::vector<std::string> out;
+    for (const auto& l : _lines)
+        if (l.level == LogLevel::Error) out.push_back(l.text);
+    return out;
+}
+
+bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+
+int LogCapture::Count(std::string_view fragment) const {
+    std::lock_guard lock(_mutex);
+    int n = 0;
+    for (const auto& l : _lines)
+        if (l.text.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(_mutex);
+    _lines.clear();
+}
+
+}  // namespace platform
