@@ -1,0 +1,157 @@
+#include "platform/storage/save_store.h"
+
+#include "ov_test/temp_directory.h"
+#include "platform/runtime/log.h"
+#include "platform/storage/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
+namespace {
+
+using platform::SaveStore;
+using platform::StorageErrorCode;
+
+class SaveStoreTest : public ::testing::Test {
+protected:
+    ov_test::TempDirectory root;
+    SaveStore store{root.Path() / "saves"};
+
+    void writeRaw(const std::string& file, const std::string& text) {
+        std::filesystem::create_directories(store.Directory());
+        std::ofstream(store.Directory() / file) << text;
+    }
+    std::string readRaw(const std::string& file) { return platform::ReadWholeFile(store.Directory() / file).Value(); }
+};
+
+TEST_F(SaveStoreTest, SavesAndLoadsValuesUnderKeysPerFile) {
+    ASSERT_TRUE(store.Save("progress", "a", "one"));
+    ASSERT_TRUE(store.Save("progress", "b", "two"));
+    ASSERT_TRUE(store.Save("progress", "a", "uno"));
+    ASSERT_TRUE(store.Save("other", "a", "elsewhere"));
+    EXPECT_EQ(store.Load("progress", "a").Value(), "uno");
+    EXPECT_EQ(store.Load("progress", "b").Value(), "two");
+    EXPECT_EQ(store.Load("other", "a").Value(), "elsewhere");
+}
+
+TEST_F(SaveStoreTest, KeepsAnyTextValue) {
+    const std::string value = "{\"json\": [1, 2]}\n\t\"quoted\" \\ ünïcödé \xF0\x9F\x98\x80";
+    ASSERT_TRUE(store.Save("f", "k", value));
+    EXPECT_EQ(store.Load("f", "k").Value(), value);
+}
+
+TEST_F(SaveStoreTest, MissingFileOrKeyIsNotFound) {
+    EXPECT_EQ(store.Load("progress", "a").Error().code, StorageErrorCode::NotFound);
+    ASSERT_TRUE(store.Save("progress", "a", "x"));
+    EXPECT_EQ(store.Load("progress", "b").Error().code, StorageErrorCode::NotFound);
+}
+
+TEST_F(SaveStoreTest, ExistsListsAndDeletes) {
+    EXPECT_FALSE(store.Exists("b"));
+    EXPECT_TRUE(store.ListFiles().Value().empty());  // no directory yet
+    ASSERT_TRUE(store.Save("b", "k", "v"));
+    ASSERT_TRUE(store.Save("a", "k", "v"));
+    writeRaw(".b.tmp-123456", "half-written");  // a temp file of an interrupted write
+    std::filesystem::create_directory(store.Directory() / "folder");
+    EXPECT_TRUE(store.Exists("b"));
+    EXPECT_FALSE(store.Exists("folder"));
+    EXPECT_EQ(store.ListFiles().Value(), (std::vector<std::string>{"a", "b"}));
+    ASSERT_TRUE(store.Delete("b"));
+    EXPECT_TRUE(store.Delete("b"));  // already gone
+    EXPECT_FALSE(store.Exists("b"));
+    EXPECT_EQ(store.ListFiles().Value(), std::vector<std::string>{"a"});
+}
+
+TEST_F(SaveStoreTest, UnreadableFileIsCorruptAndIsNotOverwritten) {
+    for (const std::string text : {"", "not json", "[\"an\", \"array\"]", "{\"k\": 5}", "{\"k\": \"v\""}) {
+        SCOPED_TRACE(text);
+        writeRaw("broken", text);
+        EXPECT_EQ(store.Load("broken", "k").Error().code, StorageErrorCode::Corrupt);
+        platform::LogCapture log;
+        EXPECT_FALSE(store.Save("broken", "k", "new"));
+        EXPECT_EQ(readRaw("broken"), text);
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
+}
+
+TEST_F(SaveStoreTest, RefusesNamesThatCouldLeaveTheDirectory) {
+    ASSERT_TRUE(store.Save("inside", "k", "v"));
+    const std::vector<std::string> names = {
+        "",       ".",       "..",          "../escape", "a/b",          "/etc/passwd", ".hidden", "a\\b",
+        "sp ace", "tab\tx", "x\n", std::string("nul\0x", 5), std::string(201, 'n'), "..%2F", "ü"};
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        platform::LogCapture log;
+        EXPECT_EQ(store.Save(name, "k", "v").Error().code, StorageErrorCode::InvalidName);
+        EXPECT_EQ(store.Load(name, "k").Error().code, StorageErrorCode::InvalidName);
+        EXPECT_EQ(store.Delete(name).Error().code, StorageErrorCode::InvalidName);
+        EXPECT_EQ(store.MoveAside(name).Error().code, StorageErrorCode::InvalidName);
+        EXPECT_FALSE(store.Exists(name));
+        EXPECT_TRUE(log.Contains("ERROR#savestorename1"));
+    }
+    // Nothing was created or removed anywhere under the test root.
+    std::vector<std::string> all;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root.Path()))
+        all.push_back(std::filesystem::relative(e.path(), root.Path()).string());
+    EXPECT_EQ(all, (std::vector<std::string>{"saves", "saves/inside"}));
+}
+
+TEST_F(SaveStoreTest, AcceptsThePlainNamesTheGameUses) {
+    for (const char* name : {"player_progress_v1", "wexmoorly_storage_data.txt", "a-b.c_d", "x..y"}) {
+        EXPECT_TRUE(platform::IsPlainFileName(name)) << name;
+    }
+}
+
+TEST_F(SaveStoreTest, MoveAsideKeepsEveryEarlierCopy) {
+    writeRaw("progress", "broken 1");
+    EXPECT_EQ(store.MoveAside("progress").Value(), "progress.corrupt-1");
+    writeRaw("progress", "broken 2");
+    writeRaw("progress.corrupt-2", "kept by hand");
+    EXPECT_EQ(store.MoveAside("progress").Value(), "progress.corrupt-3");
+    EXPECT_FALSE(store.Exists("progress"));
+    EXPECT_EQ(readRaw("progress.corrupt-1"), "broken 1");
+    EXPECT_EQ(readRaw("progress.corrupt-2"), "kept by hand");
+    EXPECT_EQ(readRaw("progress.corrupt-3"), "broken 2");
+}
+
+TEST_F(SaveStoreTest, MoveAsideOfAMissingFileIsNotFound) {
+    platform::LogCapture log;
+    EXPECT_EQ(store.MoveAside("progress").Error().code, StorageErrorCode::NotFound);
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST(UserDataDirectory, FollowsXdgDataHomeThenHome) {
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/data/home");
+        ScopedEnv home("HOME", "/home/player");
+        EXPECT_EQ(platform::UserDataDirectory().Value(), "/data/home/ostrivale");
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "relative/ignored");
+        ScopedEnv home("HOME", "/home/player");
+        EXPECT_EQ(platform::UserDataDirectory("game").Value(), "/home/player/.local/share/game");
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+        ScopedEnv home("HOME", nullptr);
+        EXPECT_FALSE(platform::UserDataDirectory());
+    }
+}
+
+}  // namespace
