@@ -1,0 +1,281 @@
+#pragma once
+// Dependency-injection container. A project container lives for the whole run; each scene
+// makes a child container that resolves through it whatever it does not bind itself.
+//
+//   container.Bind<GroundManager>().As<ICellContainer>()
+//            .FromNew<SignalBus, IslandSettingsCollection, Ground::Factory, IslandProgress>();
+//
+// Every binding is a single instance. After all installers ran, Build() creates the eager
+// ones in binding order (each after the ones it takes as dependencies), then calls the
+// initialise hooks in binding order. Tick() runs the tick hooks; Dispose() the dispose
+// hooks, newest first. A missing binding or a cycle is an error that names the types.
+#include "platform/runtime/log.h"
+#include "platform/runtime/type_name.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+class SceneObject;
+class Engine;
+}
+
+namespace platform::di {
+
+class IInitializable {
+public:
+    virtual ~IInitializable() = default;
+    virtual void Initialize() = 0;
+};
+class ITickable {
+public:
+    virtual ~ITickable() = default;
+    virtual void Tick() = 0;
+};
+class IDisposable {
+public:
+    virtual ~IDisposable() = default;
+    virtual void Dispose() = 0;
+};
+
+// A composition fault (missing binding, cycle, ambiguous contract): the game cannot run.
+class ResolveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Dependency marker: every object bound to T, as std::vector<T*>.
+template <typename T>
+struct All {};
+
+class Container;
+
+namespace detail {
+template <typename D>
+struct Resolver {
+    static D& get(Container& c);
+};
+template <typename T>
+struct Resolver<All<T>> {
+    static std::vector<T*> get(Container& c);
+};
+template <typename D>
+struct Arg {
+    using type = D&;
+};
+template <typename T>
+struct Arg<All<T>> {
+    using type = std::vector<T*>;
+};
+}  // namespace detail
+
+class Container {
+    struct Binding;
+
+public:
+    explicit Container(Container* parent = nullptr, std::string name = {});
+    ~Container();
+    Container(const Container&) = delete;
+    Container& operator=(const Container&) = delete;
+
+    Container* Parent() const { return _parent; }
+    const std::string& Name() const { return _name; }
+
+    template <typename TConcrete>
+    class BindingBuilder {
+    public:
+        BindingBuilder(Container& container, Binding& binding) : _container(container), _binding(binding) {}
+
+        // Further contracts the object is reachable by (its interfaces).
+        template <typename... TContracts>
+        BindingBuilder& As() {
+            (_container.addContract<TContracts, TConcrete>(_binding), ...);
+            return *this;
+        }
+        // Constructed by the container from the resolved dependencies.
+        template <typename... TDeps>
+        BindingBuilder& FromNew() {
+            _binding.create = [](Container& c) -> Owned {
+                auto* object = new TConcrete(detail::Resolver<TDeps>::get(c)...);
+                return Owned{object, [](void* p) { delete static_cast<TConcrete*>(p); }};
+            };
+            return *this;
+        }
+        BindingBuilder& FromFactory(std::function<std::unique_ptr<TConcrete>(Container&)> factory) {
+            _binding.create = [factory = std::move(factory)](Container& c) -> Owned {
+                TConcrete* object = factory(c).release();
+                return Owned{object, [](void* p) { delete static_cast<TConcrete*>(p); }};
+            };
+            return *this;
+        }
+        // An object owned elsewhere (for the container's whole life).
+        BindingBuilder& FromInstance(TConcrete& instance) {
+            _binding.create = [p = &instance](Container&) -> Owned { return Owned{p, [](void*) {}}; };
+            _binding.eager = true;
+            return *this;
+        }
+        BindingBuilder& FromOwnedInstance(std::unique_ptr<TConcrete> instance) {
+            auto shared = std::shared_ptr<TConcrete>(std::move(instance));
+            _binding.create = [shared](Container&) -> Owned {
+                auto keep = shared;
+                return Owned{keep.get(), [keep](void*) mutable { keep.reset(); }};
+            };
+            return *this;
+        }
+        // A component looked up or made by code that runs at creation (a new component on
+        // an existing object, or the component of a new template instance). The scene
+        // object owns it; the container only refers to it.
+        BindingBuilder& FromComponent(std::function<TConcrete*(Container&)> find) {
+            _binding.create = [find = std::move(find)](Container& c) -> Owned {
+                TConcrete* component = find(c);
+                return Owned{component, [](void*) {}};
+            };
+            return *this;
+        }
+        // Not made by Build(): only when first resolved.
+        BindingBuilder& Lazy() {
+            _binding.eager = false;
+            return *this;
+        }
+
+    private:
+        Container& _container;
+        Binding& _binding;
+    };
+
+    // Binds TConcrete as itself.
+    template <typename T>
+    BindingBuilder<T> Bind() {
+        Binding& b = newBinding<T>();
+        addContract<T, T>(b);
+        return BindingBuilder<T>(*this, b);
+    }
+    // Binds TConcrete under the contract only (not as itself).
+    template <typename TContract, typename TConcrete>
+    BindingBuilder<TConcrete> BindAs() {
+        Binding& b = newBinding<TConcrete>();
+        addContract<TContract, TConcrete>(b);
+        return BindingBuilder<TConcrete>(*this, b);
+    }
+    // Binds an instance as its own type unless that type is bound already.
+    template <typename T>
+    bool BindInstanceIfNotBound(T& instance) {
+        if (HasBinding<T>()) return false;
+        Bind<T>().FromInstance(instance);
+        return true;
+    }
+
+    template <typename T>
+    bool HasBinding() const {
+        return findBindings(typeid(T), true) != nullptr;
+    }
+    template <typename T>
+    bool HasLocalBinding() const {
+        return findBindings(typeid(T), false) != nullptr;
+    }
+
+    template <typename T>
+    T& Resolve() {
+        T* found = TryResolve<T>();
+        if (!found) fail("ERROR#DI: no binding for " + TypeNameOf<T>() + requestedBy());
+        return *found;
+    }
+    template <typename T>
+    T* TryResolve() {
+        Container* owner = nullptr;
+        const std::vector<Binding*>* list = findBindingsWithOwner(typeid(T), owner);
+        if (!list) return nullptr;
+        if (list->size() > 1) fail("ERROR#DI: more than one binding for " + TypeNameOf<T>() + requestedBy());
+        return static_cast<T*>(owner->instanceFor(*list->front(), typeid(T)));
+    }
+    // Every object bound to T here and in the ancestors (own bindings first).
+    template <typename T>
+    std::vector<T*> ResolveAll() {
+        std::vector<T*> out;
+        for (Container* c = this; c; c = c->_parent) {
+            auto it = c->_contracts.find(typeid(T));
+            if (it == c->_contracts.end()) continue;
+            for (Binding* b : it->second) out.push_back(static_cast<T*>(c->instanceFor(*b, typeid(T))));
+        }
+        return out;
+    }
+
+    // Creates the eager singletons, then runs the initialise hooks.
+    void Build();
+    bool Built() const { return _built; }
+    void Tick();
+    // Runs the dispose hooks once, newest object first.
+    void Dispose();
+
+private:
+    using Owned = std::unique_ptr<void, std::function<void(void*)>>;
+
+    struct Binding {
+        std::string concreteName;
+        std::function<Owned(Container&)> create;
+        std::unordered_map<std::type_index, std::function<void*(void*)>> casts;  // concrete* -> contract*
+        std::function<IInitializable*(void*)> asInitializable;
+        std::function<ITickable*(void*)> asTickable;
+        std::function<IDisposable*(void*)> asDisposable;
+        bool eager = true;
+        enum class State { Pending, Creating, Created } state = State::Pending;
+        Owned object{nullptr, [](void*) {}};
+    };
+
+    template <typename T>
+    Binding& newBinding() {
+        auto b = std::make_unique<Binding>();
+        b->concreteName = TypeNameOf<T>();
+        if constexpr (std::is_base_of_v<IInitializable, T>)
+            b->asInitializable = [](void* p) -> IInitializable* { return static_cast<T*>(p); };
+        if constexpr (std::is_base_of_v<ITickable, T>)
+            b->asTickable = [](void* p) -> ITickable* { return static_cast<T*>(p); };
+        if constexpr (std::is_base_of_v<IDisposable, T>)
+            b->asDisposable = [](void* p) -> IDisposable* { return static_cast<T*>(p); };
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            b->create = [](Container&) -> Owned { return Owned{new T(), [](void* p) { delete static_cast<T*>(p); }}; };
+        _bindings.push_back(std::move(b));
+        return *_bindings.back();
+    }
+    template <typename TContract, typename TConcrete>
+    void addContract(Binding& b) {
+        static_assert(std::is_base_of_v<TContract, TConcrete> || std::is_same_v<TContract, TConcrete>);
+        b.casts[typeid(TContract)] = [](void* p) -> void* { return static_cast<TContract*>(static_cast<TConcrete*>(p)); };
+        _contracts[typeid(TContract)].push_back(&b);
+    }
+
+    const std::vector<Binding*>* findBindings(const std::type_index& type, bool withParents) const;
+    const std::vector<Binding*>* findBindingsWithOwner(const std::type_index& type, Container*& owner);
+    void* instanceFor(Binding& b, const std::type_index& contract);
+    void create(Binding& b);
+    std::string requestedBy() const;
+    [[noreturn]] void fail(const std::string& message) const;
+
+    Container* _parent;
+    std::string _name;
+    std::vector<std::unique_ptr<Binding>> _bindings;
+    std::unordered_map<std::type_index, std::vector<Binding*>> _contracts;
+    std::vector<Binding*> _creationOrder;
+    std::vector<Binding*> _creating;   // the chain being created, for cycle reports
+    bool _built = false;
+    bool _disposed = false;
+};
+
+namespace detail {
+template <typename D>
+D& Resolver<D>::get(Container& c) {
+    return c.Resolve<D>();
+}
+template <typename T>
+std::vector<T*> Resolver<All<T>>::get(Container& c) {
+    return c.ResolveAll<T>();
+}
+}  // namespace detail
+
+}  // namespace platform::di

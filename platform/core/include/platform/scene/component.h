@@ -1,0 +1,85 @@
+#pragma once
+// A component: behaviour attached to a scene object. The frame loop calls its lifecycle in
+// this order: injection, Awake, OnEnable, Start (before its first update), FixedUpdate,
+// Update, LateUpdate, OnDisable, OnDestroy. Only the callbacks a component overrides are
+// scheduled, so an empty component costs the loop nothing.
+#include "platform/runtime/routine.h"
+#include "platform/scene/weak.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Engine;
+class SceneObject;
+class Scene;
+class Transform;
+namespace di {
+class Container;
+}
+
+class Component : public Trackable {
+public:
+    Component() = default;
+    ~Component() override;
+
+    SceneObject& Object() const { return *_object; }
+    Transform& GetTransform() const;
+    Scene& GetScene() const;
+    Engine& GetEngine() const;
+    const std::string& Name() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled, and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    template <typename T>
+    T* GetComponent() const;
+
+    // Routines are started and stopped by name; several of one name may run at once.
+    RoutineHandle StartRoutine(std::string name, Routine routine);
+    RoutineHandle StartRoutine(Routine routine) { return StartRoutine(std::string{}, std::move(routine)); }
+    void StopRoutine(std::string_view name);
+    void StopAllRoutines();
+    bool IsRoutineRunning(std::string_view name) const;
+
+    // Lifecycle, called by the loop.
+    virtual void OnInject(di::Container& container) {}
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate(float dt) {}
+    virtual void Update(float dt) {}
+    virtual void LateUpdate(float dt) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+    friend class ComponentSchedule;
+    friend struct Lifecycle;
+
+    // Which callbacks a concrete type overrides (decided at compile time by AddComponent).
+    struct Callbacks {
+        bool fixedUpdate = false, update = false, lateUpdate = false, applicationEvents = false;
+    };
+
+    SceneObject* _object = nullptr;
+    Callbacks _callbacks;
+    bool _enabled = true;
+    bool _injected = false;
+    bool _awake = false;
+    bool _started = false;
+    bool _enabledCalled = false;   // OnEnable ran and OnDisable has not yet
+    bool _destroyed = false;
+    int _scheduleSlot[4] = {-1, -1, -1, -1};
+    std::vector<std::weak_ptr<struct RoutineState>> _routines;
+};
+
+}  // namespace platform

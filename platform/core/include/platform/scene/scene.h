@@ -1,0 +1,69 @@
+#pragma once
+// A loaded scene: its root objects and, optionally, its own DI container (a child of the
+// project container). Tearing a scene down destroys its objects first, then its container
+// (dispose hooks, then the subscriptions made through its signal bus).
+#include "platform/scene/scene_object.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Engine;
+namespace di {
+class Container;
+}
+
+class Scene {
+public:
+    Scene(Engine& engine, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return _name; }
+    Engine& GetEngine() const { return _engine; }
+
+    // A new, live root object (or a child of `parent`).
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Makes an object tree built off-scene live in this scene, under `parent` (or as a root).
+    SceneObject& Adopt(std::unique_ptr<SceneObject> object, SceneObject* parent = nullptr);
+    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return _roots; }
+    SceneObject* Find(std::string_view path) const;
+
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& r : _roots)
+            if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& r : _roots) {
+            auto more = r->GetComponentsInChildren<T>(includeInactive);
+            out.insert(out.end(), more.begin(), more.end());
+        }
+        return out;
+    }
+
+    // The scene's container; components of this scene are injected from it.
+    di::Container* Container() const { return _container.get(); }
+    di::Container& CreateContainer(di::Container* parent);
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+
+    void teardown();
+    std::vector<std::unique_ptr<SceneObject>>& roots() { return _roots; }
+
+    Engine& _engine;
+    std::string _name;
+    std::vector<std::unique_ptr<SceneObject>> _roots;
+    std::unique_ptr<di::Container> _container;
+};
+
+}  // namespace platform

@@ -1,0 +1,168 @@
+#pragma once
+// A scene object: name, active flags, a transform, children in sibling order and owned
+// components. Objects are owned by their parent, root objects by their scene.
+#include "platform/scene/component.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/weak.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace platform {
+
+class Scene;
+
+class SceneObject final : public Trackable {
+public:
+    explicit SceneObject(std::string name);
+    ~SceneObject() override;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    Transform& GetTransform() { return _transform; }
+    const Transform& GetTransform() const { return _transform; }
+
+    // Own flag, and whether the object and all its ancestors are active.
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    Scene* GetScene() const { return _scene; }
+    Engine* GetEngine() const;
+    // Live: part of a loaded scene, so its components receive their lifecycle.
+    bool IsLive() const { return _live; }
+    bool IsPendingDestroy() const { return _pendingDestroy; }
+
+    // Hierarchy.
+    SceneObject* Parent() const { return _parent; }
+    const std::vector<std::unique_ptr<SceneObject>>& Children() const { return _children; }
+    size_t ChildCount() const { return _children.size(); }
+    SceneObject* Child(size_t index) const { return index < _children.size() ? _children[index].get() : nullptr; }
+    SceneObject& CreateChild(std::string name);
+    // Moves this object under `parent` (nullptr: a root object of its scene). With
+    // `keepWorld` the world position, rotation and scale stay as they are.
+    void SetParent(SceneObject* parent, bool keepWorld = true);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(siblingsCount()) - 1); }
+    SceneObject* FindChild(std::string_view pathOrName) const;   // '/'-separated path
+    bool IsDescendantOf(const SceneObject& ancestor) const;
+
+    // Components.
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args);
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+    template <typename T>
+    bool RemoveComponent();
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+private:
+    friend class Scene;
+    friend class Engine;
+    friend class Component;
+    friend struct Lifecycle;
+
+    Component& attach(std::unique_ptr<Component> component, Component::Callbacks callbacks);
+    void removeComponent(Component& component);
+    size_t siblingsCount() const;
+    std::vector<std::unique_ptr<SceneObject>>& siblingsList();
+    std::unique_ptr<SceneObject> detach();
+
+    std::string _name;
+    Transform _transform;
+    bool _activeSelf = true;
+    bool _live = false;
+    bool _pendingDestroy = false;
+    Scene* _scene = nullptr;
+    SceneObject* _parent = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+};
+
+namespace detail {
+template <typename T, typename M>
+constexpr bool overrides(M Component::*) {
+    return false;
+}
+template <typename T, typename M, typename C>
+constexpr bool overrides(M C::*) {
+    return true;
+}
+}  // namespace detail
+
+template <typename T, typename... Args>
+T& SceneObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    Component::Callbacks callbacks;
+    callbacks.fixedUpdate = detail::overrides<T>(&T::FixedUpdate);
+    callbacks.update = detail::overrides<T>(&T::Update);
+    callbacks.lateUpdate = detail::overrides<T>(&T::LateUpdate);
+    callbacks.applicationEvents = detail::overrides<T>(&T::OnApplicationPause) || detail::overrides<T>(&T::OnApplicationQuit);
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    attach(std::move(component), callbacks);
+    return ref;
+}
+
+template <typename T>
+T* SceneObject::GetComponent() const {
+    for (const auto& c : _components)
+        if (!c->_destroyed)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <typename T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (const auto& child : _children)
+        if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !ActiveInHierarchy()) return out;
+    for (const auto& c : _components)
+        if (!c->_destroyed)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (const auto& child : _children) {
+        auto more = child->GetComponentsInChildren<T>(includeInactive);
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
+}
+
+template <typename T>
+T* SceneObject::GetComponentInParent() const {
+    for (const SceneObject* o = this; o; o = o->_parent)
+        if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+template <typename T>
+bool SceneObject::RemoveComponent() {
+    if (auto* t = GetComponent<T>()) {
+        removeComponent(*t);
+        return true;
+    }
+    return false;
+}
+
+template <typename T>
+T* Component::GetComponent() const {
+    return _object->GetComponent<T>();
+}
+
+}  // namespace platform

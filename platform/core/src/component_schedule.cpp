@@ -1,0 +1,60 @@
+#include "component_schedule.h"
+
+namespace platform {
+
+bool ComponentSchedule::wants(const Component& c, Phase phase) const {
+    switch (phase) {
+        case FixedUpdatePhase: return c._callbacks.fixedUpdate;
+        case UpdatePhase: return c._callbacks.update;
+        case LateUpdatePhase: return c._callbacks.lateUpdate;
+        case ApplicationPhase: return c._callbacks.applicationEvents;
+        default: return false;
+    }
+}
+
+void ComponentSchedule::Add(Component& c) {
+    for (int p = 0; p < PhaseCount; ++p) {
+        if (!wants(c, static_cast<Phase>(p)) || c._scheduleSlot[p] >= 0) continue;
+        c._scheduleSlot[p] = static_cast<int>(_lists[p].size());
+        _lists[p].push_back(&c);
+    }
+}
+
+void ComponentSchedule::Remove(Component& c) {
+    for (int p = 0; p < PhaseCount; ++p) {
+        const int slot = c._scheduleSlot[p];
+        if (slot < 0) continue;
+        _lists[p][slot] = nullptr;
+        _holes[p] = true;
+        c._scheduleSlot[p] = -1;
+    }
+}
+
+void ComponentSchedule::compact(Phase phase) {
+    if (!_holes[phase]) return;
+    auto& list = _lists[phase];
+    size_t out = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]) continue;
+        list[out] = list[i];
+        list[out]->_scheduleSlot[phase] = static_cast<int>(out);
+        ++out;
+    }
+    list.resize(out);
+    _holes[phase] = false;
+}
+
+void ComponentSchedule::RunPendingStarts() {
+    while (!_pendingStarts.empty()) {
+        auto pending = std::move(_pendingStarts);
+        _pendingStarts.clear();
+        for (auto& weak : pending) {
+            Component* c = weak.Get();
+            if (!c || c->_started || c->_destroyed || !c->_enabledCalled) continue;
+            c->_started = true;
+            c->Start();
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#include "platform/di/container.h"
+
+#include <algorithm>
+
+namespace platform::di {
+
+Container::Container(Container* parent, std::string name) : _parent(parent), _name(std::move(name)) {}
+
+Container::~Container() {
+    Dispose();
+    // Objects go newest first, so each outlives the ones that depend on it.
+    for (auto it = _creationOrder.rbegin(); it != _creationOrder.rend(); ++it) (*it)->object.reset();
+}
+
+const std::vector<Container::Binding*>* Container::findBindings(const std::type_index& type, bool withParents) const {
+    for (const Container* c = this; c; c = withParents ? c->_parent : nullptr) {
+        auto it = c->_contracts.find(type);
+        if (it != c->_contracts.end() && !it->second.empty()) return &it->second;
+    }
+    return nullptr;
+}
+
+const std::vector<Container::Binding*>* Container::findBindingsWithOwner(const std::type_index& type, Container*& owner) {
+    for (Container* c = this; c; c = c->_parent) {
+        auto it = c->_contracts.find(type);
+        if (it != c->_contracts.end() && !it->second.empty()) {
+            owner = c;
+            return &it->second;
+        }
+    }
+    return nullptr;
+}
+
+void* Container::instanceFor(Binding& b, const std::type_index& contract) {
+    if (b.state != Binding::State::Created) create(b);
+    return b.casts.at(contract)(b.object.get());
+}
+
+void Container::create(Binding& b) {
+    if (b.state == Binding::State::Creating) {
+        std::string chain;
+        for (const Binding* c : _creating) chain += c->concreteName + " -> ";
+        fail("ERROR#DI: dependency cycle: " + chain + b.concreteName);
+    }
+    if (!b.create) fail("ERROR#DI: binding of " + b.concreteName + " says nothing of how to make it" + requestedBy());
+    b.state = Binding::State::Creating;
+    _creating.push_back(&b);
+    Owned object = b.create(*this);
+    _creating.pop_back();
+    if (!object) fail("ERROR#DI: making " + b.concreteName + " gave nothing");
+    b.object = std::move(object);
+    b.state = Binding::State::Created;
+    _creationOrder.push_back(&b);
+}
+
+void Container::Build() {
+    if (_built) return;
+    for (size_t i = 0; i < _bindings.size(); ++i) {   // bindings may be added while building
+        Binding& b = *_bindings[i];
+        if (b.eager && b.state == Binding::State::Pending) create(b);
+    }
+    _built = true;
+    for (size_t i = 0; i < _bindings.size(); ++i) {
+        Binding& b = *_bindings[i];
+        if (b.state == Binding::State::Created && b.asInitializable) b.asInitializable(b.object.get())->Initialize();
+    }
+}
+
+void Container::Tick() {
+    if (!_built || _disposed) return;
+    for (size_t i = 0; i < _bindings.size(); ++i) {
+        Binding& b = *_bindings[i];
+        if (b.state == Binding::State::Created && b.asTickable) b.asTickable(b.object.get())->Tick();
+    }
+}
+
+void Container::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    for (auto it = _creationOrder.rbegin(); it != _creationOrder.rend(); ++it) {
+        Binding& b = **it;
+        if (b.asDisposable && b.object) b.asDisposable(b.object.get())->Dispose();
+    }
+}
+
+std::string Container::requestedBy() const {
+    if (_creating.empty()) return {};
+    return " (needed by " + _creating.back()->concreteName + ")";
+}
+
+void Container::fail(const std::string& message) const {
+    Log::Error(message);
+    throw ResolveError(message);
+}
+
+}  // namespace platform::di

@@ -1,0 +1,132 @@
+#include "platform/di/container.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using namespace platform::di;
+
+namespace {
+
+std::vector<std::string>* g_order = nullptr;   // journal of one test at a time
+
+struct Settings {
+    int value = 7;
+};
+struct IService {
+    virtual ~IService() = default;
+    virtual int Value() const = 0;
+};
+struct Alpha : IService, IInitializable, IDisposable, ITickable {
+    explicit Alpha(Settings& s) : settings(s) { g_order->push_back("Alpha"); }
+    int Value() const override { return settings.value; }
+    void Initialize() override { g_order->push_back("init Alpha"); }
+    void Dispose() override { g_order->push_back("dispose Alpha"); }
+    void Tick() override { ++ticks; }
+    Settings& settings;
+    int ticks = 0;
+};
+struct Beta : IInitializable, IDisposable {
+    explicit Beta(IService& a) : alpha(a) { g_order->push_back("Beta"); }
+    void Initialize() override { g_order->push_back("init Beta"); }
+    void Dispose() override { g_order->push_back("dispose Beta"); }
+    IService& alpha;
+};
+struct Gamma : IService {
+    int Value() const override { return 3; }
+};
+struct CycleB;
+struct CycleA {
+    explicit CycleA(CycleB&) {}
+};
+struct CycleB {
+    explicit CycleB(CycleA&) {}
+};
+struct Gatherer {
+    explicit Gatherer(std::vector<IService*> all) : services(std::move(all)) {}
+    std::vector<IService*> services;
+};
+
+struct ContainerTest : ::testing::Test {
+    std::vector<std::string> order;
+    void SetUp() override { g_order = &order; }
+    void TearDown() override { g_order = nullptr; }
+};
+
+}  // namespace
+
+TEST_F(ContainerTest, CreatesInBindingOrderDependenciesFirstThenInitialisesInBindingOrder) {
+    Settings settings;
+    {
+        Container c;
+        c.Bind<Beta>().FromNew<IService>();
+        c.Bind<Alpha>().As<IService>().FromNew<Settings>();
+        c.Bind<Settings>().FromInstance(settings);
+        c.Build();
+        EXPECT_EQ(c.Resolve<IService>().Value(), 7);
+        EXPECT_EQ(&c.Resolve<Beta>().alpha, static_cast<IService*>(&c.Resolve<Alpha>()));
+        c.Tick();
+        EXPECT_EQ(c.Resolve<Alpha>().ticks, 1);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Alpha", "Beta", "init Beta", "init Alpha", "dispose Beta", "dispose Alpha"}));
+}
+
+TEST_F(ContainerTest, ChildResolvesThroughItsParentAndDisposesOnlyItsOwn) {
+    Settings settings;
+    Container project;
+    project.Bind<Settings>().FromInstance(settings);
+    project.Bind<Alpha>().As<IService>().FromNew<Settings>();
+    project.Build();
+    {
+        Container scene(&project);
+        scene.Bind<Beta>().FromNew<IService>();
+        scene.Build();
+        EXPECT_EQ(&scene.Resolve<Settings>(), &settings);
+        EXPECT_TRUE(scene.HasBinding<Alpha>());
+        EXPECT_FALSE(scene.HasLocalBinding<Alpha>());
+    }
+    EXPECT_EQ(order.back(), "dispose Beta");
+}
+
+TEST_F(ContainerTest, MissingBindingAndCycleNameTheTypes) {
+    LogCapture log;
+    Container c;
+    c.Bind<Beta>().FromNew<IService>();
+    EXPECT_THROW(c.Build(), ResolveError);
+    EXPECT_TRUE(log.Contains("no binding for (anonymous namespace)::IService (needed by (anonymous namespace)::Beta)"));
+
+    Container cyclic;
+    cyclic.Bind<CycleA>().FromNew<CycleB>();
+    cyclic.Bind<CycleB>().FromNew<CycleA>();
+    EXPECT_THROW(cyclic.Build(), ResolveError);
+    EXPECT_TRUE(log.Contains("dependency cycle: (anonymous namespace)::CycleA -> (anonymous namespace)::CycleB -> "
+                             "(anonymous namespace)::CycleA"));
+}
+
+TEST_F(ContainerTest, BindIfNotBoundKeepsTheFirstBinding) {
+    Settings first{1}, second{2};
+    Container c;
+    EXPECT_TRUE(c.BindInstanceIfNotBound(first));
+    EXPECT_FALSE(c.BindInstanceIfNotBound(second));
+    EXPECT_EQ(c.Resolve<Settings>().value, 1);
+}
+
+TEST_F(ContainerTest, AllGathersEveryBindingOfAContract) {
+    Settings settings;
+    Container c;
+    c.Bind<Settings>().FromInstance(settings);
+    c.Bind<Alpha>().As<IService>().FromNew<Settings>();
+    c.Bind<Gamma>().As<IService>();
+    c.Bind<Gatherer>().FromNew<All<IService>>();
+    c.Build();
+    ASSERT_EQ(c.Resolve<Gatherer>().services.size(), 2u);
+    EXPECT_EQ(c.Resolve<Gatherer>().services[1]->Value(), 3);
+    EXPECT_THROW(c.Resolve<IService>(), ResolveError);   // ambiguous
+}
+
+TEST_F(ContainerTest, ContractOnlyBindingIsNotReachableAsItsConcreteType) {
+    Container c;
+    c.BindAs<IService, Gamma>();
+    c.Build();
+    EXPECT_EQ(c.Resolve<IService>().Value(), 3);
+    EXPECT_EQ(c.TryResolve<Gamma>(), nullptr);
+}

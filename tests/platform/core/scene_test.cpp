@@ -1,0 +1,98 @@
+#include "platform/di/container.h"
+#include "platform/runtime/engine.h"
+#include "platform/signals/signal_bus.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+struct SceneSignal {};
+
+struct SceneService : di::IDisposable {
+    explicit SceneService(std::vector<std::string>& journal) : journal(journal) {}
+    void Dispose() override { journal.push_back("dispose service"); }
+    std::vector<std::string>& journal;
+};
+
+class Listener : public Component {
+public:
+    explicit Listener(std::vector<std::string>& journal) : _journal(journal) {}
+    void OnInject(di::Container& c) override { _bus = &c.Resolve<SignalBus>(); }
+    void OnDestroy() override { _journal.push_back("destroy object"); }
+    SignalBus* _bus = nullptr;
+
+private:
+    std::vector<std::string>& _journal;
+};
+
+}  // namespace
+
+TEST(Scenes, AsyncLoadReportsProgressAndTheNewSceneIsActiveFromTheNextFrame) {
+    Engine engine;
+    std::vector<std::string> journal;
+    engine.RegisterScene("A", [](Scene&) {});
+    engine.RegisterScene("B", [&](Scene& s) {
+        di::Container& c = s.CreateContainer(nullptr);
+        c.Bind<SignalBus>();
+        c.Bind<SceneService>().FromFactory([&](di::Container&) { return std::make_unique<SceneService>(journal); });
+        c.Build();
+        c.Resolve<SignalBus>().DeclareSignal<SceneSignal>();
+        s.CreateObject("listener").AddComponent<Listener>(journal);
+    });
+    engine.StartWithScene("A");
+    auto op = engine.LoadSceneAsync("B");
+    bool completed = false;
+    Connection done = op->Completed.Subscribe([&](const AsyncOperation& o) { completed = o.IsDone(); });
+    EXPECT_FALSE(op->IsDone());
+    engine.StepFrame(0.016f);
+    EXPECT_TRUE(completed);
+    EXPECT_FLOAT_EQ(op->Progress(), 1.0f);
+    EXPECT_EQ(engine.ActiveSceneName(), "B");
+    auto* listener = engine.ActiveScene()->FindObjectOfType<Listener>();
+    ASSERT_NE(listener, nullptr);
+    ASSERT_NE(listener->_bus, nullptr);
+
+    // Replacing the scene tears down its objects first, then its container.
+    engine.LoadScene("A");
+    engine.StepFrame(0.016f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"destroy object", "dispose service"}));
+}
+
+TEST(Scenes, LoadingAnUnknownSceneIsAnError) {
+    LogCapture log;
+    Engine engine;
+    auto op = engine.LoadSceneAsync("Missing");
+    engine.StepFrame(0.016f);
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_TRUE(log.Contains("no scene named \"Missing\""));
+}
+
+TEST(Application, QuitRequestRaisesQuitOnceAndStopsTheLoop) {
+    Engine engine;
+    int quits = 0;
+    Connection c = engine.GetApplication().Quitting.Subscribe([&] { ++quits; });
+    engine.GetApplication().RequestQuit();
+    engine.RunFrames(5, 0.016f);
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(engine.QuitRequested());
+    EXPECT_EQ(engine.GetTime().frameCount, 0u);
+}
+
+TEST(Threads, PostedWorkRunsOnTheMainThreadAtItsPointInTheFrame) {
+    Engine engine;
+    WorkerPool pool(2);
+    std::atomic<int> done{0};
+    std::vector<int> applied;
+    for (int i = 0; i < 8; ++i)
+        pool.Submit([&, i] {
+            engine.Dispatcher().Post([&, i] { applied.push_back(i); });
+            ++done;
+        });
+    pool.WaitIdle();
+    EXPECT_EQ(done.load(), 8);
+    EXPECT_TRUE(applied.empty());
+    engine.StepFrame(0.016f);
+    EXPECT_EQ(applied.size(), 8u);
+}
