@@ -1,0 +1,44 @@
+#pragma once
+// The dug ground: one saved mesh image per ground cell.
+#include "game/progress/int_cell.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace Ostrivale::Game::StorageData {
+
+// The saved image of one ground cell's mesh as digging left it. Building a mesh from
+// the image and back is the mesh serialiser's job; the record only keeps the bytes.
+class SerializedMesh {
+public:
+    SerializedMesh() = default;
+    explicit SerializedMesh(std::vector<uint8_t> image) : m_Data(std::move(image)) {}
+
+    const std::vector<uint8_t>& Data() const { return m_Data; }
+    void SetData(std::vector<uint8_t> image) { m_Data = std::move(image); }
+
+private:
+    friend class ProgressTextReader;
+    friend class ProgressTextWriter;
+
+    std::vector<uint8_t> m_Data;
+};
+
+class GroundMeshStoredData {
+public:
+    // True when every given cell has a stored mesh, also for no cells.
+    bool AreAllPositionsStored(const std::vector<IntCell>& positions) const;
+    // The cell's saved mesh, or null when it has none.
+    const SerializedMesh* GetMesh(IntCell pos) const { return _dicPosToGroundMesh.TryGet(pos); }
+    // Stores (or replaces) the cell's mesh image.
+    void StorageMesh(IntCell pos, std::vector<uint8_t> meshImage);
+
+private:
+    friend class ProgressTextReader;
+    friend class ProgressTextWriter;
+
+    CellDictionary<SerializedMesh> _dicPosToGroundMesh;
+};
+
+}  // namespace Ostrivale::Game::StorageData
