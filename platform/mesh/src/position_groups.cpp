@@ -1,0 +1,42 @@
+#include "position_groups.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace platform::detail {
+
+namespace {
+
+using PositionKey = std::array<std::uint32_t, 3>;
+
+PositionKey keyOf(const Vector3& p) {
+    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f == 0.0f ? 0.0f : f); };
+    return {bits(p.x), bits(p.y), bits(p.z)};
+}
+
+}  // namespace
+
+PositionGroups GroupByPosition(std::span<const Vector3> positions) {
+    const auto count = static_cast<std::uint32_t>(positions.size());
+    std::vector<PositionKey> keys(count);
+    for (std::uint32_t i = 0; i < count; ++i) keys[i] = keyOf(positions[i]);
+
+    PositionGroups groups;
+    groups.order.resize(count);
+    for (std::uint32_t i = 0; i < count; ++i) groups.order[i] = i;
+    std::sort(groups.order.begin(), groups.order.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b] || (keys[a] == keys[b] && a < b); });
+
+    groups.groupOf.resize(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (i == 0 || keys[groups.order[i]] != keys[groups.order[i - 1]]) {
+            groups.starts.push_back(i);
+        }
+        groups.groupOf[groups.order[i]] = static_cast<std::uint32_t>(groups.starts.size() - 1);
+    }
+    groups.starts.push_back(count);
+    return groups;
+}
+
+}  // namespace platform::detail
