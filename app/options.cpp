@@ -1,0 +1,72 @@
+#include "options.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+bool parseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end;
+}
+
+}  // namespace
+
+std::string HelpText() {
+    return "Usage: ostrivale [options]\n"
+           "  --headless          run the game without a window or drawing\n"
+           "  --offscreen         render without a display (software GL is fine)\n"
+           "  --frames N          stop after N frames, as if the player quit\n"
+           "  --screenshot FILE   with --frames: write a PNG of the last frame\n"
+           "  --size WxH          window or off-screen size (default 1280x720)\n"
+           "  --save-dir DIR      where progress is saved (default: the user's data directory)\n"
+           "  --data DIR          the designer data set (default: the shipped data)\n"
+           "  --help              show this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    auto value = [&](size_t& i, const std::string& flag, std::string& out) {
+        if (i + 1 >= args.size()) {
+            result.error = flag + " needs a value";
+            return false;
+        }
+        out = args[++i];
+        return true;
+    };
+    for (size_t i = 0; i < args.size() && result.error.empty(); ++i) {
+        const std::string& a = args[i];
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--offscreen") {
+            o.offscreen = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (value(i, a, v) && (!parseInt(v, o.frames) || o.frames < 0)) result.error = "--frames needs a whole number >= 0";
+        } else if (a == "--screenshot") {
+            value(i, a, o.screenshot);
+        } else if (a == "--save-dir") {
+            value(i, a, o.saveDir);
+        } else if (a == "--data") {
+            value(i, a, o.dataDir);
+        } else if (a == "--size") {
+            if (value(i, a, v)) {
+                const size_t x = v.find('x');
+                if (x == std::string::npos || !parseInt(v.substr(0, x), o.width) || !parseInt(v.substr(x + 1), o.height) ||
+                    o.width < 16 || o.height < 16)
+                    result.error = "--size needs WIDTHxHEIGHT, e.g. 1280x720";
+            }
+        } else {
+            result.error = "unknown option " + a;
+        }
+    }
+    if (result.error.empty() && !o.screenshot.empty() && o.frames < 0) result.error = "--screenshot needs --frames N";
+    if (result.error.empty() && !o.screenshot.empty() && o.headless) result.error = "--screenshot draws: it cannot go with --headless";
+    return result;
+}
+
+}  // namespace app

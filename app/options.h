@@ -1,0 +1,29 @@
+#pragma once
+// The game's command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;         // run the game without drawing
+    bool offscreen = false;        // draw without a display
+    int frames = -1;               // stop after this many frames (as a quit); -1: run until quit
+    std::string screenshot;        // with --frames: PNG of the last frame
+    std::string saveDir;           // where progress is saved (default: the user's data directory)
+    std::string dataDir;           // the designer data set (default: the shipped data/)
+    int width = 1280;
+    int height = 720;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;             // empty when the command line is fine
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace app
