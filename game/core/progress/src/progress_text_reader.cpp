@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Ostrivale::Game::StorageData {
 
@@ -25,7 +26,7 @@ public:
         ondemand::object root;
         auto progress = std::make_unique<PlayerProgress>();
         if (!check(parser.iterate(padded).get(doc)) || !check(doc.get_object().get(root)) || !read(root, *progress)) {
-            return {nullptr, _error};
+            return {nullptr, error()};
         }
         const char* trailing = nullptr;
         if (doc.current_location().get(trailing) == simdjson::SUCCESS) {
@@ -39,13 +40,22 @@ private:
     // way out puts its key in front, so the error names the place in the text.
 
     bool fail(std::string message) {
-        _error = std::move(message);
+        _message = std::move(message);
         return false;
     }
     bool check(simdjson::error_code e) { return e == simdjson::SUCCESS || fail(simdjson::error_message(e)); }
     bool within(std::string_view key, bool ok) {
-        if (!ok) _error = std::string(key) + (_error.starts_with('[') ? "" : ": ") + _error;
+        if (!ok) _outsideIn.emplace_back(key);
         return ok;
+    }
+    // "a.b[2].c: message"
+    std::string error() const {
+        std::string place;
+        for (auto it = _outsideIn.rbegin(); it != _outsideIn.rend(); ++it) {
+            if (!place.empty() && !it->starts_with('[')) place += '.';
+            place += *it;
+        }
+        return place.empty() ? _message : place + ": " + _message;
     }
 
     // Calls onField(key, value) for every member of an object, in text order.
@@ -305,7 +315,8 @@ private:
         return true;
     }
 
-    std::string _error;
+    std::string _message;
+    std::vector<std::string> _outsideIn;  // the keys around the failure, innermost first
 };
 
 ProgressTextReadResult ReadProgressText(std::string_view text) { return ProgressTextReader().Read(text); }
