@@ -1,0 +1,54 @@
+#include "wexmoorly/utils/scene_container_manager.h"
+
+#include "platform/runtime/engine.h"
+
+namespace Wexmoorly::Utils {
+
+ISceneContainerManager& SceneContainerManager::Instance(platform::Engine& engine) {
+    // The instance is looked up in the active scene rather than kept in a static, so a
+    // reloaded scene gets a fresh root and nothing outlives its scene.
+    platform::Scene* scene = engine.ActiveScene();
+    if (!scene) scene = &engine.PersistentScene();
+    for (auto* manager : scene->FindObjectsOfType<SceneContainerManager>(true))
+        if (manager->_isInstance) return *manager;
+    platform::SceneObject& root = scene->CreateObject("SceneContainersRoot");
+    return root.AddComponent<SceneContainerManager>();
+}
+
+void SceneContainerManager::Awake() {
+    for (auto* other : GetScene().FindObjectsOfType<SceneContainerManager>(true)) {
+        if (other != this && other->_isInstance) {
+            GetEngine().Destroy(Object());   // a second manager in one scene removes itself
+            return;
+        }
+    }
+    _isInstance = true;
+}
+
+void SceneContainerManager::OnDestroy() {
+    _isInstance = false;
+    _containers.clear();
+}
+
+platform::Transform& SceneContainerManager::GetContainer(const std::string& containerPath) {
+    if (auto it = _containers.find(containerPath); it != _containers.end() && it->second)
+        return it->second->GetTransform();
+    std::string prefix;
+    size_t start = 0;
+    while (start <= containerPath.size()) {
+        const size_t slash = containerPath.find('/', start);
+        const std::string segment = containerPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string key = prefix.empty() ? segment : prefix + "/" + segment;
+        auto found = _containers.find(key);
+        if (found == _containers.end() || !found->second) {
+            platform::SceneObject& parent = prefix.empty() ? Object() : *_containers.at(prefix).Get();
+            _containers[key] = platform::Weak<platform::SceneObject>(&parent.CreateChild(segment));
+        }
+        prefix = key;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return _containers.at(containerPath)->GetTransform();
+}
+
+}  // namespace Wexmoorly::Utils
