@@ -135,7 +135,7 @@ bool FieldReader::ReadValue(const nlohmann::json& j, const std::string& path, T&
                                   EnumValueList<T>() + ")");
         out = static_cast<T>(v);
         return true;
-    } else if constexpr (std::is_same_v<T, TemplateRef>) {
+    } else if constexpr (std::is_base_of_v<TemplateRef, T>) {
         return readTemplate(j, path, out);
     } else if constexpr (std::is_same_v<T, TreasureTemplateRef>) {
         return readTreasureTemplate(j, path, out);

@@ -1,0 +1,25 @@
+#pragma once
+// Loads and checks the whole designer data set. A data set with any problem does not
+// load: the caller gets every problem, one "<file>: <key>: <reason>" line each, and
+// should print them and stop.
+#include "game/data/game_settings.h"
+#include "game/settings/asset_catalog.h"
+#include "game/settings/problem.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace Ostrivale::Game::Data {
+
+struct GameDataLoadResult {
+    std::unique_ptr<GameSettings> Settings;  // null when there were problems
+    ProblemList Problems;
+    bool Ok() const { return Settings != nullptr; }
+};
+
+GameDataLoadResult LoadGameData(const std::filesystem::path& dataDir, const AssetCatalog& catalog);
+
+// Checks across records and islands (run by LoadGameData; exposed for tests).
+void ValidateGameData(const GameSettings& settings, ProblemList& problems);
+
+}  // namespace Ostrivale::Game::Data

@@ -1,0 +1,95 @@
+#include "game/data/game_data_loader.h"
+
+#include "game/island/island_data_validator.h"
+#include "game/island/tiled_mockup_loader.h"
+#include "game/settings/record_file.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+namespace Ostrivale::Game::Data {
+namespace {
+
+constexpr const char* StallFile = "settings/StallSettings.json";
+constexpr const char* IslandsFile = "settings/IslandSettingsCollection.json";
+
+void loadMockups(const std::filesystem::path& dataDir, const AssetCatalog& catalog, IslandSettingsCollection& islands,
+                 ProblemList& problems) {
+    auto& list = islands.MutableIslands();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto mockup = LoadTiledMockup(dataDir, list[i].IslandMockupFile(), catalog, problems);
+        if (mockup) list[i].SetIslandMockup(std::move(mockup));
+    }
+}
+
+void checkStallTemplates(const GameSettings& s, ProblemList& problems) {
+    for (StallType type : {StallType::SellGems, StallType::SellArtifacts, StallType::UpgradeInventory}) {
+        const auto& rows = s.StallSettings.StallDataList;
+        if (std::none_of(rows.begin(), rows.end(), [&](const StallData& r) { return r.StallType == type; }))
+            problems.Add(StallFile, "StallDataList", fmt::format("no stall template for stall type {}", static_cast<int>(type)));
+    }
+}
+
+void checkIcons(const GameSettings& s, ProblemList& problems) {
+    const auto& currencies = s.CurrencySettings.CurrencyDataList;
+    if (std::none_of(currencies.begin(), currencies.end(), [](const CurrencyData& c) { return c.CurrencyTag == CurrencyTag::General; }))
+        problems.Add("settings/CurrencySettings.json", "CurrencyDataList", "no icon for the General currency (coins)");
+    const auto& icons = s.MissionCommonSettings.MissionIconsList;
+    for (MissionType type : EnumInfo<MissionType>::Values) {
+        if (type == MissionType::Unknown) continue;
+        if (std::none_of(icons.begin(), icons.end(), [&](const auto& i) { return i.MissionType == type; }))
+            problems.Add("settings/MissionCommonSettings.json", "MissionIconsList",
+                         fmt::format("no icon for mission type {}", static_cast<int>(type)));
+    }
+}
+
+// Every tool level a player can reach needs its own model row.
+void checkToolRows(const GameSettings& s, int totalParts, ProblemList& problems) {
+    const auto& curves = s.BalanceGameValuesSettings;
+    const int detectorRows = curves.DetectorMaxLevel / std::max(curves.DetectorLevelsPerAid, 1) + 1;
+    if (s.TreasureDetectorDataCollection.Count() < detectorRows)
+        problems.Add("settings/TreasureDetectorDataCollection.json", "_treasureDetectorDataList",
+                     fmt::format("{} rows, but detector levels 0 .. {} need {} (one per {} levels)",
+                                 s.TreasureDetectorDataCollection.Count(), curves.DetectorMaxLevel, detectorRows,
+                                 curves.DetectorLevelsPerAid));
+    // The shovel has no maximum; each island part is worth ShovelLevelsPerGround levels.
+    const int shovelRows = totalParts + 1;
+    if (s.ShovelDataCollection.Count() < shovelRows)
+        problems.Add("settings/ShovelDataCollection.json", "_shovelDataList",
+                     fmt::format("{} rows, but the {} island parts of the game reach shovel model {}",
+                                 s.ShovelDataCollection.Count(), totalParts, shovelRows - 1));
+}
+
+}  // namespace
+
+void ValidateGameData(const GameSettings& s, ProblemList& problems) {
+    checkStallTemplates(s, problems);
+    checkIcons(s, problems);
+    int totalParts = 0;
+    std::set<std::string> names;
+    const auto& islands = s.islandSettingsCollection.Islands();
+    for (std::size_t i = 0; i < islands.size(); ++i) {
+        if (!names.insert(islands[i].IslandName()).second)
+            problems.Add(IslandsFile, fmt::format("_worldDataList[{}]._islandName", i), "two islands have this name");
+        ValidateIsland(islands[i], s.ChestCollection, problems);
+        const auto parts = islands[i].GetIslandMockup().GetIslandData().AidDataCollection;
+        totalParts += parts ? static_cast<int>(parts->size()) : 0;
+    }
+    checkToolRows(s, totalParts, problems);
+}
+
+GameDataLoadResult LoadGameData(const std::filesystem::path& dataDir, const AssetCatalog& catalog) {
+    GameDataLoadResult result;
+    auto settings = std::make_unique<GameSettings>();
+    settings->ForEachRecord([&](const char* file, auto& record) { LoadRecordFile(dataDir, file, catalog, result.Problems, record); });
+    if (!result.Problems.Empty()) return result;
+    loadMockups(dataDir, catalog, settings->islandSettingsCollection, result.Problems);
+    if (!result.Problems.Empty()) return result;
+    ValidateGameData(*settings, result.Problems);
+    if (result.Problems.Empty()) result.Settings = std::move(settings);
+    return result;
+}
+
+}  // namespace Ostrivale::Game::Data
