@@ -43,6 +43,12 @@ TEST_F(SaveStoreTest, KeepsAnyTextValue) {
     EXPECT_EQ(store.Load("f", "k").Value(), value);
 }
 
+TEST_F(SaveStoreTest, RefusesAValueThatIsNotText) {
+    ASSERT_TRUE(store.Save("f", "k", "kept"));
+    EXPECT_EQ(store.Save("f", "k", "\xFF\xFE").Error().code, StorageErrorCode::Corrupt);
+    EXPECT_EQ(store.Load("f", "k").Value(), "kept");
+}
+
 TEST_F(SaveStoreTest, MissingFileOrKeyIsNotFound) {
     EXPECT_EQ(store.Load("progress", "a").Error().code, StorageErrorCode::NotFound);
     ASSERT_TRUE(store.Save("progress", "a", "x"));
