@@ -9,7 +9,7 @@ namespace Wexmoorly::Utils {
 
 class ServiceLocator {
 public:
-    // The process-wide locator, made on first use: the one piece of global state here,
+    // The process-wide locator, made on first use: the only global state here,
     // kept for code that has no other way in. Everything else can use its own locator.
     static ServiceLocator& Container() {
         static ServiceLocator container;

@@ -22,7 +22,6 @@ public:
     // The file name overrides the record's own StoredFileName.
     DataSaver(DataStoreSettings settings, std::string storedFileName)
         : _settings(std::move(settings)), _storedFileName(std::move(storedFileName)) {}
-    virtual ~DataSaver() = default;
 
     // The record; on first use a fresh one, then replaced by the file's when that loads.
     TDataContainer& Data() {
