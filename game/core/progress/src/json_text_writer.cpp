@@ -57,10 +57,15 @@ size_t utf8SequenceLength(std::string_view s, size_t i) {
 
 }  // namespace
 
-JsonTextWriter::JsonTextWriter(std::string& out) : _out(out), _used(out.size()) {}
+JsonTextWriter::JsonTextWriter(size_t expectedSize)
+    : _data(new char[expectedSize]), _capacity(expectedSize) {}
 
 void JsonTextWriter::grow(size_t n) {
-    _out.resize(std::max(_used + n, _out.size() * 2 + 256));
+    const size_t capacity = std::max(_used + n, _capacity * 2 + 256);
+    std::unique_ptr<char[]> bigger(new char[capacity]);
+    std::memcpy(bigger.get(), _data.get(), _used);
+    _data = std::move(bigger);
+    _capacity = capacity;
 }
 
 void JsonTextWriter::put(std::string_view text) {
@@ -94,7 +99,7 @@ void JsonTextWriter::Key(std::string_view name) {
 void JsonTextWriter::Int(int64_t value) {
     beforeValue();
     char* p = room(24);
-    _used = static_cast<size_t>(std::to_chars(p, p + 24, value).ptr - _out.data());
+    endAt(std::to_chars(p, p + 24, value).ptr);
 }
 
 void JsonTextWriter::Bool(bool value) {
@@ -116,7 +121,7 @@ void JsonTextWriter::Double(double value) {
         return;
     }
     char* p = room(32);
-    _used = static_cast<size_t>(std::to_chars(p, p + 32, value).ptr - _out.data());
+    endAt(std::to_chars(p, p + 32, value).ptr);
 }
 
 void JsonTextWriter::String(std::string_view text) {
@@ -166,24 +171,47 @@ void JsonTextWriter::String(std::string_view text) {
         }
     }
     *p++ = '"';
-    _used = static_cast<size_t>(p - _out.data());
+    endAt(p);
 }
 
 void JsonTextWriter::ByteArray(std::span<const uint8_t> bytes) {
     beforeValue();
-    // Each entry is stored as four chars and the cursor moves by its real length.
-    char* p = room(bytes.size() * 4 + 2);
-    *p++ = '[';
-    for (const uint8_t b : bytes) {
-        const ByteText& t = byteTexts[b];
-        std::memcpy(p, t.text, 4);
-        p += t.length;
-    }
-    if (!bytes.empty()) --p;  // the last comma
-    *p++ = ']';
-    _used = static_cast<size_t>(p - _out.data());
+    endAt(WriteByteArrayText(room(bytes.size() * 4 + 2), bytes));
 }
 
-void JsonTextWriter::Finish() { _out.resize(_used); }
+size_t JsonTextWriter::DeferByteArray(size_t textLength) {
+    beforeValue();
+    room(textLength);
+    const size_t offset = _used;
+    _used += textLength;
+    return offset;
+}
+
+size_t JsonTextWriter::ByteArrayTextLength(std::span<const uint8_t> bytes) {
+    // Digits plus a comma per value, branch-free so the loop vectorises.
+    size_t length = 0;
+    for (const uint8_t b : bytes) length += 2u + (b >= 10) + (b >= 100);
+    return bytes.empty() ? 2 : length + 1;  // brackets, less the last comma
+}
+
+char* JsonTextWriter::WriteByteArrayText(char* out, std::span<const uint8_t> bytes) {
+    char* p = out;
+    *p++ = '[';
+    if (!bytes.empty()) {
+        // Each value but the last is stored as four chars and the cursor moves by its
+        // real length; what spills over is overwritten by the next value. The last is
+        // copied exactly, so nothing is written past the array's end.
+        for (const uint8_t b : bytes.first(bytes.size() - 1)) {
+            const ByteText& t = byteTexts[b];
+            std::memcpy(p, t.text, 4);
+            p += t.length;
+        }
+        const ByteText& last = byteTexts[bytes.back()];
+        std::memcpy(p, last.text, last.length - 1u);
+        p += last.length - 1u;
+    }
+    *p++ = ']';
+    return p;
+}
 
 }  // namespace Ostrivale::Game::StorageData

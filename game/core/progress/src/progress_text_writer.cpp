@@ -3,13 +3,20 @@
 #include "json_text_writer.h"
 #include "platform/runtime/log.h"
 
+#include <algorithm>
+#include <span>
+#include <system_error>
+#include <thread>
+#include <vector>
+
 namespace Ostrivale::Game::StorageData {
 
 class ProgressTextWriter {
 public:
-    explicit ProgressTextWriter(std::string& out) : _json(out) {}
+    explicit ProgressTextWriter(const PlayerProgress& p) : _json(sizeBound(p)) {}
 
-    void Write(const PlayerProgress& p) {
+    ProgressText Write(const PlayerProgress& p) {
+        measureMeshes(p);
         _json.BeginObject();
         _json.Key("_inventoryProgress");
         write(p._inventoryProgress);
@@ -20,12 +27,26 @@ public:
         _json.Key("_storedBoosterData");
         write(p._storedBoosterData);
         _json.EndObject();
-        _json.Finish();
+        fillDeferredArrays();
         if (_json.ReplacedNonFiniteNumber()) platform::Log::Error("ERROR#pp4nan90dbl; a non-finite number was saved as 0");
         if (_json.ReplacedInvalidText()) platform::Log::Error("ERROR#pp4utf58txt; malformed UTF-8 text was saved with U+FFFD");
+        return _json.Take();
     }
 
 private:
+    // Nearly all of a dug island's text is its mesh images; everything else is small.
+    static size_t sizeBound(const PlayerProgress& p) {
+        constexpr size_t restOfTheTree = 64 * 1024;
+        constexpr size_t meshEntry = 64;
+        size_t bound = restOfTheTree;
+        if (const auto& island = p._islandCurrentProgress._islandProgress) {
+            for (const auto& [cell, mesh] : island->_groundMeshStoredData._dicPosToGroundMesh) {
+                bound += meshEntry + mesh.m_Data.size() * 4;
+            }
+        }
+        return bound;
+    }
+
     void write(int value) { _json.Int(value); }
     void write(bool value) { _json.Bool(value); }
     void write(double value) { _json.Double(value); }
@@ -185,11 +206,63 @@ private:
         _json.EndObject();
     }
 
+    // Mesh images are nearly all of a dug island's text: their place is laid out now
+    // and filled in parallel at the end.
     void write(const SerializedMesh& r) {
         _json.BeginObject();
         _json.Key("m_Data");
-        _json.ByteArray(r.m_Data);
+        // Meshes held outside the island (none in play) are measured here.
+        const size_t length = _nextMesh < _meshTextLengths.size() ? _meshTextLengths[_nextMesh++]
+                                                                   : JsonTextWriter::ByteArrayTextLength(r.m_Data);
+        _deferred.push_back({_json.DeferByteArray(length), r.m_Data});
         _json.EndObject();
+    }
+
+    void fillDeferredArrays() {
+        char* const text = _json.Data();
+        inParallel(_deferred.size(), [this](size_t i) { return _deferred[i].bytes.size(); },
+                   [this, text](size_t begin, size_t end) {
+                       for (size_t i = begin; i < end; ++i) {
+                           JsonTextWriter::WriteByteArrayText(text + _deferred[i].offset, _deferred[i].bytes);
+                       }
+                   });
+    }
+
+    // The text length of every mesh image of the island, in the order they are written.
+    void measureMeshes(const PlayerProgress& p) {
+        const auto& island = p._islandCurrentProgress._islandProgress;
+        if (!island) return;
+        std::vector<std::span<const uint8_t>> images;
+        for (const auto& [cell, mesh] : island->_groundMeshStoredData._dicPosToGroundMesh) images.emplace_back(mesh.m_Data);
+        _meshTextLengths.resize(images.size());
+        inParallel(images.size(), [&](size_t i) { return images[i].size(); }, [&](size_t begin, size_t end) {
+            for (size_t i = begin; i < end; ++i) _meshTextLengths[i] = JsonTextWriter::ByteArrayTextLength(images[i]);
+        });
+    }
+
+    // Runs work(begin, end) over contiguous runs of [0, count) of about equal weight,
+    // one run per thread, the calling thread taking the last; returns when all are done.
+    template <typename WeightOf, typename Work>
+    static void inParallel(size_t count, WeightOf weightOf, Work work) {
+        constexpr size_t weightPerThread = size_t{1} << 20;
+        size_t total = 0;
+        for (size_t i = 0; i < count; ++i) total += weightOf(i);
+        const size_t threads = std::clamp<size_t>(total / weightPerThread, 1, std::max(1u, std::thread::hardware_concurrency()));
+        std::vector<std::jthread> workers;
+        size_t begin = 0;
+        size_t done = 0;
+        for (size_t t = 1; t < threads; ++t) {
+            const size_t target = total * t / threads;
+            size_t end = begin;
+            while (end < count && done < target) done += weightOf(end++);
+            try {
+                workers.emplace_back(work, begin, end);
+            } catch (const std::system_error&) {
+                work(begin, end);  // no thread to be had: the work is done all the same
+            }
+            begin = end;
+        }
+        work(begin, count);
     }
 
     void write(const CurrencyProgressCont& r) {
@@ -213,13 +286,17 @@ private:
         _json.EndObject();
     }
 
+    struct DeferredArray {
+        size_t offset;
+        std::span<const uint8_t> bytes;
+    };
+
     JsonTextWriter _json;
+    std::vector<DeferredArray> _deferred;
+    std::vector<size_t> _meshTextLengths;
+    size_t _nextMesh = 0;
 };
 
-std::string WriteProgressText(const PlayerProgress& progress) {
-    std::string text;
-    ProgressTextWriter(text).Write(progress);
-    return text;
-}
+ProgressText WriteProgressText(const PlayerProgress& progress) { return ProgressTextWriter(progress).Write(progress); }
 
 }  // namespace Ostrivale::Game::StorageData

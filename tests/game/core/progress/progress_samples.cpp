@@ -4,6 +4,8 @@ namespace progress_samples {
 
 using namespace Ostrivale::Game::StorageData;
 
+std::string TextOf(const PlayerProgress& progress) { return std::string(WriteProgressText(progress).View()); }
+
 std::unique_ptr<PlayerProgress> MakePopulated() {
     auto progress = std::make_unique<PlayerProgress>();
     progress->InventoryProgress().SetShovelLevel(3);

@@ -40,7 +40,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 TEST(ProgressText, NewPlayerTextIsExact) {
     const PlayerProgress fresh;
-    EXPECT_EQ(WriteProgressText(fresh), progress_samples::NewPlayerText);
+    EXPECT_EQ(progress_samples::TextOf(fresh), progress_samples::NewPlayerText);
 }
 
 TEST(ProgressText, NewPlayerTextReadsBackAsDefaultsWithIslandZero) {
@@ -48,12 +48,12 @@ TEST(ProgressText, NewPlayerTextReadsBackAsDefaultsWithIslandZero) {
     ASSERT_TRUE(progress);
     EXPECT_TRUE(progress->IslandCurrentProgress().HasIslandProgress());
     EXPECT_EQ(progress->IslandCurrentProgress().IslandProgress().IslandIndex(), 0);
-    EXPECT_EQ(WriteProgressText(*progress), progress_samples::NewPlayerText);
+    EXPECT_EQ(progress_samples::TextOf(*progress), progress_samples::NewPlayerText);
 }
 
 TEST(ProgressText, PopulatedTreeRoundTripsFieldForField) {
     auto written = progress_samples::MakePopulated();
-    const std::string text = WriteProgressText(*written);
+    const std::string text = progress_samples::TextOf(*written);
     auto read = readOrFail(text);
     ASSERT_TRUE(read);
 
@@ -108,11 +108,11 @@ TEST(ProgressText, PopulatedTreeRoundTripsFieldForField) {
     EXPECT_EQ(read->StoredBoosterData().GetBoosterLaunchCounter(10), 1);
 
     // Every saved field, in its order, dictionary pairs included.
-    EXPECT_EQ(WriteProgressText(*read), text);
+    EXPECT_EQ(progress_samples::TextOf(*read), text);
 }
 
 TEST(ProgressText, PopulatedTextIsCompactAndValidJsonWithKeysInDeclarationOrder) {
-    const std::string text = WriteProgressText(*progress_samples::MakePopulated());
+    const std::string text = progress_samples::TextOf(*progress_samples::MakePopulated());
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_EQ(text.find(": "), std::string::npos);
     const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text);
@@ -128,7 +128,7 @@ TEST(ProgressText, PopulatedTextIsCompactAndValidJsonWithKeysInDeclarationOrder)
 }
 
 TEST(ProgressText, PartsReadFromTheTextForwardTheirUnlock) {
-    auto progress = readOrFail(WriteProgressText(*progress_samples::MakePopulated()));
+    auto progress = readOrFail(progress_samples::TextOf(*progress_samples::MakePopulated()));
     ASSERT_TRUE(progress);
     IslandProgress& island = progress->IslandCurrentProgress().IslandProgress();
     int raised = 0;
@@ -142,7 +142,7 @@ class DoubleRoundTrip : public testing::TestWithParam<double> {};
 TEST_P(DoubleRoundTrip, ReadsBackToTheSameDoubleInEveryReader) {
     PlayerProgress progress;
     progress.CurrencyProgressCont().General().SetValue(GetParam());
-    const std::string text = WriteProgressText(progress);
+    const std::string text = progress_samples::TextOf(progress);
     auto read = readOrFail(text);
     ASSERT_TRUE(read);
     const double ours = read->CurrencyProgressCont().General().Value();
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Values, DoubleRoundTrip,
 TEST(ProgressText, WholeDoublesAreWrittenAsPlainNumbers) {
     PlayerProgress progress;
     progress.CurrencyProgressCont().General().SetValue(1500.0);
-    EXPECT_NE(WriteProgressText(progress).find(R"("_value":1500})"), std::string::npos);
+    EXPECT_NE(progress_samples::TextOf(progress).find(R"("_value":1500})"), std::string::npos);
 }
 
 TEST(ProgressText, NonFiniteNumbersAreSavedAsZeroSoTheTextStaysReadable) {
@@ -167,7 +167,7 @@ TEST(ProgressText, NonFiniteNumbersAreSavedAsZeroSoTheTextStaysReadable) {
     PlayerProgress progress;
     progress.CurrencyProgressCont().General().SetValue(std::numeric_limits<double>::infinity());
     progress.IslandCurrentProgress().IslandProgress().GemProgress().IncreaseGemTotalValue(std::nan(""));
-    auto read = readOrFail(WriteProgressText(progress));
+    auto read = readOrFail(progress_samples::TextOf(progress));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->CurrencyProgressCont().General().Value(), 0.0);
     EXPECT_EQ(log.Count("ERROR#pp4nan90dbl"), 1);
@@ -178,7 +178,7 @@ TEST(ProgressText, MalformedUtf8IsSavedReplacedSoTheTextStaysReadable) {
     PlayerProgress progress;
     MissionProgress& missions = progress.IslandCurrentProgress().IslandProgress().MissionProgress();
     missions.SetMissionData("bad\xff", "cut \xe2\x82");
-    auto read = readOrFail(WriteProgressText(progress));
+    auto read = readOrFail(progress_samples::TextOf(progress));
     ASSERT_TRUE(read);
     MissionProgress& readMissions = read->IslandCurrentProgress().IslandProgress().MissionProgress();
     EXPECT_EQ(readMissions.GetSerializedMissionData("bad\xef\xbf\xbd"), "cut \xef\xbf\xbd\xef\xbf\xbd");
@@ -211,7 +211,7 @@ class ProgressTextClamp : public testing::TestWithParam<ClampCase> {};
 TEST_P(ProgressTextClamp, NegativeLevelsCountsAndIndexesAreClampedToZeroAndLogged) {
     const ClampCase& c = GetParam();
     platform::LogCapture log;
-    auto progress = readOrFail(replaced(WriteProgressText(*progress_samples::MakePopulated()), c.from, c.to));
+    auto progress = readOrFail(replaced(progress_samples::TextOf(*progress_samples::MakePopulated()), c.from, c.to));
     ASSERT_TRUE(progress);
     EXPECT_EQ(log.Count(c.tag), 1) << testing::PrintToString(log.Errors());
     IslandProgress& island = progress->IslandCurrentProgress().IslandProgress();
@@ -249,7 +249,7 @@ class ProgressTextRefuse : public testing::TestWithParam<RefuseCase> {};
 
 TEST_P(ProgressTextRefuse, TextThatIsNotASaveGivesNoProgressAndAClearError) {
     const RefuseCase& c = GetParam();
-    const std::string good = WriteProgressText(*progress_samples::MakePopulated());
+    const std::string good = progress_samples::TextOf(*progress_samples::MakePopulated());
     const std::string text = c.from.empty() ? c.to : replaced(good, c.from, c.to);
     const ProgressTextReadResult result = ReadProgressText(text);
     EXPECT_FALSE(result);

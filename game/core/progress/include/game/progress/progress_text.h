@@ -7,10 +7,28 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Ostrivale::Game::StorageData {
 
-std::string WriteProgressText(const PlayerProgress& progress);
+// A written save text. A fully dug island's text runs to tens of megabytes, so it is
+// kept in a buffer of its own rather than a string that would be zero-filled first.
+class ProgressText {
+public:
+    ProgressText() = default;
+    ProgressText(std::unique_ptr<char[]> bytes, size_t size) : _bytes(std::move(bytes)), _size(size) {}
+
+    std::string_view View() const { return {_bytes.get(), _size}; }
+    size_t Size() const { return _size; }
+
+private:
+    std::unique_ptr<char[]> _bytes;
+    size_t _size = 0;
+};
+
+// The mesh images of a large island are written by several threads at once; the
+// call returns when the whole text is written.
+ProgressText WriteProgressText(const PlayerProgress& progress);
 
 struct ProgressTextReadResult {
     std::unique_ptr<PlayerProgress> progress;  // null when the text could not be read

@@ -1,0 +1,98 @@
+// Saving and loading the progress of a fully dug island: 600 ground cells, each with
+// a mesh image of 20-40 KB saved as a JSON array of byte values (about 65 MB of
+// text). The nlohmann-json runs over the same text are the yardstick.
+#include "game/progress/progress_text.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Ostrivale::Game::StorageData;
+
+constexpr int islandSide = 25;  // 25 x 24 = 600 ground cells
+
+std::unique_ptr<PlayerProgress> makeDugIsland() {
+    std::mt19937 random(20261226);
+    std::uniform_int_distribution<int> imageSize(20 * 1024, 40 * 1024);
+    std::uniform_int_distribution<int> byte(0, 255);
+    auto progress = std::make_unique<PlayerProgress>();
+    IslandProgress& island = progress->IslandCurrentProgress().IslandProgress();
+    for (int x = 0; x < islandSide; ++x) {
+        for (int y = 0; y < islandSide - 1; ++y) {
+            std::vector<uint8_t> image(static_cast<size_t>(imageSize(random)));
+            for (uint8_t& b : image) b = static_cast<uint8_t>(byte(random));
+            island.GroundMeshStoredData().StorageMesh({x, y}, std::move(image));
+        }
+    }
+    for (int part = 0; part < 6; ++part) island.GetIslandPartProgress(part).Spend(part * 250.5);
+    island.GemProgress().AddGems(2, 40);
+    progress->CurrencyProgressCont().General().SetValue(12345.678);
+    return progress;
+}
+
+const PlayerProgress& dugIsland() {
+    static const std::unique_ptr<PlayerProgress> progress = makeDugIsland();
+    return *progress;
+}
+
+const std::string& dugIslandText() {
+    static const std::string text(WriteProgressText(dugIsland()).View());
+    return text;
+}
+
+void BM_SaveText(benchmark::State& state) {
+    size_t bytes = 0;
+    for (auto _ : state) {
+        ProgressText text = WriteProgressText(dugIsland());
+        bytes = text.Size();
+        benchmark::DoNotOptimize(text.View().data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+    state.counters["text_MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+void BM_LoadText(benchmark::State& state) {
+    const std::string& text = dugIslandText();
+    for (auto _ : state) {
+        ProgressTextReadResult result = ReadProgressText(text);
+        if (!result) state.SkipWithError(result.error.c_str());
+        benchmark::DoNotOptimize(result.progress.get());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(text.size()) * state.iterations());
+}
+
+void BM_NlohmannDump(benchmark::State& state) {
+    const nlohmann::json json = nlohmann::json::parse(dugIslandText());
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = json.dump();
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+}
+
+void BM_NlohmannParse(benchmark::State& state) {
+    const std::string& text = dugIslandText();
+    for (auto _ : state) {
+        nlohmann::json json = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(&json);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(text.size()) * state.iterations());
+}
+
+BENCHMARK(BM_SaveText)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_LoadText)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_NlohmannDump)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_NlohmannParse)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
