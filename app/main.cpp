@@ -1,9 +1,20 @@
 // The game's executable: reads the command line, builds the engine and the game, runs
 // the loop until the player quits (window closed, SIGINT/SIGTERM, or --frames reached).
 #include "frame_driver.h"
+#include "game/startup/game_application.h"
 #include "options.h"
 
 #include <cstdio>
+
+namespace {
+
+std::filesystem::path saveDirectory(const app::Options& options) {
+    if (!options.saveDir.empty()) return options.saveDir;
+    auto dir = platform::UserDataDirectory();
+    return dir ? dir.Value() : std::filesystem::path(".ostrivale");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const app::ParseResult parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -18,9 +29,18 @@ int main(int argc, char** argv) {
     }
 
     platform::Application::InstallQuitSignalHandlers();
-    platform::Engine engine;
-    app::RunFixedStep(engine, options.frames);
+    Ostrivale::Game::GameConfig config;
+    config.dataDir = options.dataDir.empty() ? std::filesystem::path(OV_DATA_DIR) : std::filesystem::path(options.dataDir);
+    config.saveDir = saveDirectory(options);
+    Ostrivale::Game::GameApplication game(config);
+    if (!game.Load()) {
+        std::fprintf(stderr, "ostrivale: the data set in %s has problems:\n", config.dataDir.c_str());
+        for (const auto& line : game.Problems().Lines()) std::fprintf(stderr, "  %s\n", line.c_str());
+        return 1;
+    }
+    game.Start();
+    app::RunFixedStep(game.Engine(), options.frames);
     // Reaching the frame limit ends the run as a quit would, so the game saves.
-    engine.Quit();
+    game.Engine().Quit();
     return 0;
 }

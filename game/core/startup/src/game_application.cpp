@@ -1,0 +1,80 @@
+#include "game/startup/game_application.h"
+
+#include "game/data/game_data_loader.h"
+#include "game/settings/asset_names.h"
+#include "game/startup/game_templates.h"
+#include "game/startup/installers.h"
+#include "game/startup/scene_components.h"
+
+namespace Ostrivale::Game {
+
+GameApplication::GameApplication(GameConfig config)
+    : _config(std::move(config)),
+      _saveStore(std::make_unique<platform::SaveStore>(_config.saveDir)),
+      _engine(std::make_unique<platform::Engine>()) {}
+
+GameApplication::~GameApplication() { _engine.reset(); }
+
+bool GameApplication::Load() {
+    Data::GameDataLoadResult result = Data::LoadGameData(_config.dataDir, AssetNames::MakeDefaultAssetCatalog());
+    _problems = std::move(result.Problems);
+    if (!result.Ok()) {
+        for (const auto& line : _problems.Lines()) platform::Log::Error("ERROR#data: " + line);
+        return false;
+    }
+    _settings = std::move(result.Settings);
+    RegisterProjectTemplates(_engine->GetTemplates());
+    registerScenes();
+    return true;
+}
+
+void GameApplication::Start() {
+    const std::string first = _config.firstScene.empty() ? _settings->SceneSettings.LoadingSceneName : _config.firstScene;
+    _engine->StartWithScene(first);
+}
+
+void GameApplication::registerScenes() {
+    _engine->RegisterScene(_settings->SceneSettings.LoadingSceneName, [this](platform::Scene& s) { buildLoadingScene(s); });
+    _engine->RegisterScene("Game", [this](platform::Scene& s) { buildGameScene(s); });
+}
+
+// The project container is composed while the first scene starts, whichever scene it is.
+void GameApplication::ensureProjectContainer() {
+    if (_engine->ProjectContainer()) return;
+    auto container = std::make_unique<platform::di::Container>(nullptr, "Project");
+    platform::di::Container& c = *container;
+    c.Bind<platform::di::Container>().FromInstance(c);
+    c.Bind<platform::Engine>().FromInstance(*_engine);
+    c.Bind<platform::SaveStore>().FromInstance(*_saveStore);
+    c.Bind<Wexmoorly::SDKPack::IAppEventsSdk>().FromInstance(_appEventsSdk);
+    c.Bind<Other::IHapticsDevice>().FromInstance(*_haptics);
+    _engine->SetProjectContainer(std::move(container));
+
+    platform::SceneObject& context = _engine->PersistentScene().CreateObject("ProjectContext");
+    auto& installer = context.AddComponent<GameProjectInstaller>();
+    installer.InstallBindings(c);
+    GameSettingsInstaller(*_settings).InstallBindings(c);
+    c.Build();
+}
+
+void GameApplication::buildLoadingScene(platform::Scene& scene) {
+    ensureProjectContainer();
+    platform::di::Container& c = scene.CreateContainer(_engine->ProjectContainer());
+    auto* projectBus = &_engine->ProjectContainer()->Resolve<platform::SignalBus>();
+    c.Bind<platform::SignalBus>().FromFactory([projectBus](platform::di::Container&) {
+        return std::make_unique<platform::SignalBus>(projectBus);
+    });
+    c.Build();
+    scene.CreateObject("StartSetup").AddComponent<StartLoad::StartSetup>();
+}
+
+void GameApplication::buildGameScene(platform::Scene& scene) {
+    ensureProjectContainer();
+    platform::di::Container& c = scene.CreateContainer(_engine->ProjectContainer());
+    platform::SceneObject& context = scene.CreateObject("SceneContext");
+    context.AddComponent<GameSceneInstaller>().InstallBindings(c);
+    c.Build();
+    scene.CreateObject("SceneLoadTrigger").AddComponent<StartLoad::SceneLoadTrigger>();
+}
+
+}  // namespace Ostrivale::Game

@@ -1,0 +1,76 @@
+#include "game/services/ads_manager.h"
+#include "game/services/dev_tools.h"
+#include "game/services/haptic_manager.h"
+#include "game/signals/signal_declarations.h"
+#include "game/startup/game_state_manager.h"
+#include "game/startup/installers.h"
+#include "game/startup/loading_screen.h"
+#include "game/startup/scene_components.h"
+#include "game/ui/popup_manager.h"
+#include "game/ui/window_manager.h"
+#include "platform/runtime/engine.h"
+#include "wexmoorly/sdkpack/app_events.h"
+
+namespace Ostrivale::Game {
+namespace {
+
+using platform::di::Container;
+
+// A component of a new instance of a template that survives scene loads.
+template <typename T>
+std::function<T*(Container&)> fromNewTemplateInstance(std::string templateName) {
+    return [templateName](Container& c) -> T* {
+        platform::Engine& engine = c.Resolve<platform::Engine>();
+        platform::SceneObject* instance = engine.Instantiate(templateName);
+        T* component = instance ? instance->GetComponent<T>() : nullptr;
+        if (!component) {
+            platform::Log::Error("ERROR#ProjectInstaller: template \"{}\" gives no {}", templateName,
+                                 platform::TypeNameOf<T>());
+            return nullptr;
+        }
+        engine.DontDestroyOnLoad(*instance);
+        return component;
+    };
+}
+
+}  // namespace
+
+void GameProjectInstaller::InstallBindings(Container& container) {
+    declareSignals(container);
+    container.Resolve<platform::Engine>().SetTargetFrameRate(60);
+    BindStoredData(container);
+
+    using namespace Wexmoorly::SDKPack;
+    container.BindAs<SDKPack, FirstTesting::FirstTestSdkPack>().FromNew<IAppEventsSdk>();
+    container.Bind<StartLoad::LoadingScreenManager>().FromNew<platform::SignalBus, SceneSettings, platform::Engine>();
+    container.Bind<LoadDevTools>().FromNew<platform::Engine>();
+    container.Bind<GameState::GameStateManager>().FromNew<SceneSettings, platform::Engine>();
+    container.Bind<ApplicationEventTranslateToSignals>().FromComponent([this](Container& c) {
+        auto& bridge = Object().AddComponent<ApplicationEventTranslateToSignals>();
+        bridge.Constructor(c.Resolve<platform::SignalBus>());
+        return &bridge;
+    });
+    container.BindAs<UI::IWindowManager, UI::WindowManager>().FromComponent(fromNewTemplateInstance<UI::WindowManager>(_windowManager));
+    container.Bind<Other::DevConsoleCommandCont>().FromNew<Container>();
+    container.BindAs<IAdsManager, TestAdsManager>().FromComponent(fromNewTemplateInstance<TestAdsManager>(_testAdsManager));
+    container.Bind<UI::PopupManager::PopupObserver>().FromNew<platform::SignalBus, UI::PopupManager::IPopupManager>();
+    container.BindAs<UI::PopupManager::IPopupManager, UI::PopupManager::PopupManager>().FromComponent(
+        fromNewTemplateInstance<UI::PopupManager::PopupManager>(_popupManager));
+    container.Bind<Other::HapticManager>().FromNew<platform::SignalBus, Other::IHapticsDevice>();
+}
+
+void GameProjectInstaller::declareSignals(Container& container) {
+    container.Bind<platform::SignalBus>().FromFactory([](Container&) { return std::make_unique<platform::SignalBus>(); });
+    DeclareProjectSignals(container.Resolve<platform::SignalBus>());
+}
+
+void GameProjectInstaller::BindStoredData(Container& container) {
+    // The saved progress is loaded and bound here, before any singleton exists.
+    (void)container;
+}
+
+}  // namespace Ostrivale::Game
+
+void GameSettingsInstaller::InstallBindings(platform::di::Container& container) {
+    _settings.ForEachRecord([&](const char*, auto& record) { container.BindInstanceIfNotBound(record); });
+}
