@@ -29,6 +29,13 @@ public:
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
 
+    // Physics layer 0..31: what its colliders collide with and which queries see them.
+    // A value outside that range is ignored.
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) {
+        if (layer >= 0 && layer < 32) _layer = layer;
+    }
+
     Scene* GetScene() const { return _scene; }
     Engine* GetEngine() const;
     // Live: part of a loaded scene, so its components receive their lifecycle.
@@ -80,6 +87,7 @@ private:
     std::string _name;
     Transform _transform;
     bool _activeSelf = true;
+    int _layer = 0;
     bool _live = false;
     bool _pendingDestroy = false;
     Scene* _scene = nullptr;
