@@ -58,30 +58,38 @@ public:
     }
 
 private:
+    // Neighbour lists in one array: bucket the edges by their first point, then
+    // drop the repeats inside each (small) bucket.
     void buildEdges(std::size_t vertexCount, std::span<const std::uint32_t> triangles) {
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> edges;
-        edges.reserve(triangles.size() * 2);
-        const auto add = [&](std::uint32_t a, std::uint32_t b) {
-            const std::uint32_t ga = _groups.groupOf[a], gb = _groups.groupOf[b];
-            if (ga == gb) return;
-            edges.emplace_back(ga, gb);
-            edges.emplace_back(gb, ga);
+        const std::size_t count = Count();
+        const auto forEachEdge = [&](auto&& visit) {
+            for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+                const std::uint32_t a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
+                if (a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
+                const std::uint32_t ga = _groups.groupOf[a], gb = _groups.groupOf[b], gc = _groups.groupOf[c];
+                for (const auto& [from, to] : {std::pair{ga, gb}, std::pair{gb, gc}, std::pair{gc, ga}}) {
+                    if (from == to) continue;
+                    visit(from, to);
+                    visit(to, from);
+                }
+            }
         };
-        for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
-            const std::uint32_t a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
-            if (a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
-            add(a, b);
-            add(b, c);
-            add(c, a);
-        }
-        std::sort(edges.begin(), edges.end());
-        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+        std::vector<std::uint32_t> fill(count + 1, 0);
+        forEachEdge([&](std::uint32_t from, std::uint32_t) { ++fill[from + 1]; });
+        for (std::size_t g = 0; g < count; ++g) fill[g + 1] += fill[g];
+        std::vector<std::uint32_t> all(fill[count]);
+        std::vector<std::uint32_t> next(fill.begin(), fill.end() - 1);
+        forEachEdge([&](std::uint32_t from, std::uint32_t to) { all[next[from]++] = to; });
 
-        _starts.assign(Count() + 1, 0);
-        for (const auto& e : edges) ++_starts[e.first + 1];
-        for (std::size_t g = 0; g < Count(); ++g) _starts[g + 1] += _starts[g];
-        _neighbours.resize(edges.size());
-        for (std::size_t i = 0; i < edges.size(); ++i) _neighbours[i] = edges[i].second;  // edges are sorted
+        _starts.assign(count + 1, 0);
+        _neighbours.clear();
+        _neighbours.reserve(all.size() / 2);
+        for (std::size_t g = 0; g < count; ++g) {
+            const auto first = all.begin() + fill[g], last = all.begin() + fill[g + 1];
+            std::sort(first, last);
+            _neighbours.insert(_neighbours.end(), first, std::unique(first, last));
+            _starts[g + 1] = static_cast<std::uint32_t>(_neighbours.size());
+        }
     }
 
     detail::PositionGroups _groups;

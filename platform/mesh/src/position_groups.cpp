@@ -1,18 +1,22 @@
 #include "position_groups.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 
 namespace platform::detail {
 
 namespace {
 
-using PositionKey = std::array<std::uint32_t, 3>;
+struct PositionKey {
+    std::uint64_t xy;
+    std::uint32_t z;
+    bool operator==(const PositionKey&) const = default;
+    bool operator<(const PositionKey& o) const { return xy < o.xy || (xy == o.xy && z < o.z); }
+};
 
 PositionKey keyOf(const Vector3& p) {
     const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f == 0.0f ? 0.0f : f); };
-    return {bits(p.x), bits(p.y), bits(p.z)};
+    return {(std::uint64_t{bits(p.x)} << 32) | bits(p.y), bits(p.z)};
 }
 
 }  // namespace

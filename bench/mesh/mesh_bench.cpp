@@ -1,0 +1,127 @@
+// Costs of the per-dig mesh work and of saving and loading the dug ground.
+#include "game/ground/mesh_binary_serializer.h"
+#include "platform/mesh/mesh.h"
+#include "platform/mesh/mesh_smoothing.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+using platform::Mesh;
+using platform::Vector2;
+using platform::Vector3;
+
+// A square grid of side x side vertices with a gentle relief, normals, one
+// texture channel and one triangle list: the shape of a ground cell's mesh.
+Mesh groundGrid(int side) {
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uvs;
+    const float step = 1.0f / float(side - 1);
+    for (int z = 0; z < side; ++z) {
+        for (int x = 0; x < side; ++x) {
+            const float fx = x * step, fz = z * step;
+            vertices.emplace_back(fx, 0.1f * std::sin(fx * 6.0f) * std::cos(fz * 5.0f), fz);
+            uvs.emplace_back(fx, fz);
+        }
+    }
+    std::vector<std::uint32_t> triangles;
+    for (int z = 0; z + 1 < side; ++z) {
+        for (int x = 0; x + 1 < side; ++x) {
+            const auto a = std::uint32_t(z * side + x), b = a + 1, c = a + side + 1, d = a + side;
+            triangles.insert(triangles.end(), {a, d, c, a, c, b});
+        }
+    }
+    Mesh mesh;
+    if (vertices.size() > 65535) mesh.SetIndexFormat(platform::IndexFormat::UInt32);
+    mesh.SetVertices(std::move(vertices));
+    mesh.SetUVs(0, uvs);
+    mesh.SetTriangles(triangles);
+    mesh.RecalculateNormals();
+    return mesh;
+}
+
+// 25 x 25 vertices: a 1 x 1 ground tile at 24 x 24 quads. 317 x 317: 100,489 vertices.
+constexpr int groundCellSide = 25;
+constexpr int largeSide = 317;
+
+void perVertex(benchmark::State& state, const Mesh& mesh) {
+    state.SetItemsProcessed(state.iterations() * mesh.VertexCount());
+    state.counters["vertices"] = mesh.VertexCount();
+}
+
+void BM_RecalculateNormals(benchmark::State& state) {
+    Mesh mesh = groundGrid(int(state.range(0)));
+    for (auto _ : state) {
+        mesh.RecalculateNormals();
+        benchmark::DoNotOptimize(mesh.Normals().data());
+    }
+    perVertex(state, mesh);
+}
+BENCHMARK(BM_RecalculateNormals)->Arg(groundCellSide)->Arg(largeSide);
+
+void BM_RecalculateBounds(benchmark::State& state) {
+    Mesh mesh = groundGrid(int(state.range(0)));
+    for (auto _ : state) {
+        mesh.RecalculateBounds();
+        benchmark::DoNotOptimize(mesh.GetBounds());
+    }
+    perVertex(state, mesh);
+}
+BENCHMARK(BM_RecalculateBounds)->Arg(groundCellSide)->Arg(largeSide);
+
+void BM_RecalculateNormalsSmoothed(benchmark::State& state) {
+    Mesh mesh = groundGrid(int(state.range(0)));
+    for (auto _ : state) {
+        mesh.RecalculateNormalsSmoothed(60.0f);
+        benchmark::DoNotOptimize(mesh.Normals().data());
+    }
+    perVertex(state, mesh);
+}
+BENCHMARK(BM_RecalculateNormalsSmoothed)->Arg(groundCellSide)->Arg(largeSide);
+
+void BM_RecalculateTangents(benchmark::State& state) {
+    Mesh mesh = groundGrid(int(state.range(0)));
+    for (auto _ : state) {
+        mesh.RecalculateTangents();
+        benchmark::DoNotOptimize(mesh.Tangents().data());
+    }
+    perVertex(state, mesh);
+}
+BENCHMARK(BM_RecalculateTangents)->Arg(groundCellSide)->Arg(largeSide);
+
+void BM_HcFilter(benchmark::State& state) {
+    const Mesh mesh = groundGrid(int(state.range(0)));
+    const auto& triangles = mesh.GetSubMesh(0).indices;
+    for (auto _ : state) benchmark::DoNotOptimize(platform::HcFilter(mesh.Vertices(), triangles, 0.8f, 0.94f));
+    perVertex(state, mesh);
+}
+BENCHMARK(BM_HcFilter)->Arg(groundCellSide);
+
+void BM_SerializeGroundCell(benchmark::State& state) {
+    const Mesh mesh = groundGrid(groundCellSide);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const auto image = Ostrivale::Game::MeshBinarySerializer::Serialize(mesh);
+        bytes = image.size();
+        benchmark::DoNotOptimize(image.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations() * bytes));
+    state.counters["image_bytes"] = double(bytes);
+}
+BENCHMARK(BM_SerializeGroundCell);
+
+void BM_DeserializeGroundCell(benchmark::State& state) {
+    const auto image = Ostrivale::Game::MeshBinarySerializer::Serialize(groundGrid(groundCellSide));
+    for (auto _ : state) {
+        auto read = Ostrivale::Game::MeshBinarySerializer::Deserialize(image);
+        benchmark::DoNotOptimize(read.mesh.get());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations() * image.size()));
+    state.counters["image_bytes"] = double(image.size());
+}
+BENCHMARK(BM_DeserializeGroundCell);
+
+}  // namespace
+BENCHMARK_MAIN();
