@@ -1,0 +1,16 @@
+#pragma once
+// Every deformer kind.
+#include "game/deform/deformers/bend_deformer.h"
+#include "game/deform/deformers/curve_deformer.h"
+#include "game/deform/deformers/cylindrify_deformer.h"
+#include "game/deform/deformers/noise_deformer.h"
+#include "game/deform/deformers/pivot_deformers.h"
+#include "game/deform/deformers/point_deformers.h"
+#include "game/deform/deformers/ripple_deformer.h"
+#include "game/deform/deformers/scale_along_axis_deformer.h"
+#include "game/deform/deformers/sin_deformer.h"
+#include "game/deform/deformers/skew_deformer.h"
+#include "game/deform/deformers/squash_and_stretch_deformer.h"
+#include "game/deform/deformers/taper_deformer.h"
+#include "game/deform/deformers/twist_deformer.h"
+#include "game/deform/deformers/wave_deformer.h"

@@ -1,0 +1,37 @@
+#include "background_update.h"
+#include "game/deform/deformer_base.h"
+#include "game/deform/deformer_component.h"
+
+#include <exception>
+
+namespace Ostrivale::Game::Deform {
+
+std::optional<std::string> RunDeformPass(MeshData& data, const TransformData& transform,
+                                         std::span<const std::shared_ptr<DeformerSlot>> slots) {
+    for (const auto& slot : slots) {
+        std::lock_guard lock(slot->Lock());
+        DeformerComponent* deformer = slot->Deformer();
+        if (!deformer) continue;   // destroyed after the pass was taken
+        const std::size_t count = data.Size();
+        const Bounds bounds = VertexBounds(data);
+        data = deformer->Modify(std::move(data), transform, bounds);
+        if (data.Size() != count || data.baseVertices.size() != count)
+            return "deformer " + deformer->Name() + " changed the vertex count";
+    }
+    return std::nullopt;
+}
+
+void BackgroundUpdate::Run() noexcept {
+    try {
+        failure = RunDeformPass(data, transform, deformers);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (...) {
+        failure = "unknown failure";
+    }
+    // The slots are not needed any more; let a destroyed deformer's entry go here.
+    deformers.clear();
+    done.store(true, std::memory_order_release);
+}
+
+}  // namespace Ostrivale::Game::Deform
