@@ -78,7 +78,7 @@ std::optional<E> TiledReader::enumProperty(const json& properties, const std::st
     if (!value) return std::nullopt;
     if (!IsEnumMember<E>(*value)) {
         fail(key + "." + std::string(name),
-             fmt::format("{} is not a {} ({})", *value, EnumInfo<E>::Name, EnumValueList<E>()));
+             fmt::format("{} is not a {} ({})", *value, EnumName<E>(), EnumValueList<E>()));
         return std::nullopt;
     }
     return static_cast<E>(*value);

@@ -23,6 +23,14 @@ bool IsEnumMember(int value) {
     return std::any_of(values.begin(), values.end(), [&](E e) { return static_cast<int>(e) == value; });
 }
 
+// The enumeration's own name, without its namespaces.
+template <DataEnum E>
+constexpr std::string_view EnumName() {
+    constexpr std::string_view name = EnumInfo<E>::Name;
+    const auto cut = name.rfind("::");
+    return cut == std::string_view::npos ? name : name.substr(cut + 2);
+}
+
 template <DataEnum E>
 std::string EnumValueList() {
     std::string text;

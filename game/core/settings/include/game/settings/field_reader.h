@@ -131,7 +131,7 @@ bool FieldReader::ReadValue(const nlohmann::json& j, const std::string& path, T&
         const auto v = j.get<long long>();
         if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max() ||
             !IsEnumMember<T>(static_cast<int>(v)))
-            return fail(path, std::to_string(v) + " is not a " + std::string(EnumInfo<T>::Name) + " (" +
+            return fail(path, std::to_string(v) + " is not a " + std::string(EnumName<T>()) + " (" +
                                   EnumValueList<T>() + ")");
         out = static_cast<T>(v);
         return true;
