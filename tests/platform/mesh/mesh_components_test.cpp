@@ -1,0 +1,64 @@
+#include "platform/mesh/mesh_filter.h"
+#include "platform/mesh/mesh_renderer.h"
+#include "platform/scene/scene_object.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(MeshFilter, PreparedFilterChangesAloneOnADynamicCopy) {
+    auto templateMesh = std::make_shared<Mesh>();
+    templateMesh->SetVertices(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}});
+    SceneObject first("cell 1"), second("cell 2");
+    MeshFilter& a = first.AddComponent<MeshFilter>(templateMesh);
+    MeshFilter& b = second.AddComponent<MeshFilter>(templateMesh);
+
+    ASSERT_TRUE(a.PrepareForFrequentChanges());
+    EXPECT_NE(a.SharedMesh(), templateMesh);
+    EXPECT_TRUE(a.SharedMesh()->IsDynamic());
+    EXPECT_FALSE(templateMesh->IsDynamic());
+    EXPECT_EQ(a.SharedMesh()->Vertices(), templateMesh->Vertices());
+
+    a.SharedMesh()->SetVertices(std::vector<Vector3>{{0, -1, 0}});
+    EXPECT_EQ(templateMesh->VertexCount(), 2);
+    EXPECT_EQ(b.SharedMesh(), templateMesh);
+}
+
+TEST(MeshFilter, NothingToPrepareWithoutAMesh) {
+    SceneObject object("empty");
+    MeshFilter& filter = object.AddComponent<MeshFilter>();
+    EXPECT_FALSE(filter.PrepareForFrequentChanges());
+    EXPECT_EQ(filter.SharedMesh(), nullptr);
+}
+
+TEST(MeshRenderer, PropertyBlockOverridesTheSharedMaterial) {
+    auto ground = std::make_shared<Material>("Ground01", "toon");
+    ground->SetColor("_Color", Color{0.5f, 0.4f, 0.3f, 1});
+    ground->SetFloat("_DissolveValue", 0.0f);
+    SceneObject chest("chest");
+    MeshRenderer& renderer = chest.AddComponent<MeshRenderer>(ground);
+    EXPECT_EQ(renderer.MaterialName(), "Ground01");
+
+    renderer.PropertyBlock().SetFloat("_DissolveValue", 0.75f);
+    EXPECT_EQ(renderer.GetFloat("_DissolveValue"), 0.75f);
+    EXPECT_EQ(ground->GetFloat("_DissolveValue"), 0.0f);  // others keep the material's
+    EXPECT_EQ(renderer.GetColor("_Color"), (Color{0.5f, 0.4f, 0.3f, 1}));
+    EXPECT_EQ(renderer.GetFloat("_Missing", 2.0f), 2.0f);
+
+    renderer.PropertyBlock().Clear();
+    EXPECT_TRUE(renderer.PropertyBlock().Empty());
+    EXPECT_EQ(renderer.GetFloat("_DissolveValue"), 0.0f);
+}
+
+TEST(MeshRenderer, WithoutMaterialTheBlockOrTheFallbackAnswers) {
+    SceneObject object("bare");
+    MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+    EXPECT_EQ(renderer.MaterialName(), "");
+    EXPECT_EQ(renderer.GetColor("_Color", Color{0, 0, 0, 1}), (Color{0, 0, 0, 1}));
+    renderer.PropertyBlock().SetColor("_Color", Color{1, 0, 0, 1});
+    EXPECT_EQ(renderer.GetColor("_Color"), (Color{1, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace platform
