@@ -28,8 +28,9 @@ void ForEachTriangle(const Mesh& mesh, Visit&& visit) {
     }
 }
 
-// Area-weighted sum of the normals of the faces at each vertex.
-std::vector<Vector3> AccumulateFaceNormals(const Mesh& mesh);
+// Area-weighted sum of the normals of the faces at each vertex, into `sums`
+// (resized to the vertex count; its storage is reused).
+void AccumulateFaceNormals(const Mesh& mesh, std::vector<Vector3>& sums);
 Vector3 NormalizedOrZero(const Vector3& v);
 
 }  // namespace platform::detail

@@ -10,7 +10,8 @@
 namespace platform {
 
 void Mesh::RecalculateNormalsSmoothed(float angleDegrees) {
-    const std::vector<Vector3> sums = detail::AccumulateFaceNormals(*this);
+    std::vector<Vector3> sums;
+    detail::AccumulateFaceNormals(*this, sums);
     std::vector<Vector3> own(sums.size());
     for (std::size_t i = 0; i < sums.size(); ++i) own[i] = detail::NormalizedOrZero(sums[i]);
 

@@ -15,8 +15,8 @@ namespace detail {
 
 // Sums the area-weighted face normals at every vertex (the cross product's length
 // is twice the face's area, which is the weight).
-std::vector<Vector3> AccumulateFaceNormals(const Mesh& mesh) {
-    std::vector<Vector3> sums(mesh.Vertices().size(), Vector3{0.0f});
+void AccumulateFaceNormals(const Mesh& mesh, std::vector<Vector3>& sums) {
+    sums.assign(mesh.Vertices().size(), Vector3{0.0f});
     const Vector3* p = mesh.Vertices().data();
     ForEachTriangle(mesh, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         const Vector3 n = glm::cross(p[b] - p[a], p[c] - p[a]);
@@ -24,7 +24,6 @@ std::vector<Vector3> AccumulateFaceNormals(const Mesh& mesh) {
         sums[b] += n;
         sums[c] += n;
     });
-    return sums;
 }
 
 Vector3 NormalizedOrZero(const Vector3& v) {
@@ -52,9 +51,11 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::RecalculateNormals() {
-    std::vector<Vector3> normals = detail::AccumulateFaceNormals(*this);
-    for (Vector3& n : normals) n = detail::NormalizedOrZero(n);
-    SetNormals(std::move(normals));
+    // In place: a dig recalculates every frame, and a fresh array each time would
+    // cost more than the sums.
+    detail::AccumulateFaceNormals(*this, _normals);
+    for (Vector3& n : _normals) n = detail::NormalizedOrZero(n);
+    changed();
 }
 
 bool Mesh::RecalculateTangents() {

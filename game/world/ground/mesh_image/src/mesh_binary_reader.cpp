@@ -21,6 +21,8 @@ using platform::Vector4;
 // make us allocate, since empty submeshes have no bytes to check the count against.
 constexpr std::int32_t MaxSubmeshCount = 1 << 16;
 
+// Arrays are read element by element only after their whole size was checked
+// against the bytes left, so those element reads cannot fail.
 class MeshImageReader {
 public:
     explicit MeshImageReader(std::span<const std::uint8_t> image) : _in(image) {}
@@ -138,7 +140,12 @@ private:
     bool readColors(Mesh& mesh) {
         if (!fits(vertexCount(), detail::Color32Bytes, "colours")) return false;
         std::vector<platform::Color32> colors(vertexCount());
-        for (platform::Color32& c : colors) _in.U8(c.r) && _in.U8(c.g) && _in.U8(c.b) && _in.U8(c.a);
+        for (platform::Color32& c : colors) {
+            _in.U8(c.r);
+            _in.U8(c.g);
+            _in.U8(c.b);
+            _in.U8(c.a);
+        }
         mesh.SetColors32(colors);
         return true;
     }
@@ -147,8 +154,11 @@ private:
         if (!fits(vertexCount(), detail::BoneWeightBytes, "bone weights")) return false;
         std::vector<platform::BoneWeight> weights(vertexCount());
         for (platform::BoneWeight& w : weights) {
-            _in.I32(w.boneIndex0) && _in.F32(w.weight0) && _in.I32(w.boneIndex1) && _in.F32(w.weight1) &&
-                _in.I32(w.boneIndex2) && _in.F32(w.weight2) && _in.I32(w.boneIndex3) && _in.F32(w.weight3);
+            for (auto [bone, weight] : {std::pair{&w.boneIndex0, &w.weight0}, std::pair{&w.boneIndex1, &w.weight1},
+                                        std::pair{&w.boneIndex2, &w.weight2}, std::pair{&w.boneIndex3, &w.weight3}}) {
+                _in.I32(*bone);
+                _in.F32(*weight);
+            }
         }
         mesh.SetBoneWeights(weights);
         return true;
@@ -233,7 +243,9 @@ private:
             float weight = 0.0f;
             _in.F32(weight);
             for (std::size_t i = 0; i < vertexCount(); ++i) {
-                _in.Vec3(positions[i]) && _in.Vec3(normals[i]) && _in.Vec3(tangents[i]);
+                _in.Vec3(positions[i]);
+                _in.Vec3(normals[i]);
+                _in.Vec3(tangents[i]);
             }
             mesh.AddBlendShapeFrame(name, weight, positions, normals, tangents);
         }
