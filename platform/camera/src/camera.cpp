@@ -1,0 +1,71 @@
+#include "platform/camera/camera.h"
+
+#include "platform/runtime/log.h"
+#include "platform/scene/transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include <cmath>
+
+namespace platform {
+
+void Camera::SetFieldOfView(float degrees) {
+    if (!(degrees > 0.0f && degrees < 180.0f)) {
+        Log::Error("ERROR#Camera: field of view {} is outside (0, 180) degrees", degrees);
+        return;
+    }
+    _fieldOfView = degrees;
+}
+
+void Camera::SetClipPlanes(float nearPlane, float farPlane) {
+    if (!(nearPlane > 0.0f && farPlane > nearPlane)) {
+        Log::Error("ERROR#Camera: clip planes near {} far {} need 0 < near < far", nearPlane, farPlane);
+        return;
+    }
+    _near = nearPlane;
+    _far = farPlane;
+}
+
+Vector3 Camera::Position() const { return GetTransform().Position(); }
+Vector3 Camera::Forward() const { return GetTransform().Forward(); }
+
+Matrix4 Camera::ViewMatrix() const {
+    // The inverse of the camera's placement without its scale: a scaled camera object
+    // still sees the world at its true size.
+    const Transform& t = GetTransform();
+    return glm::inverse(glm::translate(Matrix4(1.0f), t.Position()) * glm::toMat4(t.Rotation()));
+}
+
+Matrix4 Camera::ProjectionMatrix(float aspect) const {
+    return glm::perspectiveLH_NO(_fieldOfView * math::Deg2Rad, aspect, _near, _far);
+}
+
+float Camera::AspectOf(Vector2 screenSize) {
+    return screenSize.y > 0.0f ? screenSize.x / screenSize.y : 1.0f;
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world, Vector2 screenSize) const {
+    const Vector4 view = ViewMatrix() * Vector4(world, 1.0f);
+    const Vector4 clip = ProjectionMatrix(AspectOf(screenSize)) * view;
+    // Behind the eye w is negative; dividing by |w| keeps x and y pointing the right way
+    // for callers that only look at the depth to reject such points.
+    const float w = std::abs(clip.w) > 1e-12f ? std::abs(clip.w) : 1e-12f;
+    const float ndcX = clip.x / w;
+    const float ndcY = clip.y / w;
+    return Vector3{(ndcX + 1.0f) * 0.5f * screenSize.x, (1.0f - ndcY) * 0.5f * screenSize.y, view.z};
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screenPoint, Vector2 screenSize) const {
+    const float aspect = AspectOf(screenSize);
+    const float ndcX = screenSize.x > 0.0f ? screenPoint.x / screenSize.x * 2.0f - 1.0f : 0.0f;
+    const float ndcY = screenSize.y > 0.0f ? 1.0f - screenPoint.y / screenSize.y * 2.0f : 0.0f;
+    const float tanHalf = std::tan(_fieldOfView * math::Deg2Rad * 0.5f);
+    const Vector3 viewDir{ndcX * tanHalf * aspect, ndcY * tanHalf, 1.0f};
+    const Transform& t = GetTransform();
+    const Vector3 direction = glm::normalize(t.Rotation() * viewDir);
+    const Vector3 origin = t.Position() + t.Rotation() * (viewDir * _near);
+    return Ray{origin, direction};
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+// Something drawn for an element: a colour and whether pointers hit it. One graphic per
+// element; only graphics take pointer events, which then travel up to the nearest
+// element that handles them.
+#include "platform/math/types.h"
+#include "platform/scene/component.h"
+
+namespace platform::ui {
+
+class Graphic : public Component {
+public:
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+
+private:
+    Color _color{};
+    bool _raycastTarget = true;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,131 @@
+#include "platform/ui/layout.h"
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
+
+namespace platform::ui::layout {
+
+namespace {
+
+const LayoutGroup* activeGroupOn(const SceneObject& o) {
+    const LayoutGroup* group = o.GetComponent<LayoutGroup>();
+    return group && group->Enabled() ? group : nullptr;
+}
+
+// The child's size and pivot position in its parent's units, from its own anchors.
+Rect freeRect(const RectTransform& rt, const Rect& parent) {
+    const Vector2 aMin = parent.min + rt.AnchorMin() * parent.size;
+    const Vector2 aMax = parent.min + rt.AnchorMax() * parent.size;
+    const Vector2 size = (aMax - aMin) + rt.SizeDelta();
+    const Vector2 pivotAt = aMin + (aMax - aMin) * rt.Pivot() + rt.AnchoredPosition();
+    return Rect{pivotAt - size * rt.Pivot(), size};
+}
+
+Placement placeIn(const Placement& parent, const RectTransform& rt, const Rect& rectInParent) {
+    Placement p;
+    const Vector2 pivotAt = rectInParent.min + rectInParent.size * rt.Pivot();
+    p.origin = parent.ToCanvas(pivotAt);
+    p.scale = parent.scale * rt.LocalScale();
+    p.local = Rect{-rectInParent.size * rt.Pivot(), rectInParent.size};
+    return p;
+}
+
+}  // namespace
+
+const Canvas* RootCanvasOf(const SceneObject& element) {
+    const Canvas* root = nullptr;
+    for (const SceneObject* o = &element; o; o = o->Parent())
+        if (const Canvas* c = o->GetComponent<Canvas>()) root = c;
+    return root;
+}
+
+Placement CanvasRootPlacement(const Canvas& canvas, Vector2 screenSize) {
+    Placement p;
+    if (canvas.IsWorldSpace()) {
+        const RectTransform* rt = canvas.GetComponent<RectTransform>();
+        const Vector2 size = rt ? rt->SizeDelta() : Vector2{0.0f};
+        const Vector2 pivot = rt ? rt->Pivot() : Vector2{0.5f};
+        p.local = Rect{-size * pivot, size};
+        return p;
+    }
+    const float factor = canvas.ScaleFactor(screenSize);
+    const Vector2 size = screenSize / factor;
+    p.origin = size * 0.5f;
+    p.local = Rect{-size * 0.5f, size};
+    return p;
+}
+
+std::vector<std::pair<SceneObject*, Placement>> ChildPlacements(const SceneObject& parent, const Placement& parentPlacement) {
+    std::vector<std::pair<SceneObject*, Placement>> out;
+    out.reserve(parent.ChildCount());
+    const LayoutGroup* group = activeGroupOn(parent);
+
+    std::vector<Rect> slots;
+    if (group) {
+        std::vector<Vector2> sizes;
+        for (const auto& child : parent.Children())
+            if (const RectTransform* rt = child->GetComponent<RectTransform>(); rt && child->ActiveSelf())
+                sizes.push_back(freeRect(*rt, parentPlacement.local).size);
+        slots = group->Arrange(parentPlacement.local, sizes);
+    }
+
+    size_t slot = 0;
+    for (const auto& child : parent.Children()) {
+        const RectTransform* rt = child->GetComponent<RectTransform>();
+        if (!rt) {
+            out.emplace_back(child.get(), parentPlacement);
+            continue;
+        }
+        const bool inGroup = group && child->ActiveSelf();
+        const Rect r = inGroup ? slots[slot++] : freeRect(*rt, parentPlacement.local);
+        out.emplace_back(child.get(), placeIn(parentPlacement, *rt, r));
+    }
+    return out;
+}
+
+std::optional<LocatedElement> Locate(const SceneObject& element, Vector2 screenSize) {
+    const Canvas* root = RootCanvasOf(element);
+    if (!root) return std::nullopt;
+    std::vector<const SceneObject*> chain;   // the element up to the root canvas's object
+    for (const SceneObject* o = &element; o; o = o->Parent()) {
+        chain.push_back(o);
+        if (o == &root->Object()) break;
+    }
+
+    Placement placement = CanvasRootPlacement(*root, screenSize);
+    for (size_t i = chain.size() - 1; i-- > 0;) {
+        for (const auto& [object, p] : ChildPlacements(*chain[i + 1], placement))
+            if (object == chain[i]) {
+                placement = p;
+                break;
+            }
+    }
+    return LocatedElement{root, placement};
+}
+
+Rect CanvasToScreen(const Canvas& canvas, const Rect& canvasRect, Vector2 screenSize) {
+    const float f = canvas.ScaleFactor(screenSize);
+    return Rect{Vector2{canvasRect.min.x * f, screenSize.y - canvasRect.Max().y * f}, canvasRect.size * f};
+}
+
+Vector2 ScreenToCanvas(const Canvas& canvas, Vector2 screenPoint, Vector2 screenSize) {
+    const float f = canvas.ScaleFactor(screenSize);
+    return Vector2{screenPoint.x / f, (screenSize.y - screenPoint.y) / f};
+}
+
+std::array<Vector3, 4> CanvasToWorld(const Canvas& canvas, const Rect& r, Vector2 screenSize) {
+    const Vector2 lo = r.min, hi = r.Max();
+    const std::array<Vector2, 4> corners{Vector2{lo.x, lo.y}, Vector2{lo.x, hi.y}, Vector2{hi.x, hi.y}, Vector2{hi.x, lo.y}};
+    std::array<Vector3, 4> out{};
+    if (!canvas.IsWorldSpace()) {
+        const float f = canvas.ScaleFactor(screenSize);
+        for (size_t i = 0; i < 4; ++i) out[i] = Vector3{corners[i] * f, 0.0f};
+        return out;
+    }
+    const Matrix4 toWorld = canvas.GetTransform().LocalToWorld();
+    for (size_t i = 0; i < 4; ++i) out[i] = Vector3(toWorld * Vector4(corners[i].x, corners[i].y, 0.0f, 1.0f));
+    return out;
+}
+
+}  // namespace platform::ui::layout

@@ -1,0 +1,91 @@
+#include "platform/ui/rect_transform.h"
+
+#include "platform/scene/scene_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/ui_module.h"
+
+namespace platform::ui {
+
+namespace {
+Vector2 screenSizeFor(const Component& c) {
+    const UiModule* module = UiModule::Of(c);
+    return module ? module->ScreenSize() : layout::DefaultScreenSize;
+}
+}  // namespace
+
+Vector2 RectTransform::AnchoredPosition() const {
+    const Vector3 p = GetTransform().LocalPosition();
+    return Vector2{p.x, p.y};
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 p) {
+    Transform& t = GetTransform();
+    t.SetLocalPosition(Vector3{p.x, p.y, t.LocalPosition().z});
+}
+
+Vector2 RectTransform::LocalScale() const {
+    const Vector3 s = GetTransform().LocalScale();
+    return Vector2{s.x, s.y};
+}
+
+void RectTransform::SetOffsetMin(Vector2 offset) {
+    // Keep the upper-right edge where it is.
+    const Vector2 max = OffsetMax();
+    _sizeDelta = max - offset;
+    SetAnchoredPosition(offset + _sizeDelta * _pivot);
+}
+
+void RectTransform::SetOffsetMax(Vector2 offset) {
+    const Vector2 min = OffsetMin();
+    _sizeDelta = offset - min;
+    SetAnchoredPosition(min + _sizeDelta * _pivot);
+}
+
+void RectTransform::StretchToParent() {
+    SetAnchors(Vector2{0.0f}, Vector2{1.0f});
+    _sizeDelta = Vector2{0.0f};
+    SetAnchoredPosition(Vector2{0.0f});
+}
+
+Rect RectTransform::LocalRect() const {
+    if (auto located = layout::Locate(Object(), screenSizeFor(*this))) return located->placement.local;
+    return Rect{-_sizeDelta * _pivot, _sizeDelta};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const int i = static_cast<int>(axis);
+    float parentSize = 0.0f;
+    if (const SceneObject* parent = Object().Parent())
+        if (auto located = layout::Locate(*parent, screenSizeFor(*this))) parentSize = located->placement.local.size[i];
+    _sizeDelta[i] = size - parentSize * (_anchorMax[i] - _anchorMin[i]);
+}
+
+std::optional<Rect> RectTransform::ScreenRect() const {
+    const Vector2 screen = screenSizeFor(*this);
+    auto located = layout::Locate(Object(), screen);
+    if (!located) return std::nullopt;
+    const Canvas& canvas = *located->canvas;
+    const Rect canvasRect = located->placement.CanvasRect();
+    if (!canvas.IsWorldSpace()) return layout::CanvasToScreen(canvas, canvasRect, screen);
+    const Camera* camera = canvas.WorldCamera();
+    if (!camera) return std::nullopt;
+    const auto corners = layout::CanvasToWorld(canvas, canvasRect, screen);
+    Vector2 lo{0.0f}, hi{0.0f};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vector3 s = camera->WorldToScreenPoint(corners[i], screen);
+        const Vector2 p{s.x, s.y};
+        lo = i == 0 ? p : glm::min(lo, p);
+        hi = i == 0 ? p : glm::max(hi, p);
+    }
+    return Rect{lo, hi - lo};
+}
+
+std::optional<std::array<Vector3, 4>> RectTransform::WorldCorners() const {
+    const Vector2 screen = screenSizeFor(*this);
+    auto located = layout::Locate(Object(), screen);
+    if (!located) return std::nullopt;
+    return layout::CanvasToWorld(*located->canvas, located->placement.CanvasRect(), screen);
+}
+
+}  // namespace platform::ui
