@@ -69,5 +69,12 @@ TEST(SerializedMesh, AnUnreadableImageIsLoggedAndGivesNoMesh) {
     EXPECT_EQ(record.Data(), cut);  // the saved bytes are kept as they were
 }
 
+TEST(SerializedMesh, BytesWithoutTheMagicAreQuietlyNoMesh) {
+    SerializedMesh record(std::vector<std::uint8_t>{1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    platform::LogCapture log;
+    EXPECT_EQ(record.GetMesh(), nullptr);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 }  // namespace
 }  // namespace Ostrivale::Game

@@ -19,12 +19,12 @@ std::shared_ptr<platform::Mesh> SerializedMesh::GetMesh() const {
     if (auto live = _liveMesh.lock()) return live;
     if (m_Data.empty()) return nullptr;
     MeshRead read = MeshBinarySerializer::Deserialize(m_Data);
-    if (!read.result.Ok()) {
-        platform::Log::Error("A saved ground mesh could not be read back: {}",
-                             read.result.status == MeshReadStatus::NotAMeshImage ? "not a mesh image"
-                                                                                 : read.result.error);
-        return nullptr;
+    // Bytes that are not a mesh image at all are passed over quietly, as the saved
+    // format has always done; a damaged image is worth a line in the log.
+    if (read.result.status == MeshReadStatus::Malformed) {
+        platform::Log::Error("A saved ground mesh could not be read back: {}", read.result.error);
     }
+    if (!read.result.Ok()) return nullptr;
     _liveMesh = read.mesh;
     return read.mesh;
 }

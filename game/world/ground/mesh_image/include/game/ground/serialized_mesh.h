@@ -28,7 +28,7 @@ public:
     void SetMesh(std::shared_ptr<platform::Mesh> mesh);
     // The live mesh; without one, a new mesh read from the image, which then becomes
     // the live mesh. Null when there is neither, or when the image cannot be read
-    // (logged).
+    // (logged when it is damaged; bytes without the image's magic are no image).
     std::shared_ptr<platform::Mesh> GetMesh() const;
 
 private:
