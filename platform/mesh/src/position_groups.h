@@ -10,7 +10,8 @@
 namespace platform::detail {
 
 struct PositionGroups {
-    // Vertex indices ordered so that each group is one contiguous run.
+    // Vertex indices ordered so that each group is one contiguous run (groups in the
+    // order of their first vertex, vertices in index order within a group).
     std::vector<std::uint32_t> order;
     // Start of each run in `order`, plus a final entry equal to order.size().
     std::vector<std::uint32_t> starts;
@@ -23,8 +24,8 @@ struct PositionGroups {
     }
 };
 
-// Positions compare by their bits (with -0 taken as 0), so NaNs from bad data
-// group with each other instead of breaking the ordering.
+// Positions are the same when their bits are (with -0 taken as 0), so even NaNs
+// from bad data group predictably. Linear in the vertex count.
 PositionGroups GroupByPosition(std::span<const Vector3> positions);
 
 }  // namespace platform::detail
