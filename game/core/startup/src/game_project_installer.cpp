@@ -1,3 +1,4 @@
+#include "game/progress/save_load_data_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/dev_tools.h"
 #include "game/services/haptic_manager.h"
@@ -9,6 +10,7 @@
 #include "game/ui/popup_manager.h"
 #include "game/ui/window_manager.h"
 #include "platform/runtime/engine.h"
+#include "platform/storage/save_store.h"
 #include "wexmoorly/sdkpack/app_events.h"
 
 namespace Ostrivale::Game {
@@ -66,7 +68,9 @@ void GameProjectInstaller::declareSignals(Container& container) {
 
 void GameProjectInstaller::BindStoredData(Container& container) {
     // The saved progress is loaded and bound here, before any singleton exists.
-    (void)container;
+    container.Bind<SaveLoadDataManager>().FromOwnedInstance(
+        std::make_unique<SaveLoadDataManager>(container.Resolve<platform::SaveStore>()));
+    container.Resolve<SaveLoadDataManager>().BindProgress(container);
 }
 
 }  // namespace Ostrivale::Game
