@@ -238,6 +238,7 @@ private:
         if (!readCount(frameCount, "blend shape frame count")) return false;
         const std::size_t frameBytes = sizeof(float) + vertexCount() * detail::BlendDeltaBytes;
         if (!fits(static_cast<std::size_t>(frameCount), frameBytes, "blend shape frames")) return false;
+        if (frameCount == 0) return true;
         std::vector<Vector3> positions(vertexCount()), normals(vertexCount()), tangents(vertexCount());
         for (std::int32_t f = 0; f < frameCount; ++f) {
             float weight = 0.0f;
