@@ -2,11 +2,14 @@
 // a mesh image of 20-40 KB saved as a JSON array of byte values (about 65 MB of
 // text). The nlohmann-json runs over the same text are the yardstick.
 #include "game/progress/progress_text.h"
+#include "platform/storage/save_store.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -88,8 +91,27 @@ void BM_NlohmannParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(text.size()) * state.iterations());
 }
 
+// The whole save as the game makes it: the text, then the save store's atomic write.
+void BM_SaveTextToStore(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ov-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    platform::SaveStore store(pattern);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const ProgressText text = WriteProgressText(dugIsland());
+        bytes = text.Size();
+        if (!store.Save("player_progress_v1", "player_progress_v1", text.View())) state.SkipWithError("save failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+    std::filesystem::remove_all(pattern);
+}
+
 BENCHMARK(BM_SaveText)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_LoadText)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SaveTextToStore)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_NlohmannDump)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_NlohmannParse)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
