@@ -1,0 +1,91 @@
+// A broken data set does not load, and every problem in it is listed.
+#include "game/data/game_data_loader.h"
+#include "game/settings/asset_names.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <unistd.h>
+
+namespace Ostrivale::Game::Data {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+// A copy of the shipped data set that a test may break.
+class BrokenDataSet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _dir = fs::temp_directory_path() / ("ov_data_test_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_dir);
+        fs::copy(OV_DATA_DIR, _dir, fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(_dir); }
+
+    void edit(const std::string& file, const std::function<void(json&)>& change) {
+        json j = json::parse(std::ifstream(_dir / file));
+        change(j);
+        std::ofstream(_dir / file) << j.dump(2);
+    }
+    std::vector<std::string> problems(const AssetCatalog& catalog = AssetNames::MakeDefaultAssetCatalog()) {
+        const auto result = LoadGameData(_dir, catalog);
+        EXPECT_EQ(result.Ok(), result.Problems.Empty());
+        return result.Problems.Lines();
+    }
+
+    fs::path _dir;
+};
+
+TEST_F(BrokenDataSet, UntouchedCopyLoads) { EXPECT_THAT(problems(), ::testing::IsEmpty()); }
+
+TEST_F(BrokenDataSet, SettingsProblemsOfAllFilesAreListed) {
+    edit("settings/CommonSettings.json", [](json& j) { j["GroundDeep"] = "1"; });
+    fs::remove(_dir / "settings/WayPointsSettings.json");
+    EXPECT_THAT(problems(), ::testing::ElementsAre("settings/CommonSettings.json: GroundDeep: expected a number, found a string",
+                                                   "settings/WayPointsSettings.json: (file): cannot be opened"));
+}
+
+TEST_F(BrokenDataSet, IslandProblemsAreFoundAtLoad) {
+    edit("islands/island_02.mockup.json", [](json& j) { j["_islandPartDataCollection"][1]["_stallDataCollection"][0]["StallType"] = 0; });
+    EXPECT_THAT(problems(), ::testing::ElementsAre("islands/island_02.tmj: mockupData _islandPartDataCollection[1]."
+                                                   "_stallDataCollection[0].StallType: a stall needs a kind"));
+}
+
+TEST_F(BrokenDataSet, EveryReachableToolLevelNeedsAModelRow) {
+    edit("settings/ShovelDataCollection.json", [](json& j) {
+        auto& rows = j["_shovelDataList"];
+        rows.erase(rows.begin() + 5, rows.end());
+    });
+    edit("settings/BalanceGameValuesSettings.json", [](json& j) { j["DetectorMaxLevel"] = 120; });
+    EXPECT_THAT(problems(),
+                ::testing::ElementsAre("settings/TreasureDetectorDataCollection.json: _treasureDetectorDataList: 10 rows, but "
+                                       "detector levels 0 .. 120 need 13 (one per 10 levels)",
+                                       "settings/ShovelDataCollection.json: _shovelDataList: 5 rows, but the 9 island parts "
+                                       "of the game reach shovel model 9"));
+}
+
+TEST_F(BrokenDataSet, EveryStallKindNeedsATemplate) {
+    edit("settings/StallSettings.json", [](json& j) { j["StallDataList"].erase(std::size_t{1}); });
+    EXPECT_THAT(problems(), ::testing::ElementsAre("settings/StallSettings.json: StallDataList: no stall template for stall type 11"));
+}
+
+TEST_F(BrokenDataSet, ReferencesAreCheckedAgainstTheGivenNames) {
+    AssetCatalog withoutHero;
+    for (const auto& t : AssetNames::Templates)
+        if (t.Name != "Hero") withoutHero.AddTemplate(t.Name, t.Component);
+    for (const auto& t : AssetNames::TreasureTemplates) withoutHero.AddTreasureTemplate(t);
+    for (auto m : AssetNames::Meshes) withoutHero.AddMesh(m);
+    for (auto m : AssetNames::Materials) withoutHero.AddMaterial(m);
+    for (auto s : AssetNames::Sprites) withoutHero.AddSprite(s);
+    EXPECT_THAT(problems(withoutHero), ::testing::ElementsAre("settings/HeroSettings.json: HeroTemplate: unknown template 'Hero'"));
+}
+
+}  // namespace
+}  // namespace Ostrivale::Game::Data
