@@ -2,12 +2,14 @@
 
 namespace platform {
 
-bool MeshFilter::PrepareForFrequentChanges() {
-    if (!_sharedMesh) return false;
-    auto own = std::make_shared<Mesh>(*_sharedMesh);
-    own->MarkDynamic();
-    _sharedMesh = std::move(own);
-    return true;
+Mesh* MeshFilter::PrepareForFrequentChanges() {
+    if (!_sharedMesh) return nullptr;
+    if (!_ownsMesh) {
+        _sharedMesh = std::make_shared<Mesh>(*_sharedMesh);
+        _ownsMesh = true;
+    }
+    _sharedMesh->MarkDynamic();
+    return _sharedMesh.get();
 }
 
 }  // namespace platform

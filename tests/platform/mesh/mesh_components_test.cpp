@@ -14,7 +14,11 @@ TEST(MeshFilter, PreparedFilterChangesAloneOnADynamicCopy) {
     MeshFilter& a = first.AddComponent<MeshFilter>(templateMesh);
     MeshFilter& b = second.AddComponent<MeshFilter>(templateMesh);
 
-    ASSERT_TRUE(a.PrepareForFrequentChanges());
+    Mesh* own = a.PrepareForFrequentChanges();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own, a.SharedMesh().get());
+    EXPECT_TRUE(a.OwnsMesh());
+    EXPECT_FALSE(b.OwnsMesh());
     EXPECT_NE(a.SharedMesh(), templateMesh);
     EXPECT_TRUE(a.SharedMesh()->IsDynamic());
     EXPECT_FALSE(templateMesh->IsDynamic());
@@ -25,10 +29,23 @@ TEST(MeshFilter, PreparedFilterChangesAloneOnADynamicCopy) {
     EXPECT_EQ(b.SharedMesh(), templateMesh);
 }
 
+TEST(MeshFilter, PreparingAgainKeepsTheOwnCopy) {
+    SceneObject object("cell");
+    MeshFilter& filter = object.AddComponent<MeshFilter>(std::make_shared<Mesh>());
+    Mesh* first = filter.PrepareForFrequentChanges();
+    EXPECT_EQ(filter.PrepareForFrequentChanges(), first);
+
+    auto shared = std::make_shared<Mesh>();
+    filter.SetSharedMesh(shared);
+    EXPECT_FALSE(filter.OwnsMesh());
+    EXPECT_NE(filter.PrepareForFrequentChanges(), shared.get());
+}
+
 TEST(MeshFilter, NothingToPrepareWithoutAMesh) {
     SceneObject object("empty");
     MeshFilter& filter = object.AddComponent<MeshFilter>();
-    EXPECT_FALSE(filter.PrepareForFrequentChanges());
+    EXPECT_EQ(filter.PrepareForFrequentChanges(), nullptr);
+    EXPECT_FALSE(filter.OwnsMesh());
     EXPECT_EQ(filter.SharedMesh(), nullptr);
 }
 
@@ -56,6 +73,9 @@ TEST(MeshRenderer, WithoutMaterialTheBlockOrTheFallbackAnswers) {
     MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
     EXPECT_EQ(renderer.MaterialName(), "");
     EXPECT_EQ(renderer.GetColor("_Color", Color{0, 0, 0, 1}), (Color{0, 0, 0, 1}));
+    EXPECT_TRUE(renderer.Visible());
+    renderer.SetVisible(false);
+    EXPECT_FALSE(renderer.Visible());
     renderer.PropertyBlock().SetColor("_Color", Color{1, 0, 0, 1});
     EXPECT_EQ(renderer.GetColor("_Color"), (Color{1, 0, 0, 1}));
 }

@@ -2,7 +2,11 @@
 // Holds the mesh a scene object shows and collides with. Meshes are shared: every
 // cell made from one template starts out with the template's mesh, until it is
 // prepared for frequent changes and gets a copy of its own.
+//
+// A filter and its renderer come together on every drawn object, so this header
+// brings the renderer too.
 #include "platform/mesh/mesh.h"
+#include "platform/mesh/mesh_renderer.h"
 #include "platform/scene/component.h"
 
 #include <memory>
@@ -15,15 +19,22 @@ public:
     explicit MeshFilter(std::shared_ptr<Mesh> mesh) : _sharedMesh(std::move(mesh)) {}
 
     const std::shared_ptr<Mesh>& SharedMesh() const { return _sharedMesh; }
-    void SetSharedMesh(std::shared_ptr<Mesh> mesh) { _sharedMesh = std::move(mesh); }
+    // A mesh set here is shared again, even after a preparation.
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh) {
+        _sharedMesh = std::move(mesh);
+        _ownsMesh = false;
+    }
 
     // For meshes that change many times a second (digging): the filter takes a copy
-    // of its mesh, marked dynamic, that nobody else shares; changing it then changes
-    // this object alone. False, and nothing done, without a mesh.
-    bool PrepareForFrequentChanges();
+    // of its mesh, marked dynamic, that nobody else shares, so that changing it
+    // changes this object alone. Preparing again keeps that copy. Returns the mesh to
+    // change, or null (nothing done) without a mesh.
+    Mesh* PrepareForFrequentChanges();
+    bool OwnsMesh() const { return _ownsMesh; }
 
 private:
     std::shared_ptr<Mesh> _sharedMesh;
+    bool _ownsMesh = false;
 };
 
 }  // namespace platform

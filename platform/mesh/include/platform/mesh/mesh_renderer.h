@@ -28,9 +28,14 @@ public:
     Color GetColor(const std::string& property, const Color& fallback = {}) const;
     float GetFloat(const std::string& property, float fallback = 0.0f) const;
 
+    // A hidden renderer draws nothing; the object and its other components go on.
+    bool Visible() const { return _visible; }
+    void SetVisible(bool visible) { _visible = visible; }
+
 private:
     MaterialPtr _sharedMaterial;
     MaterialPropertyBlock _propertyBlock;
+    bool _visible = true;
 };
 
 }  // namespace platform
