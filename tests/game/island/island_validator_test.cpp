@@ -139,6 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
         ValidatorCase{"PartPaintedWithoutEntry", [](auto& b, auto&) { b.Paint("island part", {1, 1}, Part2); },
                       {"island.tmj: island part cell (1, 1) at tile (1, -1): island part 2 has no entry in the part data (2 parts)",
                        "island.tmj: others cell (1, 1) at tile (1, -1): the hero must start on ground of island part 0"}},
+        ValidatorCase{"TilesTheReadingSkips",
+                      [](auto& b, auto&) {
+                          b.Paint("ground", {1, 5}, ForeignClass).Paint("decor", {3, 3}, Ground0).Paint("gem zone", {2, 2}, Stone);
+                      },
+                      {"island.tmj: ground cell (1, 5) at tile (1, -5): a tile of class 'Grass' is not a mock-up tile and is skipped",
+                       "island.tmj: decor cell (3, 3) at tile (3, -3): a TMGround tile is not read on the decor layer",
+                       "island.tmj: gem zone cell (2, 2) at tile (2, -2): a TMOthers tile is not read on the gem zone layer"}},
         ValidatorCase{"RepeatedMissionId",
                       [](auto& b, auto&) {
                           const json mission = R"({"MissionType":60,"_missionId":"up","_missionText":"Upgrade","_missionRewardType":1,

@@ -29,6 +29,7 @@ public:
 
     void Run() {
         checkSharedCorner();
+        checkTileClasses();
         checkParts();
         checkGround();
         checkSingleMarks();
@@ -69,6 +70,37 @@ private:
                                  "must share their lower-left corner or their cells do not line up",
                                  c.x, c.y, corner.x, corner.y));
         }
+    }
+
+    // Tiles the reading skips: not mock-up tiles at all, or mock-up tiles of a class the
+    // layer does not read. Plain TMBase tiles (corner anchors) are fine anywhere.
+    void checkTileClasses() {
+        const TileMap* maps[] = {&_maps.Ground, &_maps.Treasure, &_maps.Decor, &_maps.Others, &_maps.Aid, &_maps.GemZone};
+        for (std::size_t i = 0; i < std::size(maps); ++i) {
+            const CellBounds bounds = maps[i]->GetCellBounds();
+            const auto block = maps[i]->GetTilesBlock(bounds);
+            for (int x = 0; x < bounds.Size.x; ++x)
+                for (int y = 0; y < bounds.Size.y; ++y) {
+                    const Tile* tile = block[static_cast<std::size_t>(x + y * bounds.Size.x)];
+                    if (tile == nullptr) continue;
+                    if (const auto reason = misplacedTile(i, *tile)) failAt(MockupLayerNames[i], *maps[i], {x, y}, *reason);
+                }
+        }
+    }
+
+    static std::optional<std::string> misplacedTile(std::size_t layer, const Tile& tile) {
+        if (!dynamic_cast<const TMBase*>(&tile))
+            return fmt::format("a tile of class '{}' is not a mock-up tile and is skipped", tile.ClassName());
+        if (tile.ClassName() == "TMBase") return std::nullopt;
+        const auto* other = dynamic_cast<const TMOthers*>(&tile);
+        const bool read = (layer == 0 && dynamic_cast<const TMGround*>(&tile)) ||
+                          (layer == 1 && dynamic_cast<const TMTreasureZone*>(&tile)) ||
+                          (layer == 2 && dynamic_cast<const TMDecor*>(&tile)) ||
+                          (layer == 3 && (other || dynamic_cast<const TMStall*>(&tile))) ||
+                          (layer == 4 && dynamic_cast<const TMIslandPart*>(&tile)) ||
+                          (layer == 5 && other && other->Tag() == MarkOtherTag::GemZone);
+        if (read) return std::nullopt;
+        return fmt::format("a {} tile is not read on the {} layer", tile.ClassName(), MockupLayerNames[layer]);
     }
 
     void checkParts() {
