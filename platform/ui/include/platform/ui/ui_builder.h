@@ -1,0 +1,37 @@
+#pragma once
+// Short hands for building interface trees in code (templates, tests, samples).
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+#include <string>
+
+namespace platform::ui {
+
+// Where an element sits in its parent: anchors, pivot, anchored position and size delta.
+struct RectSpec {
+    Vector2 anchorMin{0.5f};
+    Vector2 anchorMax{0.5f};
+    Vector2 pivot{0.5f};
+    Vector2 position{0.0f};
+    Vector2 size{100.0f};
+
+    // Anchored at one point of the parent (0,0 bottom-left .. 1,1 top-right), pivot there too.
+    static RectSpec At(Vector2 anchor, Vector2 position, Vector2 size) { return RectSpec{anchor, anchor, anchor, position, size}; }
+    // Filling the parent, inset by `inset` on every side.
+    static RectSpec Fill(float inset = 0.0f) {
+        return RectSpec{Vector2{0.0f}, Vector2{1.0f}, Vector2{0.5f}, Vector2{0.0f}, Vector2{-2.0f * inset}};
+    }
+};
+
+// A root object with a canvas and its rect.
+SceneObject& CreateCanvas(Scene& scene, std::string name, RenderMode mode = RenderMode::ScreenSpace);
+// A child with a rect placed by `spec`.
+SceneObject& CreateElement(SceneObject& parent, std::string name, const RectSpec& spec = {});
+RectTransform& Place(SceneObject& element, const RectSpec& spec);
+Image& AddImage(SceneObject& element, std::string spriteId, Color color = {});
+Text& AddText(SceneObject& element, std::string text, int fontSize = 14, TextAnchor alignment = TextAnchor::MiddleCenter);
+
+}  // namespace platform::ui
