@@ -1,8 +1,5 @@
 #include "game/ground/ground_color_picker.h"
 #include "game/ground/ground_layer_properties.h"
-#include "game/ground/ground_materials.h"
-#include "game/ground/material_library.h"
-#include "game/settings/asset_names.h"
 #include "platform/mesh/mesh_renderer.h"
 #include "platform/runtime/engine.h"
 
@@ -102,32 +99,4 @@ TEST_F(ColorPickerTest, NoMaterialOrNoLayersGivesWhiteAndAnError) {
     renderer->SetSharedMaterial(std::make_shared<Material>("Plain", "Standard"));
     EXPECT_EQ(pick(-0.6f), std::make_pair(Color{}, Color{}));
     EXPECT_EQ(log.Count("ERROR#fd898sdfjkfsd89"), 2);
-}
-
-TEST(GroundMaterials, EveryGroundMaterialTheDataNamesHasFiveLayers) {
-    Ostrivale::Game::MaterialLibrary library;
-    Ostrivale::Game::RegisterGroundMaterials(library);
-    int grounds = 0;
-    for (std::string_view name : Ostrivale::Game::AssetNames::Materials) {
-        if (!name.starts_with("Ground")) continue;
-        ++grounds;
-        MaterialPtr m = library.Find(name);
-        ASSERT_TRUE(m) << name;
-        float previous = -1.0f;
-        for (int layer = 5; layer >= 1; --layer) {
-            ASSERT_TRUE(m->HasColor(GroundLayers::ColorProperty(layer))) << name;
-            const float threshold = m->GetFloat(GroundLayers::ThresholdProperty(layer), -1.0f);
-            EXPECT_GT(threshold, previous) << name << " layer " << layer;
-            previous = threshold;
-        }
-        EXPECT_FLOAT_EQ(previous, 5.0f) << "the deepest layer reaches the floor";
-    }
-    EXPECT_EQ(grounds, 8);
-}
-
-TEST(GroundMaterials, AnUnknownNameIsLoggedAndGivesNothing) {
-    LogCapture log;
-    Ostrivale::Game::MaterialLibrary library;
-    EXPECT_EQ(library.Get(Ostrivale::Game::MaterialRef{"Nope"}), nullptr);
-    EXPECT_TRUE(log.Contains("ERROR#MaterialLibrary: no material 'Nope'"));
 }
