@@ -22,7 +22,8 @@ struct MockupStallData {
     }
 };
 
-struct MockupChestData {
+// How many treasures of one level a part buries.
+struct MockupTreasureRow {
     int Level = 0;
     int Amount = 0;
 
@@ -33,16 +34,8 @@ struct MockupChestData {
     }
 };
 
-struct MockupArtifactData {
-    int Level = 0;
-    int Amount = 0;
-
-    template <typename V>
-    void VisitFields(V& v) {
-        v("Level", Level, Data::Range<int>{0, 100});
-        v("Amount", Amount, Data::Range<int>{0, 1000});
-    }
-};
+struct MockupChestData : MockupTreasureRow {};
+struct MockupArtifactData : MockupTreasureRow {};
 
 class MockupAidDataCollection {
 public:
