@@ -23,7 +23,7 @@ using namespace Ostrivale::Game::StorageData;
     platform::SaveStore store(directory);
     GameRun run(store);
     IslandProgress& island = run.manager.PlayerProgress().IslandCurrentProgress().IslandProgress();
-    for (int cell = 0; cell < 40; ++cell) island.GroundMeshStoredData().StorageMesh({cell, 0}, std::vector<uint8_t>(20000, 200));
+    for (int cell = 0; cell < 12; ++cell) island.GroundMeshStoredData().StorageMesh({cell, 0}, std::vector<uint8_t>(20000, 200));
     CurrencyProgress& coins = run.manager.PlayerProgress().CurrencyProgressCont().General();
     for (;;) {
         coins.SetValue(coins.Value() + 1.0);
@@ -37,13 +37,17 @@ TEST(KilledSave, TheFileOnDiskIsAlwaysACompleteSave) {
     TempDirectory directory;
     platform::SaveStore store(directory.Path());
     std::mt19937 random(4);
-    std::uniform_int_distribution<int> killAfterMs(5, 150);
+    std::uniform_int_distribution<int> killAfterMs(1, 150);
     double lastCoins = 0.0;
     int completeSavesSeen = 0;
     for (int kill = 0; kill < 50; ++kill) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) saveUntilKilled(directory.Path());
+        // The first child is left to finish one save, however slow the build.
+        for (int waited = 0; kill == 0 && !store.Exists(progressFile) && waited < 60000; waited += 5) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -51,8 +55,7 @@ TEST(KilledSave, TheFileOnDiskIsAlwaysACompleteSave) {
         ASSERT_TRUE(WIFSIGNALED(status));
 
         if (!store.Exists(progressFile)) {
-            ASSERT_EQ(completeSavesSeen, 0) << "a save that was on disk has gone";
-            continue;
+            FAIL() << "kill " << kill << ": the save on disk has gone";
         }
         auto text = store.Load(progressFile, progressFile);
         ASSERT_TRUE(text) << text.Error().message;
@@ -61,11 +64,11 @@ TEST(KilledSave, TheFileOnDiskIsAlwaysACompleteSave) {
         const double coins = progress.progress->CurrencyProgressCont().General().Value();
         EXPECT_GE(coins, lastCoins);
         EXPECT_TRUE(progress.progress->IslandCurrentProgress().IslandProgress().GroundMeshStoredData().AreAllPositionsStored(
-            {{0, 0}, {39, 0}}));
+            {{0, 0}, {11, 0}}));
         lastCoins = coins;
         ++completeSavesSeen;
     }
-    EXPECT_GT(completeSavesSeen, 0);
+    EXPECT_EQ(completeSavesSeen, 50);
 }
 
 }  // namespace
