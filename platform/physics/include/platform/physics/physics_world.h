@@ -1,0 +1,81 @@
+#pragma once
+// The physics world, an engine module: engine.AddModule<PhysicsWorld>(). Each fixed step it
+// takes the transforms that code changed, steps the simulation once, writes the bodies'
+// poses back to their transforms and then raises trigger and contact events.
+//
+// Queries see the colliders as of the last step, with transforms changed since then taken
+// once a frame (at the first query of a frame) or when asked with SyncTransforms.
+#include "platform/math/types.h"
+#include "platform/physics/layers.h"
+#include "platform/physics/raycast_hit.h"
+#include "platform/runtime/engine_module.h"
+
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class Collider;
+class Component;
+class RigidBody;
+class CharacterController;
+namespace physics_detail {
+struct WorldImpl;
+}
+
+class PhysicsWorld final : public EngineModule {
+public:
+    static constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The world of the component's engine; logs an error and gives null without one.
+    static PhysicsWorld* Of(const Component& component);
+
+    Vector3 Gravity() const;
+    void SetGravity(const Vector3& gravity);
+
+    const LayerCollisionMatrix& CollisionMatrix() const;
+    void SetCollisionMatrix(const LayerCollisionMatrix& matrix);
+    void SetLayersCollide(int a, int b, bool collide);
+
+    // The nearest hit along the ray within maxDistance.
+    std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = Infinity,
+                                      LayerMask mask = AllLayers, QueryTriggers triggers = QueryTriggers::Ignore);
+    // Every collider the ray meets, nearest first, one hit (the nearest) per collider.
+    std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance = Infinity,
+                                       LayerMask mask = AllLayers, QueryTriggers triggers = QueryTriggers::Ignore);
+    // Colliders that overlap the sphere, in the order they were added to the world.
+    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask mask = AllLayers,
+                                         QueryTriggers triggers = QueryTriggers::Ignore);
+    // The first collider a sphere meets when swept along the direction. A collider that
+    // already overlaps the sphere at its start is not reported.
+    std::optional<RaycastHit> SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                                         float maxDistance = Infinity, LayerMask mask = AllLayers,
+                                         QueryTriggers triggers = QueryTriggers::Ignore);
+
+    // Takes every transform changed by code into the world now.
+    void SyncTransforms();
+    // One simulation step of dt seconds with its events (what the fixed step runs).
+    void Step(float dt);
+
+    void OnPollInput() override { _frameSynced = false; }
+    void OnFixedStep(float dt) override { Step(dt); }
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+    friend class MeshCollider;
+    friend class CharacterController;
+    void syncForQuery();
+
+    std::unique_ptr<physics_detail::WorldImpl> _impl;
+    bool _frameSynced = false;
+};
+
+}  // namespace platform

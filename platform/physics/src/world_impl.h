@@ -1,0 +1,165 @@
+#pragma once
+// The Bullet side of the physics world: the native objects behind colliders and bodies, the
+// pair filter that applies layers, and the bookkeeping of trigger and contact pairs.
+#include "bullet_math.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/layers.h"
+#include "platform/physics/raycast_hit.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/weak.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace platform::physics_detail {
+
+// A built shape and whatever it reads from (a mesh collider's triangles).
+struct NativeShape {
+    std::shared_ptr<void> source;   // declared first: outlives the shape that reads it
+    std::unique_ptr<btCollisionShape> shape;
+    bool concave = false;           // triangle meshes never join a body's compound
+};
+
+struct ColliderNative;
+struct BodyNative;
+
+// The user pointer of every collision object in the world.
+struct ObjectTag {
+    SceneObject* object = nullptr;       // whose layer applies
+    ColliderNative* collider = nullptr;  // a collider standing on its own ...
+    BodyNative* body = nullptr;          // ... or a body made of several
+    bool moving = false;                 // dynamic, kinematic or carried by a body
+    bool detect = true;
+    int layer = 0;                       // the layer the broadphase pairs were made with
+};
+
+struct ColliderNative {
+    Collider* collider = nullptr;
+    Weak<Collider> alive;
+    std::uint64_t serial = 0;
+    std::unique_ptr<NativeShape> shape;
+    std::unique_ptr<btCollisionObject> standalone;   // null while part of a body
+    ObjectTag tag;
+    BodyNative* body = nullptr;
+    int childIndex = -1;
+    Vector3 builtScale{1.0f};
+    Vector3 lastPosition{0.0f};
+    Quaternion lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+struct BodyNative {
+    RigidBody* rigidBody = nullptr;
+    std::uint64_t serial = 0;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderNative*> children;
+    ObjectTag tag;
+    Vector3 writtenPosition{0.0f};
+    Quaternion writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(const LayerCollisionMatrix& matrix) : _matrix(matrix) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+
+private:
+    const LayerCollisionMatrix& _matrix;
+};
+
+// What a query accepts.
+struct QueryFilter {
+    LayerMask mask = AllLayers;
+    QueryTriggers triggers = QueryTriggers::Ignore;
+    const ColliderNative* exclude = nullptr;
+    bool Accepts(const ColliderNative& c) const;
+};
+
+struct SweepHit {
+    ColliderNative* collider = nullptr;
+    float fraction = 1.0f;
+    Vector3 point{0.0f};
+    Vector3 normal{0.0f};
+};
+
+struct WorldImpl {
+    WorldImpl();
+    ~WorldImpl();
+    WorldImpl(const WorldImpl&) = delete;
+    WorldImpl& operator=(const WorldImpl&) = delete;
+
+    // --- membership (world_members.cpp)
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void RebuildShape(Collider& collider);
+    void UpdateExtent(Collider& collider);
+    void AddBody(RigidBody& body);
+    void RemoveBody(RigidBody& body);
+    void ApplyBodySettings(RigidBody& body);
+    ColliderNative* Find(const Collider& collider) const;
+    BodyNative* Find(const RigidBody& body) const;
+    btRigidBody* NativeBody(const RigidBody& body) const;
+    void RefreshAllProxies();
+
+    // --- stepping (world_step.cpp)
+    void SyncTransforms();
+    void Step(float dt);
+
+    // --- queries (world_queries.cpp)
+    ColliderNative* ColliderOf(const btCollisionObject* object, int childIndex) const;
+    std::vector<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                    const QueryFilter& filter, bool all);
+    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, const QueryFilter& filter);
+    std::optional<SweepHit> Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                                  const QueryFilter& filter);
+    // Collision objects near (inside the bounds of) the shape at `at`, for depenetration.
+    std::vector<std::pair<ColliderNative*, btVector3>> Penetrations(const btCollisionObject& probe,
+                                                                    const QueryFilter& filter);
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    LayerCollisionMatrix matrix;
+    PairFilter filter{matrix};
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+
+    std::vector<std::unique_ptr<ColliderNative>> colliders;   // in the order they were added
+    std::unordered_map<const Collider*, ColliderNative*> colliderIndex;
+    std::vector<std::unique_ptr<BodyNative>> bodies;
+    std::unordered_map<const RigidBody*, BodyNative*> bodyIndex;
+    std::uint64_t nextSerial = 1;
+
+    // Pairs of colliders touching after the last step (keyed by their serials).
+    struct Touch {
+        Weak<Collider> a, b;
+        bool trigger = false;
+        Collision contactA, contactB;   // as seen from a and from b
+    };
+    std::map<std::pair<std::uint64_t, std::uint64_t>, Touch> touching;
+
+private:
+    void attach(ColliderNative& c, BodyNative* body);
+    void rebuildCompound(BodyNative& b);
+    void addStandalone(ColliderNative& c);
+    void removeStandalone(ColliderNative& c);
+    void placeStandalone(ColliderNative& c);
+    void readBodyPoses();
+    void writeBodyPoses();
+    void placeStandaloneIfMoved(ColliderNative& c);
+    void raiseEvents();
+};
+
+// The world pose of a collider's shape: its object's pose with the centre offset.
+btTransform ShapePose(const Collider& collider, const Vector3& scale);
+
+}  // namespace platform::physics_detail

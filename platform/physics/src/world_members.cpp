@@ -1,0 +1,336 @@
+// Which native objects stand for which colliders and bodies, and how colliders join bodies.
+#include "platform/physics/character_controller.h"
+#include "platform/runtime/log.h"
+#include "world_impl.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::physics_detail {
+
+namespace {
+
+btScalar combine(btScalar a, btScalar b, int modeA, int modeB) {
+    const auto valid = [](int m) { return m < 0 || m > 3 ? 0 : m; };
+    switch (static_cast<PhysicsCombine>(std::max(valid(modeA), valid(modeB)))) {
+        case PhysicsCombine::Minimum: return std::min(a, b);
+        case PhysicsCombine::Multiply: return a * b;
+        case PhysicsCombine::Maximum: return std::max(a, b);
+        case PhysicsCombine::Average: break;
+    }
+    return (a + b) * 0.5f;
+}
+
+// Each object carries its combine modes in its user index: friction in bits 0-3, bounce in 4-7.
+btScalar combinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return combine(a->getFriction(), b->getFriction(), a->getUserIndex() & 15, b->getUserIndex() & 15);
+}
+btScalar combinedRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return combine(a->getRestitution(), b->getRestitution(), (a->getUserIndex() >> 4) & 15,
+                   (b->getUserIndex() >> 4) & 15);
+}
+
+void applyMaterial(btCollisionObject& object, const PhysicsMaterial& m) {
+    object.setFriction(m.friction);
+    object.setRestitution(m.bounciness);
+    object.setUserIndex(static_cast<int>(m.frictionCombine) | (static_cast<int>(m.bounceCombine) << 4));
+}
+
+Vector3 absolute(const Vector3& v) { return Vector3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)); }
+
+bool isCharacter(const Collider& c) { return dynamic_cast<const CharacterController*>(&c) != nullptr; }
+
+}  // namespace
+
+btTransform ShapePose(const Collider& collider, const Vector3& scale) {
+    const Transform& t = collider.GetTransform();
+    const Quaternion rotation = t.Rotation();
+    return ToBt(t.Position() + rotation * (collider.Center() * scale), rotation);
+}
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    const auto* ta = static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(a->m_clientObject)->getUserPointer());
+    const auto* tb = static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
+    if (!ta || !tb) return true;
+    if (!ta->detect || !tb->detect) return false;
+    // Two resting static colliders never start or stop touching: no pair is kept for them.
+    if (!ta->moving && !tb->moving) return false;
+    return _matrix.Collide(ta->layer, tb->layer);
+}
+
+bool QueryFilter::Accepts(const ColliderNative& c) const {
+    if (&c == exclude) return false;
+    if (c.body && !c.body->tag.detect) return false;
+    if (triggers == QueryTriggers::Ignore && c.collider->IsTrigger()) return false;
+    return MaskContains(mask, c.collider->Object().Layer());
+}
+
+WorldImpl::WorldImpl() {
+    // Bullet's combine hooks are plain functions of the two objects; these read each object's
+    // own combine modes, so every world shares them safely.
+    gCalculateCombinedFrictionCallback = &combinedFriction;
+    gCalculateCombinedRestitutionCallback = &combinedRestitution;
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    // Static colliders keep their bounds until code moves them (see SyncTransforms).
+    world.setForceUpdateAllAabbs(false);
+    world.setGravity(ToBt(gravity));
+}
+
+WorldImpl::~WorldImpl() {
+    for (auto& b : bodies)
+        if (b->body && b->body->getBroadphaseHandle()) world.removeRigidBody(b->body.get());
+    for (auto& c : colliders)
+        if (c->standalone) world.removeCollisionObject(c->standalone.get());
+}
+
+ColliderNative* WorldImpl::Find(const Collider& collider) const {
+    auto it = colliderIndex.find(&collider);
+    return it == colliderIndex.end() ? nullptr : it->second;
+}
+
+BodyNative* WorldImpl::Find(const RigidBody& body) const {
+    auto it = bodyIndex.find(&body);
+    return it == bodyIndex.end() ? nullptr : it->second;
+}
+
+btRigidBody* WorldImpl::NativeBody(const RigidBody& body) const {
+    BodyNative* b = Find(body);
+    return b ? b->body.get() : nullptr;
+}
+
+namespace {
+BodyNative* nearestBody(const WorldImpl& w, const Collider& collider) {
+    for (const SceneObject* o = &collider.Object(); o; o = o->Parent())
+        for (const auto& component : o->Components())
+            if (auto* rb = dynamic_cast<const RigidBody*>(component.get()))
+                if (BodyNative* b = w.Find(*rb)) return b;
+    return nullptr;
+}
+}  // namespace
+
+void WorldImpl::AddCollider(Collider& collider) {
+    if (Find(collider)) return;
+    auto owned = std::make_unique<ColliderNative>();
+    ColliderNative& c = *owned;
+    c.collider = &collider;
+    c.alive = Weak<Collider>(&collider);
+    c.serial = nextSerial++;
+    c.tag.object = &collider.Object();
+    c.tag.collider = &c;
+    c.builtScale = collider.GetTransform().LossyScale();
+    c.shape = collider.buildShape(absolute(c.builtScale));
+    colliders.push_back(std::move(owned));
+    colliderIndex[&collider] = &c;
+    attach(c, nearestBody(*this, collider));
+}
+
+void WorldImpl::RemoveCollider(Collider& collider) {
+    ColliderNative* c = Find(collider);
+    if (!c) return;
+    if (BodyNative* b = c->body) {
+        std::erase(b->children, c);
+        c->body = nullptr;
+        rebuildCompound(*b);
+    }
+    removeStandalone(*c);
+    std::erase_if(touching, [s = c->serial](const auto& entry) { return entry.first.first == s || entry.first.second == s; });
+    colliderIndex.erase(&collider);
+    std::erase_if(colliders, [c](const auto& owned) { return owned.get() == c; });
+}
+
+void WorldImpl::RebuildShape(Collider& collider) {
+    ColliderNative* c = Find(collider);
+    if (!c) return;
+    BodyNative* nearest = nearestBody(*this, collider);
+    if (BodyNative* b = c->body) {
+        std::erase(b->children, c);
+        c->body = nullptr;
+        rebuildCompound(*b);
+    }
+    removeStandalone(*c);
+    c->builtScale = collider.GetTransform().LossyScale();
+    c->shape = collider.buildShape(absolute(c->builtScale));
+    attach(*c, nearest);
+}
+
+void WorldImpl::UpdateExtent(Collider& collider) {
+    ColliderNative* c = Find(collider);
+    if (c && c->standalone) world.updateSingleAabb(c->standalone.get());
+    if (c && c->body) rebuildCompound(*c->body);
+}
+
+void WorldImpl::attach(ColliderNative& c, BodyNative* nearest) {
+    const bool solidPart = nearest && c.shape && c.shape->shape && !c.shape->concave && !c.collider->IsTrigger() &&
+                           !isCharacter(*c.collider);
+    BodyNative* joins = solidPart ? nearest : nullptr;
+    if (c.body && c.body != joins) {
+        BodyNative* old = c.body;
+        std::erase(old->children, &c);
+        c.body = nullptr;
+        c.childIndex = -1;
+        rebuildCompound(*old);
+    }
+    if (joins) {
+        removeStandalone(c);
+        if (c.body != joins) {
+            c.body = joins;
+            joins->children.push_back(&c);
+            std::sort(joins->children.begin(), joins->children.end(),
+                      [](const ColliderNative* a, const ColliderNative* b) { return a->serial < b->serial; });
+            rebuildCompound(*joins);
+        }
+        return;
+    }
+    c.tag.moving = nearest != nullptr || isCharacter(*c.collider);
+    removeStandalone(c);
+    addStandalone(c);
+}
+
+void WorldImpl::addStandalone(ColliderNative& c) {
+    if (!c.shape || !c.shape->shape) return;
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(c.shape->shape.get());
+    object->setUserPointer(&c.tag);
+    int flags = c.tag.moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (c.collider->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object->setCollisionFlags(flags);
+    // Resting static colliders stay out of the per-step bounds update.
+    object->forceActivationState(c.tag.moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    applyMaterial(*object, c.collider->Material());
+    c.tag.layer = c.collider->Object().Layer();
+    const Transform& t = c.collider->GetTransform();
+    c.lastPosition = t.Position();
+    c.lastRotation = t.Rotation();
+    object->setWorldTransform(ShapePose(*c.collider, c.builtScale));
+    world.addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    c.standalone = std::move(object);
+}
+
+void WorldImpl::removeStandalone(ColliderNative& c) {
+    if (!c.standalone) return;
+    world.removeCollisionObject(c.standalone.get());
+    c.standalone.reset();
+}
+
+void WorldImpl::placeStandalone(ColliderNative& c) {
+    const Transform& t = c.collider->GetTransform();
+    c.lastPosition = t.Position();
+    c.lastRotation = t.Rotation();
+    c.standalone->setWorldTransform(ShapePose(*c.collider, c.builtScale));
+    world.updateSingleAabb(c.standalone.get());
+}
+
+void WorldImpl::rebuildCompound(BodyNative& b) {
+    RigidBody& rb = *b.rigidBody;
+    if (b.body && b.body->getBroadphaseHandle()) world.removeRigidBody(b.body.get());
+    const Transform& t = rb.GetTransform();
+    const btTransform bodyPose = ToBt(t.Position(), t.Rotation());
+    const btTransform toBody = bodyPose.inverse();
+    auto compound = std::make_unique<btCompoundShape>(true, std::max<int>(1, static_cast<int>(b.children.size())));
+    for (size_t i = 0; i < b.children.size(); ++i) {
+        ColliderNative& child = *b.children[i];
+        child.childIndex = static_cast<int>(i);
+        compound->addChildShape(toBody * ShapePose(*child.collider, child.builtScale), child.shape->shape.get());
+    }
+    if (!b.body) {
+        btRigidBody::btRigidBodyConstructionInfo info(rb.Mass(), nullptr, compound.get());
+        b.body = std::make_unique<btRigidBody>(info);
+        b.body->setUserPointer(&b.tag);
+        b.body->setWorldTransform(bodyPose);
+        b.body->setInterpolationWorldTransform(bodyPose);
+        b.writtenPosition = t.Position();
+        b.writtenRotation = t.Rotation();
+    } else {
+        b.body->setCollisionShape(compound.get());
+    }
+    b.compound = std::move(compound);
+    ApplyBodySettings(rb);
+}
+
+void WorldImpl::ApplyBodySettings(RigidBody& rb) {
+    BodyNative* found = Find(rb);
+    if (!found || !found->body) return;
+    BodyNative& b = *found;
+    btRigidBody& body = *b.body;
+    if (body.getBroadphaseHandle()) world.removeRigidBody(&body);
+
+    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    btVector3 inertia(0, 0, 0);
+    if (rb.IsKinematic()) {
+        body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body.setMassProps(0, inertia);
+        body.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        body.setCollisionFlags(flags);
+        if (b.compound->getNumChildShapes() > 0)
+            b.compound->calculateLocalInertia(rb.Mass(), inertia);
+        else
+            inertia = btVector3(1, 1, 1) * (rb.Mass() / 6.0f);   // a unit cube's, for a body without shape
+        body.setMassProps(rb.Mass(), inertia);
+        body.forceActivationState(ACTIVE_TAG);
+        body.setDeactivationTime(0);
+    }
+    body.updateInertiaTensor();
+    if (rb.UseGravity())
+        body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    else
+        body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(rb.UseGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
+    body.setDamping(std::clamp(rb.Drag(), 0.0f, 1.0f), std::clamp(rb.AngularDrag(), 0.0f, 1.0f));
+    const Freeze f = rb.Constraints();
+    const auto factor = [f](Freeze axis) { return HasFreeze(f, axis) ? 0.0f : 1.0f; };
+    body.setLinearFactor(btVector3(factor(Freeze::PositionX), factor(Freeze::PositionY), factor(Freeze::PositionZ)));
+    body.setAngularFactor(btVector3(factor(Freeze::RotationX), factor(Freeze::RotationY), factor(Freeze::RotationZ)));
+    applyMaterial(body, b.children.empty() ? PhysicsMaterial{} : b.children.front()->collider->Material());
+    b.tag.moving = true;
+    b.tag.detect = rb.DetectCollisions();
+    b.tag.layer = rb.Object().Layer();
+    world.addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+}
+
+void WorldImpl::AddBody(RigidBody& rb) {
+    if (Find(rb)) return;
+    auto owned = std::make_unique<BodyNative>();
+    BodyNative& b = *owned;
+    b.rigidBody = &rb;
+    b.serial = nextSerial++;
+    b.tag.object = &rb.Object();
+    b.tag.body = &b;
+    bodies.push_back(std::move(owned));
+    bodyIndex[&rb] = &b;
+    rebuildCompound(b);
+    // Colliders already in the world below this body now move with it.
+    for (auto& c : colliders) {
+        const SceneObject& o = c->collider->Object();
+        if ((&o == &rb.Object() || o.IsDescendantOf(rb.Object())) && nearestBody(*this, *c->collider) == &b)
+            attach(*c, &b);
+    }
+}
+
+void WorldImpl::RemoveBody(RigidBody& rb) {
+    BodyNative* b = Find(rb);
+    if (!b) return;
+    if (b->body->getBroadphaseHandle()) world.removeRigidBody(b->body.get());
+    bodyIndex.erase(&rb);
+    std::vector<ColliderNative*> orphans = std::move(b->children);
+    b->children.clear();
+    for (ColliderNative* c : orphans) {
+        c->body = nullptr;
+        c->childIndex = -1;
+    }
+    // Carried triggers and meshes stop moving too.
+    for (auto& c : colliders)
+        if (c->standalone && (c->collider->Object().IsDescendantOf(rb.Object()) || &c->collider->Object() == &rb.Object()))
+            orphans.push_back(c.get());
+    for (ColliderNative* c : orphans) attach(*c, nearestBody(*this, *c->collider));
+    std::erase_if(bodies, [b](const auto& owned) { return owned.get() == b; });
+}
+
+void WorldImpl::RefreshAllProxies() {
+    for (auto& c : colliders)
+        if (c->standalone) world.refreshBroadphaseProxy(c->standalone.get());
+    for (auto& b : bodies)
+        if (b->body->getBroadphaseHandle()) world.refreshBroadphaseProxy(b->body.get());
+}
+
+}  // namespace platform::physics_detail

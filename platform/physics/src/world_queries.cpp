@@ -1,0 +1,169 @@
+// Ray casts, overlaps and sweeps with layer masks and the trigger switch.
+#include "world_impl.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::physics_detail {
+
+namespace {
+
+// Bullet asks before testing an object's shape: bodies are let through and their parts
+// judged one by one once hit.
+bool mayAccept(const QueryFilter& filter, const btBroadphaseProxy* proxy) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
+    if (!tag) return false;
+    if (tag->collider) return filter.Accepts(*tag->collider);
+    return tag->body && tag->detect;
+}
+
+// A far but finite end for rays and sweeps without a length.
+constexpr float MaxQueryDistance = 1.0e6f;
+
+struct RayCollector final : btCollisionWorld::RayResultCallback {
+    RayCollector(const WorldImpl& w, const QueryFilter& f, bool all) : world(w), filter(f), keepAll(all) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return mayAccept(filter, proxy); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderNative* c = world.ColliderOf(r.m_collisionObject, child);
+        if (!c || !filter.Accepts(*c)) return m_closestHitFraction;
+        const btVector3 normal =
+            normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        auto it = std::find_if(hits.begin(), hits.end(), [c](const SweepHit& h) { return h.collider == c; });
+        if (it == hits.end()) {
+            hits.push_back(SweepHit{c, r.m_hitFraction, Vector3(0.0f), FromBt(normal)});
+        } else if (r.m_hitFraction < it->fraction) {
+            it->fraction = r.m_hitFraction;
+            it->normal = FromBt(normal);
+        }
+        m_collisionObject = r.m_collisionObject;
+        if (keepAll) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        return r.m_hitFraction;
+    }
+
+    const WorldImpl& world;
+    const QueryFilter& filter;
+    bool keepAll;
+    std::vector<SweepHit> hits;
+};
+
+struct ContactCollector final : btCollisionWorld::ContactResultCallback {
+    ContactCollector(const WorldImpl& w, const QueryFilter& f, const btCollisionObject& p) : world(w), filter(f), probe(p) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return mayAccept(filter, proxy); }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        if (point.getDistance() > 0.0f) return 0;
+        const bool probeFirst = w0->getCollisionObject() == &probe;
+        const btCollisionObjectWrapper* other = probeFirst ? w1 : w0;
+        ColliderNative* c = world.ColliderOf(other->getCollisionObject(), probeFirst ? index1 : index0);
+        if (!c || !filter.Accepts(*c)) return 0;
+        // The normal points from the second object to the first; push the probe out along it.
+        const btVector3 out = (probeFirst ? point.m_normalWorldOnB : -point.m_normalWorldOnB) * -point.getDistance();
+        auto it = std::find_if(found.begin(), found.end(), [c](const auto& f) { return f.first == c; });
+        if (it == found.end())
+            found.emplace_back(c, out);
+        else if (out.length2() > it->second.length2())
+            it->second = out;
+        return 0;
+    }
+
+    const WorldImpl& world;
+    const QueryFilter& filter;
+    const btCollisionObject& probe;
+    std::vector<std::pair<ColliderNative*, btVector3>> found;
+};
+
+struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
+    SweepCollector(const WorldImpl& w, const QueryFilter& f) : world(w), filter(f) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return mayAccept(filter, proxy); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderNative* c = world.ColliderOf(r.m_hitCollisionObject, child);
+        if (!c || !filter.Accepts(*c) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        const btVector3 normal = normalInWorldSpace
+                                     ? r.m_hitNormalLocal
+                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        m_closestHitFraction = r.m_hitFraction;
+        hit = SweepHit{c, r.m_hitFraction, FromBt(r.m_hitPointLocal), FromBt(normal.normalized())};
+        return r.m_hitFraction;
+    }
+
+    const WorldImpl& world;
+    const QueryFilter& filter;
+    std::optional<SweepHit> hit;
+};
+
+}  // namespace
+
+ColliderNative* WorldImpl::ColliderOf(const btCollisionObject* object, int childIndex) const {
+    const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
+    if (!tag) return nullptr;
+    if (tag->collider) return tag->collider;
+    if (!tag->body) return nullptr;
+    const auto& children = tag->body->children;
+    if (childIndex >= 0 && childIndex < static_cast<int>(children.size())) return children[childIndex];
+    return children.size() == 1 ? children.front() : nullptr;
+}
+
+std::vector<RaycastHit> WorldImpl::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                           const QueryFilter& filter, bool all) {
+    std::vector<RaycastHit> out;
+    const float length = glm::length(direction);
+    if (!(length > 1e-7f) || !(maxDistance > 0.0f)) return out;
+    const Vector3 dir = direction / length;
+    const float distance = std::min(maxDistance, MaxQueryDistance);
+    const btVector3 from = ToBt(origin), to = ToBt(origin + dir * distance);
+    RayCollector collector(*this, filter, all);
+    world.rayTest(from, to, collector);
+    std::sort(collector.hits.begin(), collector.hits.end(), [](const SweepHit& a, const SweepHit& b) {
+        return a.fraction != b.fraction ? a.fraction < b.fraction : a.collider->serial < b.collider->serial;
+    });
+    if (!all && collector.hits.size() > 1) collector.hits.resize(1);
+    for (const SweepHit& h : collector.hits) {
+        RaycastHit hit;
+        hit.distance = distance * h.fraction;
+        hit.point = origin + dir * hit.distance;
+        hit.normal = glm::length(h.normal) > 0.0f ? glm::normalize(h.normal) : h.normal;
+        hit.collider = h.collider->collider;
+        hit.object = &h.collider->collider->Object();
+        out.push_back(hit);
+    }
+    return out;
+}
+
+std::vector<std::pair<ColliderNative*, btVector3>> WorldImpl::Penetrations(const btCollisionObject& probe,
+                                                                           const QueryFilter& filter) {
+    ContactCollector collector(*this, filter, probe);
+    world.contactTest(const_cast<btCollisionObject*>(&probe), collector);
+    std::sort(collector.found.begin(), collector.found.end(),
+              [](const auto& a, const auto& b) { return a.first->serial < b.first->serial; });
+    return collector.found;
+}
+
+std::vector<Collider*> WorldImpl::OverlapSphere(const Vector3& center, float radius, const QueryFilter& filter) {
+    std::vector<Collider*> out;
+    if (!(radius > 0.0f)) return out;
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+    for (const auto& [c, push] : Penetrations(probe, filter)) out.push_back(c->collider);
+    return out;
+}
+
+std::optional<SweepHit> WorldImpl::Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                                         const QueryFilter& filter) {
+    SweepCollector collector(*this, filter);
+    world.convexSweepTest(&shape, from, to, collector, 0.0f);
+    return collector.hit;
+}
+
+}  // namespace platform::physics_detail

@@ -1,0 +1,78 @@
+// One physics step: transforms in, simulation, poses out, then events.
+#include "world_impl.h"
+
+namespace platform::physics_detail {
+
+void WorldImpl::SyncTransforms() {
+    // Index loop: a changed scale rebuilds the shape, which may re-add natives.
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        ColliderNative& c = *colliders[i];
+        const Transform& t = c.collider->GetTransform();
+        if (t.LossyScale() != c.builtScale) {
+            RebuildShape(*c.collider);
+            continue;
+        }
+        if (c.standalone) placeStandaloneIfMoved(c);
+    }
+    readBodyPoses();
+}
+
+void WorldImpl::placeStandaloneIfMoved(ColliderNative& c) {
+    const Transform& t = c.collider->GetTransform();
+    if (t.Position() != c.lastPosition || t.Rotation() != c.lastRotation) placeStandalone(c);
+    const int layer = c.collider->Object().Layer();
+    if (layer != c.tag.layer) {
+        c.tag.layer = layer;
+        world.refreshBroadphaseProxy(c.standalone.get());
+    }
+}
+
+void WorldImpl::readBodyPoses() {
+    for (auto& owned : bodies) {
+        BodyNative& b = *owned;
+        const Transform& t = b.rigidBody->GetTransform();
+        const int layer = b.rigidBody->Object().Layer();
+        if (layer != b.tag.layer) {
+            b.tag.layer = layer;
+            world.refreshBroadphaseProxy(b.body.get());
+        }
+        const Vector3 position = t.Position();
+        const Quaternion rotation = t.Rotation();
+        if (position == b.writtenPosition && rotation == b.writtenRotation) continue;
+        const btTransform pose = ToBt(position, rotation);
+        // A kinematic body keeps its previous pose as the interpolation pose: Bullet derives
+        // its velocity from the two, so it pushes what it moves into.
+        b.body->setWorldTransform(pose);
+        if (!b.rigidBody->IsKinematic()) {
+            b.body->setInterpolationWorldTransform(pose);
+            b.body->activate(true);
+        }
+        world.updateSingleAabb(b.body.get());
+        b.writtenPosition = position;
+        b.writtenRotation = rotation;
+    }
+}
+
+void WorldImpl::writeBodyPoses() {
+    for (auto& owned : bodies) {
+        BodyNative& b = *owned;
+        if (b.rigidBody->IsKinematic() || !b.body->isActive()) continue;
+        const btTransform& pose = b.body->getWorldTransform();
+        Transform& t = b.rigidBody->GetTransform();
+        t.SetPosition(FromBt(pose.getOrigin()));
+        t.SetRotation(FromBt(pose.getRotation()));
+        b.writtenPosition = t.Position();
+        b.writtenRotation = t.Rotation();
+    }
+}
+
+void WorldImpl::Step(float dt) {
+    if (dt <= 0.0f) return;
+    SyncTransforms();
+    // One step of exactly dt: the engine's fixed step is the only clock.
+    world.stepSimulation(dt, 0, dt);
+    writeBodyPoses();
+    raiseEvents();
+}
+
+}  // namespace platform::physics_detail

@@ -1,0 +1,91 @@
+#include "physics_fixture.h"
+
+#include "platform/runtime/log.h"
+
+using namespace physics_test;
+
+namespace {
+
+using MeshColliderTest = PhysicsFixture;
+
+// Lowers every vertex within `radius` of (x, z) by `depth`, as a dig does.
+void dig(Mesh& mesh, float x, float z, float radius, float depth) {
+    std::vector<Vector3> vertices = mesh.Vertices();
+    for (Vector3& v : vertices)
+        if (glm::length(Vector2(v.x - x, v.z - z)) <= radius) v.y -= depth;
+    mesh.SetVertices(vertices);
+}
+
+std::optional<RaycastHit> down(PhysicsWorld& physics, float x, float z) {
+    return physics.Raycast(Vector3(x, 5.0f, z), Vector3(0.0f, -1.0f, 0.0f), 20.0f);
+}
+
+}  // namespace
+
+TEST_F(MeshColliderTest, ARayHitsTheRebuiltColliderAfterADeformation) {
+    auto mesh = GridMesh(20, 1.0f);
+    MeshCollider& collider = meshGround(mesh);
+    ASSERT_TRUE(down(physics, 0.0f, 0.0f));
+    EXPECT_NEAR(down(physics, 0.0f, 0.0f)->point.y, 0.0f, 1e-4f);
+
+    dig(*mesh, 0.0f, 0.0f, 0.2f, 0.6f);
+    EXPECT_NEAR(down(physics, 0.0f, 0.0f)->point.y, 0.0f, 1e-4f) << "the collider keeps its shape until rebuilt";
+    ASSERT_TRUE(collider.Rebuild());
+    EXPECT_EQ(collider.RefitCount(), 1);
+    EXPECT_EQ(collider.BuiltVersion(), mesh->Version());
+    const auto hit = down(physics, 0.0f, 0.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, -0.6f, 1e-4f);
+    EXPECT_EQ(hit->collider, &collider);
+    EXPECT_NEAR(down(physics, 0.45f, 0.45f)->point.y, 0.0f, 1e-4f);
+}
+
+TEST_F(MeshColliderTest, ADeformationBelowTheOldBoundsIsStillHit) {
+    auto mesh = GridMesh(4, 1.0f);
+    MeshCollider& collider = meshGround(mesh, Vector3(10.0f, 0.0f, 0.0f));
+    dig(*mesh, 0.0f, 0.0f, 2.0f, 3.0f);   // every vertex, far below where the tree was built
+    ASSERT_TRUE(collider.Rebuild());
+    const auto hit = down(physics, 10.0f, 0.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, -3.0f, 1e-4f);
+}
+
+TEST_F(MeshColliderTest, NewTrianglesBuildANewTree) {
+    auto mesh = GridMesh(2, 1.0f);
+    MeshCollider& collider = meshGround(mesh);
+    EXPECT_EQ(collider.TriangleCount(), 8);
+    *mesh = *GridMesh(4, 2.0f);
+    ASSERT_TRUE(collider.Rebuild());
+    EXPECT_EQ(collider.RefitCount(), 0);
+    EXPECT_EQ(collider.TriangleCount(), 32);
+    EXPECT_TRUE(down(physics, 0.9f, 0.9f));
+}
+
+TEST_F(MeshColliderTest, FollowsItsObjectWhenCodeMovesIt) {
+    MeshCollider& collider = meshGround(GridMesh(2, 1.0f));
+    collider.GetTransform().SetPosition(Vector3(0.0f, 1.5f, 0.0f));
+    collider.GetTransform().SetLocalScale(Vector3(2.0f, 1.0f, 2.0f));
+    steps(1);
+    const auto hit = down(physics, 0.9f, 0.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, 1.5f, 1e-4f);
+}
+
+TEST_F(MeshColliderTest, BadTrianglesAreRefusedAndTheOldShapeKept) {
+    MeshCollider& collider = meshGround(GridMesh(2, 1.0f));
+    const std::vector<Vector3> points{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+    LogCapture log;
+    EXPECT_FALSE(collider.SetTriangles(points, std::vector<std::uint32_t>{0, 1, 7}));
+    EXPECT_FALSE(collider.SetTriangles(points, std::vector<std::uint32_t>{0, 1}));
+    EXPECT_EQ(log.Errors().size(), 2u);
+    EXPECT_EQ(collider.TriangleCount(), 8);
+    EXPECT_TRUE(down(physics, 0.4f, 0.4f));
+}
+
+TEST_F(MeshColliderTest, WithoutAMeshRebuildIsAnError) {
+    MeshCollider& collider = object("empty").AddComponent<MeshCollider>();
+    LogCapture log;
+    EXPECT_FALSE(collider.Rebuild());
+    EXPECT_TRUE(log.Contains("has no mesh"));
+    EXPECT_FALSE(down(physics, 0.0f, 0.0f));
+}

@@ -1,0 +1,122 @@
+#include "physics_fixture.h"
+
+#include "platform/runtime/log.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace physics_test;
+
+namespace {
+using QueryTest = PhysicsFixture;
+const Vector3 Down(0.0f, -1.0f, 0.0f);
+}  // namespace
+
+TEST_F(QueryTest, RaycastFindsTheNearestAndRaycastAllEveryColliderInOrder) {
+    auto& low = box("low", Vector3(0.0f, 0.0f, 0.0f), Vector3(1.0f));
+    auto& high = box("high", Vector3(0.0f, 3.0f, 0.0f), Vector3(1.0f));
+    auto& zone = box("zone", Vector3(0.0f, 1.5f, 0.0f), Vector3(1.0f), true);
+
+    const auto first = physics.Raycast(Vector3(0.0f, 10.0f, 0.0f), Down);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->collider, &high);
+    EXPECT_EQ(first->object, &high.Object());
+    EXPECT_NEAR(first->distance, 6.5f, 1e-3f);
+    EXPECT_NEAR(first->normal.y, 1.0f, 1e-4f);
+
+    const auto all = physics.RaycastAll(Vector3(0.0f, 10.0f, 0.0f), Down);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].collider, &high);
+    EXPECT_EQ(all[1].collider, &low);
+
+    const auto withTriggers = physics.RaycastAll(Vector3(0.0f, 10.0f, 0.0f), Down, 100.0f, AllLayers, QueryTriggers::Collide);
+    ASSERT_EQ(withTriggers.size(), 3u);
+    EXPECT_EQ(withTriggers[1].collider, &zone);
+}
+
+TEST_F(QueryTest, MasksAndLengthLimitWhatIsHit) {
+    auto& ground = box("ground", Vector3(0.0f), Vector3(1.0f));
+    ground.Object().SetLayer(8);
+    auto& stone = box("stone", Vector3(0.0f, 2.0f, 0.0f), Vector3(1.0f));
+    stone.Object().SetLayer(2);
+    struct Case {
+        LayerMask mask;
+        float length;
+        Collider* expected;
+    };
+    const Case cases[] = {
+        {AllLayers, 100.0f, &stone},
+        {LayerBit(8), 100.0f, &ground},
+        {LayerBit(5), 100.0f, nullptr},
+        {AllLayers, 2.0f, nullptr},    // stops short of the stone's top at 2.5 below the start
+        {LayerBit(8), 4.6f, &ground},
+    };
+    for (const Case& c : cases) {
+        const auto hit = physics.Raycast(Vector3(0.0f, 5.0f, 0.0f), Down, c.length, c.mask);
+        EXPECT_EQ(hit ? hit->collider : nullptr, c.expected) << "mask " << c.mask << " length " << c.length;
+    }
+}
+
+TEST_F(QueryTest, OverlapSphereListsTouchingCollidersInTheOrderAdded) {
+    auto& a = box("a", Vector3(1.0f, 0.0f, 0.0f), Vector3(1.0f));
+    auto& trigger = box("t", Vector3(0.0f, 0.0f, 1.0f), Vector3(1.0f), true);
+    box("far", Vector3(5.0f, 0.0f, 0.0f), Vector3(1.0f));
+    auto& b = object("b", Vector3(-1.0f, 0.0f, 0.0f)).AddComponent<SphereCollider>();
+
+    EXPECT_EQ(physics.OverlapSphere(Vector3(0.0f), 0.8f), (std::vector<Collider*>{&a, &b}));
+    EXPECT_EQ(physics.OverlapSphere(Vector3(0.0f), 0.8f, AllLayers, QueryTriggers::Collide),
+              (std::vector<Collider*>{&a, &trigger, &b}));
+    EXPECT_TRUE(physics.OverlapSphere(Vector3(0.0f), 0.3f).empty());
+}
+
+TEST_F(QueryTest, ACollidersBodyIsHitThroughItsOwnCollider) {
+    SceneObject& root = object("body", Vector3(0.0f, 1.0f, 0.0f));
+    auto& top = root.CreateChild("top").AddComponent<SphereCollider>();
+    top.GetTransform().SetLocalPosition(Vector3(0.0f, 1.0f, 0.0f));
+    auto& bottom = root.AddComponent<BoxCollider>();
+    root.AddComponent<RigidBody>().SetKinematic(true);
+    const auto all = physics.RaycastAll(Vector3(0.0f, 10.0f, 0.0f), Down);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].collider, &top);
+    EXPECT_EQ(all[1].collider, &bottom);
+    EXPECT_EQ(physics.OverlapSphere(Vector3(0.0f, 2.0f, 0.0f), 0.1f), (std::vector<Collider*>{&top}));
+}
+
+TEST_F(QueryTest, SphereCastStopsAtTheFirstSurface) {
+    box("wall", Vector3(5.0f, 0.0f, 0.0f), Vector3(1.0f, 4.0f, 4.0f));
+    const auto hit = physics.SphereCast(Vector3(0.0f), 0.5f, Vector3(1.0f, 0.0f, 0.0f), 10.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 4.0f, 0.02f);
+    EXPECT_NEAR(hit->normal.x, -1.0f, 1e-3f);
+    EXPECT_FALSE(physics.SphereCast(Vector3(0.0f), 0.5f, Vector3(1.0f, 0.0f, 0.0f), 3.0f));
+}
+
+TEST_F(QueryTest, DisabledAndDestroyedCollidersAreNotHit) {
+    auto& a = box("a", Vector3(0.0f), Vector3(1.0f));
+    a.SetEnabled(false);
+    EXPECT_FALSE(physics.Raycast(Vector3(0.0f, 5.0f, 0.0f), Down));
+    a.SetEnabled(true);
+    EXPECT_TRUE(physics.Raycast(Vector3(0.0f, 5.0f, 0.0f), Down));
+    engine.DestroyImmediate(a.Object());
+    EXPECT_FALSE(physics.Raycast(Vector3(0.0f, 5.0f, 0.0f), Down));
+}
+
+TEST(LayerCollisionMatrix, ReadsTheIgnoredPairsFromDesignerData) {
+    LayerCollisionMatrix m;
+    ASSERT_TRUE(LayerCollisionMatrix::FromJsonText(R"({"ignore": [[2, 2], [3, 8]]})", m));
+    EXPECT_FALSE(m.Collide(2, 2));
+    EXPECT_FALSE(m.Collide(8, 3));
+    EXPECT_TRUE(m.Collide(2, 3));
+    EXPECT_EQ(m.Row(3), AllLayers & ~LayerBit(8));
+}
+
+TEST(LayerCollisionMatrix, RefusesMalformedDataAndKeepsWhatItHad) {
+    LayerCollisionMatrix m;
+    m.SetCollide(1, 1, false);
+    const LayerCollisionMatrix before = m;
+    LogCapture log;
+    for (const char* text : {"[]", R"({"ignore": [[2, 40]]})", R"({"ignore": [[2]]})", R"({"ignore": 3})", "{"}) {
+        EXPECT_FALSE(LayerCollisionMatrix::FromJsonText(text, m)) << text;
+        EXPECT_EQ(m, before) << text;
+    }
+    EXPECT_EQ(log.Errors().size(), 5u);
+}

@@ -1,0 +1,95 @@
+#include "physics_fixture.h"
+
+using namespace physics_test;
+
+namespace {
+
+struct TriggerTest : PhysicsFixture {
+    std::vector<std::string> journal;
+    Connections connections;
+
+    void record(Collider& c, const std::string& tag) {
+        connections += c.TriggerEntered.Subscribe([this, tag](Collider& o) { journal.push_back(tag + " enter " + o.Name()); });
+        connections += c.TriggerExited.Subscribe([this, tag](Collider& o) { journal.push_back(tag + " exit " + o.Name()); });
+    }
+};
+
+}  // namespace
+
+TEST_F(TriggerTest, ABodyPassingThroughRaisesEnterThenExitOnBothSides) {
+    auto& zone = box("zone", Vector3(0.0f), Vector3(1.0f), true);
+    RigidBody& body = ball("ball", Vector3(-3.0f, 0.0f, 0.0f), 0.2f);
+    body.SetUseGravity(false);
+    body.SetVelocity(Vector3(5.0f, 0.0f, 0.0f));
+    record(zone, "zone");
+    record(*body.GetComponent<Collider>(), "ball");
+    int stays = 0;
+    connections += zone.TriggerStayed.Subscribe([&](Collider&) { ++stays; });
+
+    steps(100);
+    EXPECT_EQ(journal, (std::vector<std::string>{"zone enter ball", "ball enter zone", "zone exit ball", "ball exit zone"}));
+    EXPECT_GT(stays, 3);
+    EXPECT_GT(body.GetTransform().Position().x, 3.0f) << "a trigger does not stop what passes";
+}
+
+TEST_F(TriggerTest, AKinematicBodyMovedByCodeEntersAndLeaves) {
+    auto& zone = box("zone", Vector3(0.0f), Vector3(2.0f), true);
+    RigidBody& mover = ball("mover", Vector3(5.0f, 0.0f, 0.0f));
+    mover.SetKinematic(true);
+    record(zone, "zone");
+    steps(2);
+    mover.GetTransform().SetPosition(Vector3(0.5f, 0.0f, 0.0f));
+    steps(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"zone enter mover"}));
+    mover.GetTransform().SetPosition(Vector3(-5.0f, 0.0f, 0.0f));
+    steps(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"zone enter mover", "zone exit mover"}));
+}
+
+TEST_F(TriggerTest, StaticCollidersInsideATriggerRaiseNothing) {
+    auto& zone = box("zone", Vector3(0.0f), Vector3(2.0f), true);
+    box("rock", Vector3(0.0f), Vector3(0.5f));
+    record(zone, "zone");
+    steps(5);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(TriggerTest, LayersThatDoNotCollideRaiseNoTriggerEvents) {
+    physics.SetLayersCollide(2, 2, false);
+    auto& zone = box("zone", Vector3(0.0f), Vector3(2.0f), true);
+    zone.Object().SetLayer(2);
+    RigidBody& body = ball("ball", Vector3(0.0f), 0.2f);
+    body.SetUseGravity(false);
+    body.Object().SetLayer(2);
+    record(zone, "zone");
+    steps(5);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(TriggerTest, ADestroyedColliderLeavesWithoutAnExit) {
+    auto& zone = box("zone", Vector3(0.0f), Vector3(2.0f), true);
+    RigidBody& body = ball("ball", Vector3(0.0f), 0.2f);
+    body.SetUseGravity(false);
+    record(zone, "zone");
+    steps(2);
+    engine.Destroy(body.Object());
+    steps(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"zone enter ball"}));
+}
+
+TEST_F(TriggerTest, SolidContactsRaiseCollisionEnterAndExit) {
+    auto& floor = box("floor", Vector3(0.0f, -0.5f, 0.0f), Vector3(10.0f, 1.0f, 10.0f));
+    RigidBody& body = ball("ball", Vector3(0.0f, 1.0f, 0.0f));
+    std::vector<std::string> seen;
+    connections += floor.CollisionEntered.Subscribe([&](const Collision& c) {
+        seen.push_back("enter " + c.other->Name());
+        EXPECT_NEAR(c.normal.y, -1.0f, 1e-3f);
+        EXPECT_GT(c.relativeVelocity.y, -10.0f);
+    });
+    connections += floor.CollisionExited.Subscribe([&](const Collision& c) { seen.push_back("exit " + c.other->Name()); });
+    steps(60);
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter ball"}));
+    body.GetTransform().SetPosition(Vector3(0.0f, 5.0f, 0.0f));
+    steps(3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter ball", "exit ball"}));
+}
