@@ -8,7 +8,9 @@
 //
 // The anchored position is the object's transform local position (x, y), and the local
 // scale (x, y) scales the element about its pivot, so code that nudges or scales a
-// transform moves the element too. Rotation is not used by the layout.
+// transform moves the element too. Rotation is not used by the layout. On the root of a
+// world-space canvas the anchored position is therefore just its local position (x, y):
+// size such a canvas with SetSizeDelta, and place it with its transform.
 #include "platform/math/types.h"
 #include "platform/scene/component.h"
 #include "platform/ui/rect.h"

@@ -1,0 +1,105 @@
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/sample_canvas.h"
+#include "platform/ui/tree_dump.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_test_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> namesInDrawOrder(const UiModule& ui) {
+    std::vector<std::string> out;
+    ui.Walk([&](const DrawItem& item) { out.push_back(item.object->Name()); });
+    return out;
+}
+
+}  // namespace
+
+TEST(DrawList, CanvasesAndElementsComeInDrawOrder) {
+    UiTestScene t;
+    SceneObject& top = CreateCanvas(t.Scene(), "Top");
+    top.GetComponent<Canvas>()->SetSortingOrder(5);
+    CreateElement(top, "TopChild");
+    SceneObject& hud = CreateCanvas(t.Scene(), "Hud");
+    SceneObject& a = CreateElement(hud, "A");
+    CreateElement(a, "A1");
+    CreateElement(hud, "B");
+    CreateElement(hud, "Hidden").SetActive(false);
+    SceneObject& world = CreateCanvas(t.Scene(), "World", RenderMode::WorldSpace);
+    CreateElement(world, "W");
+    EXPECT_EQ(namesInDrawOrder(t.Ui()), (std::vector<std::string>{"World", "W", "Hud", "A", "A1", "B", "Top", "TopChild"}));
+
+    a.SetAsLastSibling();
+    top.GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(namesInDrawOrder(t.Ui()), (std::vector<std::string>{"World", "W", "Hud", "B", "A", "A1"}));
+}
+
+TEST(DrawList, GroupAlphaMultipliesIntoTheColoursBelow) {
+    UiTestScene t;
+    SceneObject& hud = CreateCanvas(t.Scene(), "Hud");
+    SceneObject& outer = CreateElement(hud, "Outer");
+    outer.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    SceneObject& inner = CreateElement(outer, "Inner");
+    inner.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    AddImage(inner, "dot", Color{1, 0, 0, 0.8f});
+    const auto items = t.Ui().DrawList();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_FLOAT_EQ(items[2].groupAlpha, 0.25f);
+    EXPECT_FLOAT_EQ(items[2].FinalColor().a, 0.2f);
+    EXPECT_EQ(items[2].image->SpriteId(), "dot");
+    EXPECT_EQ(items[1].graphic, nullptr);
+}
+
+TEST(DrawList, FillAmountsAndAlphasAreClampedAndNaNIsEmpty) {
+    SceneObject o("o");
+    Image& image = o.AddComponent<Image>();
+    CanvasGroup& group = o.AddComponent<CanvasGroup>();
+    const std::pair<float, float> cases[] = {{0.5f, 0.5f}, {-1.0f, 0.0f}, {1.5f, 1.0f}, {std::nanf(""), 0.0f}};
+    for (const auto& [in, out] : cases) {
+        image.SetFillAmount(in);
+        group.SetAlpha(in);
+        EXPECT_EQ(image.FillAmount(), out) << in;
+        EXPECT_EQ(group.Alpha(), out) << in;
+    }
+}
+
+TEST(DrawList, LinearFillsShowTheFilledPart) {
+    SceneObject o("o");
+    Image& image = o.AddComponent<Image>();
+    const Rect r{{10, 20}, {100, 40}};
+    EXPECT_EQ(image.VisibleRect(r), r) << "not a filled image";
+    image.SetType(ImageType::Filled);
+    image.SetFillAmount(0.25f);
+    image.SetFillMethod(FillMethod::Horizontal);
+    EXPECT_EQ(image.VisibleRect(r), (Rect{{10, 20}, {25, 40}}));
+    image.SetFillOrigin(1);
+    EXPECT_EQ(image.VisibleRect(r), (Rect{{85, 20}, {25, 40}}));
+    image.SetFillMethod(FillMethod::Vertical);
+    image.SetFillOrigin(0);
+    EXPECT_EQ(image.VisibleRect(r), (Rect{{10, 20}, {100, 10}}));
+    image.SetFillMethod(FillMethod::Radial360);
+    EXPECT_FALSE(image.VisibleRect(r).has_value());
+}
+
+TEST(DrawList, TheSampleCanvasDumpMatchesItsGolden) {
+    UiTestScene t(Vector2{1920, 1080});
+    BuildSampleCanvas(t.Scene());
+    const std::string dump = DumpTree(t.Ui());
+    const std::string golden = readFile(std::string(OV_TEST_DATA_DIR) + "/sample_canvas.dump.txt");
+    EXPECT_EQ(dump, golden) << "dump:\n" << dump;
+}
