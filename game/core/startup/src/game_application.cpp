@@ -1,17 +1,24 @@
 #include "game/startup/game_application.h"
 
 #include "game/data/game_data_loader.h"
+#include "game/ground/ground_assets.h"
 #include "game/settings/asset_names.h"
 #include "game/startup/game_templates.h"
 #include "game/startup/installers.h"
 #include "game/startup/scene_components.h"
+#include "platform/physics/physics_world.h"
+#include "platform/ui/ui_module.h"
 
 namespace Ostrivale::Game {
 
 GameApplication::GameApplication(GameConfig config)
     : _config(std::move(config)),
       _saveStore(std::make_unique<platform::SaveStore>(_config.saveDir)),
-      _engine(std::make_unique<platform::Engine>()) {}
+      _engine(std::make_unique<platform::Engine>()) {
+    // The engine modules game logic needs, drawn or not.
+    _engine->AddModule<platform::PhysicsWorld>();
+    _engine->AddModule<platform::ui::UiModule>(*_engine);
+}
 
 GameApplication::~GameApplication() { _engine.reset(); }
 
@@ -23,7 +30,9 @@ bool GameApplication::Load() {
         return false;
     }
     _settings = std::move(result.Settings);
+    RegisterGroundAssets(_assets, _settings->CommonSettings.GroundDeep);
     RegisterProjectTemplates(_engine->GetTemplates());
+    RegisterGroundTemplates(_engine->GetTemplates(), _assets);
     registerScenes();
     return true;
 }
@@ -46,6 +55,7 @@ void GameApplication::ensureProjectContainer() {
     c.Bind<platform::di::Container>().FromInstance(c);
     c.Bind<platform::Engine>().FromInstance(*_engine);
     c.Bind<platform::SaveStore>().FromInstance(*_saveStore);
+    c.Bind<platform::AssetRegistry>().FromInstance(_assets);
     c.Bind<Wexmoorly::SDKPack::IAppEventsSdk>().FromInstance(_appEventsSdk);
     c.Bind<Other::IHapticsDevice>().FromInstance(*_haptics);
     _engine->SetProjectContainer(std::move(container));

@@ -1,3 +1,4 @@
+#include "game/island/island_manager.h"
 #include "game/progress/save_load_data_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/dev_tools.h"
@@ -58,6 +59,8 @@ void GameProjectInstaller::InstallBindings(Container& container) {
     container.Bind<UI::PopupManager::PopupObserver>().FromNew<platform::SignalBus, UI::PopupManager::IPopupManager>();
     container.BindAs<UI::PopupManager::IPopupManager, UI::PopupManager::PopupManager>().FromComponent(
         fromNewTemplateInstance<UI::PopupManager::PopupManager>(_popupManager));
+    container.Bind<IslandManager>().FromNew<IslandSettingsCollection, platform::SignalBus, StorageData::IslandCurrentProgress,
+                                            platform::Engine>();
     container.Bind<Other::HapticManager>().FromNew<platform::SignalBus, Other::IHapticsDevice>();
 }
 

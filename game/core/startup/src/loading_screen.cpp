@@ -2,6 +2,7 @@
 
 #include "game/signals/project_signals.h"
 #include "platform/runtime/engine.h"
+#include "platform/ui/image.h"
 
 namespace Ostrivale::Game::StartLoad {
 
@@ -14,7 +15,7 @@ void LoadingScreen::Hide() { Object().SetActive(false); }
 bool LoadingScreen::IsShown() const { return Object().ActiveSelf(); }
 
 void LoadingScreen::SetProgressNormalizedValue(float k) {
-    _filling = k;
+    if (_filling) _filling->SetFillAmount(k);
     platform::Log::Error("k = {}", k);
 }
 

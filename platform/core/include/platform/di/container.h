@@ -120,13 +120,16 @@ public:
             _binding.eager = true;
             return *this;
         }
-        BindingBuilder& FromOwnedInstance(std::unique_ptr<TConcrete> instance) {
-            auto shared = std::shared_ptr<TConcrete>(std::move(instance));
-            _binding.create = [shared](Container&) -> Owned {
-                auto keep = shared;
+        // An object shared with others; the container keeps it alive as long as it lives.
+        BindingBuilder& FromShared(std::shared_ptr<TConcrete> instance) {
+            _binding.create = [instance](Container&) -> Owned {
+                auto keep = instance;
                 return Owned{keep.get(), [keep](void*) mutable { keep.reset(); }};
             };
             return *this;
+        }
+        BindingBuilder& FromOwnedInstance(std::unique_ptr<TConcrete> instance) {
+            return FromShared(std::shared_ptr<TConcrete>(std::move(instance)));
         }
         // A component looked up or made by code that runs at creation (a new component on
         // an existing object, or the component of a new template instance). The scene

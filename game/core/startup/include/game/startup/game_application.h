@@ -4,6 +4,7 @@
 #include "game/data/game_settings.h"
 #include "game/services/haptic_manager.h"
 #include "game/settings/problem.h"
+#include "platform/mesh/asset_registry.h"
 #include "platform/runtime/engine.h"
 #include "platform/storage/save_store.h"
 #include "wexmoorly/sdkpack/app_events.h"
@@ -34,6 +35,7 @@ public:
     const Data::ProblemList& Problems() const { return _problems; }
     const Data::GameSettings& Settings() const { return *_settings; }
     platform::SaveStore& SaveStore() { return *_saveStore; }
+    platform::AssetRegistry& Assets() { return _assets; }
     void SetHapticsDevice(Other::IHapticsDevice& device) { _haptics = &device; }
 
 private:
@@ -49,6 +51,7 @@ private:
     Other::NoHapticsDevice _noHaptics;
     Other::IHapticsDevice* _haptics = &_noHaptics;
     std::unique_ptr<platform::SaveStore> _saveStore;
+    platform::AssetRegistry _assets;
     std::unique_ptr<platform::Engine> _engine;   // last: torn down before what it uses
 };
 

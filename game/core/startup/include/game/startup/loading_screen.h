@@ -6,7 +6,10 @@
 
 namespace platform {
 class Engine;
+namespace ui {
+class Image;
 }
+}  // namespace platform
 
 namespace Ostrivale::Game::StartLoad {
 
@@ -18,10 +21,8 @@ public:
     bool IsShown() const;
     // The view's fill bar; nothing in the game calls it.
     void SetProgressNormalizedValue(float k);
-    float FillAmount() const { return _filling; }
 
-private:
-    float _filling = 0.0f;
+    platform::ui::Image* _filling = nullptr;   // set by the template
 };
 
 class LoadingScreenManager {

@@ -1,0 +1,44 @@
+#pragma once
+// Builds the current island's diggable ground, one cell per ground mark, and is the
+// ground's switchboard on the scene bus: digs, material requests, storing the dug meshes.
+//
+// Bindings: SignalBus (scene), IslandSettingsCollection, Ground::Factory,
+// StorageData::IslandProgress, platform::Engine.
+#include "game/ground/ground.h"
+#include "game/signals/scene_signals.h"
+#include "game/world/cell.h"
+#include "platform/signals/signal_bus.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Ostrivale::Game {
+
+class GroundManager final : public ICellContainer {
+public:
+    GroundManager(platform::SignalBus& signalBus, const IslandSettingsCollection& islandSettingsCollection,
+                  Ground::Factory& factory, StorageData::IslandProgress& islandProgress, platform::Engine& engine);
+
+    std::vector<ICell*> GetCells() const override;
+    const std::vector<platform::Weak<Ground>>& Grounds() const { return _grounds; }
+
+private:
+    using SavedMeshes = std::map<std::pair<int, int>, std::shared_ptr<platform::Mesh>>;
+
+    void createGrounds(const IslandSettingsCollection& islandSettingsCollection);
+    // Every saved mesh of the marks, decoded; empty when the island must be built afresh.
+    SavedMeshes decodeSavedMeshes(const std::vector<platform::Vector2Int>& positions) const;
+    void onTryDigging(const Signals::SignalTryDigging& signal);
+    void onRequestToSetGroundMaterial(const Signals::SignalRequestToSetGroundMaterial& signal);
+    void storageGroundMeshData();
+
+    std::vector<platform::Weak<Ground>> _grounds;
+    Ground::Factory& _factory;
+    platform::Transform& _groundCont;
+    StorageData::IslandProgress& _islandProgress;
+    platform::SignalBus& _signalBus;
+    platform::Connections _connections;
+};
+
+}  // namespace Ostrivale::Game

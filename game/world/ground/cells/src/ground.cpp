@@ -1,0 +1,129 @@
+#include "game/ground/ground.h"
+
+#include "game/ground/ground_deformable2.h"
+#include "game/island/island_settings.h"
+#include "game/progress/island_progress.h"
+#include "platform/mesh/asset_registry.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/runtime/engine.h"
+
+namespace Ostrivale::Game {
+
+// --- digging controller
+
+void GroundDiggingController::Awake() {
+    _groundDeformable = Object().GetComponent<GroundDeformable2>();
+    _colliderRefresher = Object().GetComponent<platform::MeshCollider>();
+}
+
+void GroundDiggingController::Initialize(const CommonSettings& commonSettings) {
+    if (!_groundDeformable) return;
+    _groundDeformable->ppRadius = 0.5f;
+    _groundDeformable->ppIntensity = 0.1f;
+    _commonSettings = &commonSettings;
+    _groundDeformable->Initialize();
+}
+
+void GroundDiggingController::Dig(const platform::Vector3& wp, float radius, float strength, float fallOff) {
+    if (!_groundDeformable || !_commonSettings) {
+        platform::Log::Error("ERROR#GroundDiggingController: {} dug before it was initialised", Object().Name());
+        return;
+    }
+    _groundDeformable->ppRadius = radius;
+    _groundDeformable->ppIntensity = strength;
+    _groundDeformable->ppFalloff = fallOff;
+    _groundDeformable->DeformForDig(wp, _diggingCurve, -_commonSettings->GroundDeep);
+    requestToUpdateCollider();
+}
+
+void GroundDiggingController::requestToUpdateCollider() {
+    if (_waitingUpdateCollider) return;
+    if (_dtLastUpdateCollider >= kColliderInterval)
+        UpdateColliderImmediately();
+    else
+        _waitingUpdateCollider = true;
+}
+
+void GroundDiggingController::FixedUpdate(float dt) {
+    _dtLastUpdateCollider += dt;
+    if (_dtLastUpdateCollider >= kColliderInterval && _waitingUpdateCollider) {
+        UpdateColliderImmediately();
+        _waitingUpdateCollider = false;
+    }
+}
+
+void GroundDiggingController::UpdateColliderImmediately() {
+    if (_colliderRefresher) {
+        auto* filter = Object().GetComponent<platform::MeshFilter>();
+        if (filter && filter->SharedMesh() && _colliderRefresher->GetMesh() != filter->SharedMesh())
+            _colliderRefresher->SetMesh(filter->SharedMesh());
+        else
+            _colliderRefresher->Rebuild();
+    }
+    _dtLastUpdateCollider = 0.0f;
+}
+
+void GroundDiggingController::AddRelief(float kReliefMin, float kReliefMax, float reliefSize) {
+    if (_groundDeformable) _groundDeformable->ApplyRelief(kReliefMin, kReliefMax, reliefSize);
+}
+
+// --- ground cell
+
+void Ground::initialize() { _diggingController = Object().GetComponent<GroundDiggingController>(); }
+
+platform::MaterialPtr Ground::CopyGroundMaterial() const {
+    if (!_meshRenderer || !_meshRenderer->SharedMaterial()) return nullptr;
+    return _meshRenderer->SharedMaterial()->Clone(_meshRenderer->SharedMaterial()->Name());
+}
+
+std::shared_ptr<platform::Mesh> Ground::GetCurrentMesh() const { return _meshFilter ? _meshFilter->SharedMesh() : nullptr; }
+
+// --- factory
+
+Ground::Factory::Factory(const GroundSettings& groundSettings, const CommonSettings& commonSettings,
+                         StorageData::IslandProgress& islandProgress, const IslandSettingsCollection& islandSettingsCollection,
+                         platform::Engine& engine, const platform::AssetRegistry& assets)
+    : _groundSettings(groundSettings),
+      _commonSettings(commonSettings),
+      _islandProgress(islandProgress),
+      _islandSettingsCollection(islandSettingsCollection),
+      _engine(engine),
+      _assets(assets) {}
+
+Ground* Ground::Factory::Create(int groundLevel, TileMeshType tileMeshType, platform::Vector2Int pos, bool matType) {
+    const auto& m = _groundSettings.Meshes;
+    const MeshRef* ref = &m.Tile;
+    switch (tileMeshType) {
+        case TileMeshType::Corner: ref = &m.TileCorner; break;
+        case TileMeshType::Side: ref = &m.TileSide; break;
+        case TileMeshType::RevCornerCenter: ref = &m.TileRevCorner; break;
+        case TileMeshType::RevCornerLeft: ref = &m.TileRevCornerLeft; break;
+        case TileMeshType::RevCornerRight: ref = &m.TileRevCornerRight; break;
+        default: break;
+    }
+    return Create(groundLevel, _assets.GetMesh(ref->Name), pos, matType);
+}
+
+Ground* Ground::Factory::Create(int groundLevel, std::shared_ptr<platform::Mesh> mesh, platform::Vector2Int pos, bool matType) {
+    platform::SceneObject* object = _engine.Instantiate(_groundSettings.GroundTemplate.Name);
+    Ground* ground = object ? object->GetComponent<Ground>() : nullptr;
+    if (!ground) {
+        platform::Log::Error("ERROR#Ground: template \"{}\" has no Ground", _groundSettings.GroundTemplate.Name);
+        return nullptr;
+    }
+    const IslandSettings& island = _islandSettingsCollection.GetIslandSettings(_islandProgress.IslandIndex());
+    const GroundConfig& config = island.GetGroundConfigByLevel(groundLevel);
+    if (ground->_meshRenderer)
+        ground->_meshRenderer->SetSharedMaterial(_assets.GetMaterial(matType ? config.Material01.Name : config.Material02.Name));
+    if (ground->_floor) ground->_floor->GetTransform().SetLocalPosition({0.0f, -_commonSettings.GroundDeep, 0.0f});
+    ground->_cellPosition = pos;
+    if (ground->_meshFilter) ground->_meshFilter->SetSharedMesh(std::move(mesh));
+    ground->_level = groundLevel;
+    ground->initialize();
+    if (ground->_diggingController) ground->_diggingController->Initialize(_commonSettings);
+    object->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    if (ground->_diggingController) ground->_diggingController->UpdateColliderImmediately();
+    return ground;
+}
+
+}  // namespace Ostrivale::Game

@@ -1,0 +1,141 @@
+#include "game/ground/ground_manager.h"
+
+#include "game/ground/ground_deformable2.h"
+#include "game/ground/mesh_binary_serializer.h"
+#include "game/island/island_data.h"
+#include "game/island/island_settings.h"
+#include "game/progress/island_progress.h"
+#include "game/signals/project_signals.h"
+#include "platform/runtime/engine.h"
+#include "wexmoorly/utils/scene_container_manager.h"
+
+#include <unordered_map>
+
+namespace Ostrivale::Game {
+namespace {
+
+using platform::Vector2Int;
+
+bool indicesInRange(const platform::Mesh& mesh) {
+    const auto count = static_cast<uint32_t>(mesh.VertexCount());
+    for (const auto& sub : mesh.SubMeshes())
+        for (uint32_t i : sub.indices)
+            if (i >= count) return false;
+    return true;
+}
+
+}  // namespace
+
+GroundManager::GroundManager(platform::SignalBus& signalBus, const IslandSettingsCollection& islandSettingsCollection,
+                             Ground::Factory& factory, StorageData::IslandProgress& islandProgress, platform::Engine& engine)
+    : _factory(factory),
+      _groundCont(Wexmoorly::Utils::SceneContainerManager::Instance(engine).GetContainer("GroundCont")),
+      _islandProgress(islandProgress),
+      _signalBus(signalBus) {
+    _connections += _signalBus.Subscribe<Signals::SignalTryDigging>([this](const auto& s) { onTryDigging(s); });
+    _connections += _signalBus.Subscribe<Signals::SignalRequestToSetGroundMaterial>(
+        [this](const auto& s) { onRequestToSetGroundMaterial(s); });
+    _connections += _signalBus.Subscribe<SignalNeedToStorageData>([this] { storageGroundMeshData(); });
+    createGrounds(islandSettingsCollection);
+}
+
+std::vector<ICell*> GroundManager::GetCells() const {
+    std::vector<ICell*> cells;
+    cells.reserve(_grounds.size());
+    for (const auto& g : _grounds)
+        if (Ground* ground = g.Get()) cells.push_back(ground);
+    return cells;
+}
+
+GroundManager::SavedMeshes GroundManager::decodeSavedMeshes(const std::vector<Vector2Int>& positions) const {
+    const auto& stored = _islandProgress.GroundMeshStoredData();
+    SavedMeshes meshes;
+    size_t present = 0;
+    for (const Vector2Int& pos : positions)
+        if (const auto* saved = stored.GetMesh(pos); saved && !saved->Data().empty()) ++present;
+    if (present == 0) return meshes;   // a first visit: nothing was dug yet
+    if (present < positions.size()) {
+        platform::Log::Error("ERROR#gm4k2saved: {} of {} ground cells have a saved mesh; the island's ground is built afresh",
+                             present, positions.size());
+        return {};
+    }
+    for (const Vector2Int& pos : positions) {
+        MeshRead read = MeshBinarySerializer::Deserialize(stored.GetMesh(pos)->Data());
+        if (!read.result.Ok() || !read.mesh || read.mesh->VertexCount() == 0 || !indicesInRange(*read.mesh)) {
+            platform::Log::Error("ERROR#gm4k2broken: the saved mesh of cell ({}, {}) cannot be used ({}); the island's ground "
+                                 "is built afresh",
+                                 pos.x, pos.y, read.result.Ok() ? "no vertex or an index past the vertices" : read.result.error);
+            return {};
+        }
+        meshes[{pos.x, pos.y}] = std::move(read.mesh);
+    }
+    return meshes;
+}
+
+void GroundManager::createGrounds(const IslandSettingsCollection& islandSettingsCollection) {
+    const IslandSettings& settings = islandSettingsCollection.GetIslandSettings(_islandProgress.IslandIndex());
+    const ::IslandData data = settings.GetIslandMockup().GetIslandData();
+
+    std::unordered_map<Vector2Int, const ::IslandData::GroundMark*, CellHash> marks;
+    std::vector<Vector2Int> positions;
+    for (const auto& mark : data.GroundMarks) {
+        if (!marks.count(mark.Position)) positions.push_back(mark.Position);
+        marks[mark.Position] = &mark;
+    }
+    // Either every cell comes back as it was dug, or the whole island is built afresh.
+    const SavedMeshes saved = decodeSavedMeshes(positions);
+    const bool allStored = !saved.empty() || positions.empty();
+    auto hasGround = [&](Vector2Int cell) { return marks.count(cell) > 0; };
+
+    for (const auto& mark : data.GroundMarks) {
+        const TileChoice tile = ChooseTile(mark.Position, hasGround);
+        Ground* ground = allStored && !positions.empty()
+                             ? _factory.Create(mark.Level, std::make_shared<platform::Mesh>(*saved.at({mark.Position.x, mark.Position.y})),
+                                               mark.Position, tile.matType)
+                             : _factory.Create(mark.Level, tile.type, mark.Position, tile.matType);
+        if (!ground) continue;
+        platform::Transform& t = ground->GetTransform();
+        ground->Object().SetParent(&_groundCont.Object(), true);
+        t.SetPosition(platform::Vector3{static_cast<float>(mark.Position.x), 0.0f, static_cast<float>(mark.Position.y)});
+        t.SetLocalRotation(platform::math::FromEuler({0.0f, static_cast<float>(tile.angle - 90), 0.0f}));
+        if (!allStored) {
+            if (auto* controller = ground->DiggingController(); controller && controller->Deformable())
+                controller->Deformable()->ApplyRelief(settings.KReliefMin(), settings.KReliefMax(), settings.ReliefSize());
+        }
+        _grounds.push_back(platform::Weak<Ground>(ground));
+    }
+}
+
+void GroundManager::onTryDigging(const Signals::SignalTryDigging& signal) {
+    for (platform::SceneObject* object : signal.GroundsToDig) {
+        Ground* ground = object ? object->GetComponent<Ground>() : nullptr;
+        if (!ground) {
+            platform::Log::Error("ERROR#sdf890jljksffdf; name = {}", object ? object->Name() : std::string("null"));
+            return;
+        }
+        if (auto* controller = ground->DiggingController())
+            controller->Dig(signal.WorldPostion, signal.Radius, signal.Strength, signal.FallOff);
+    }
+}
+
+void GroundManager::onRequestToSetGroundMaterial(const Signals::SignalRequestToSetGroundMaterial& signal) {
+    for (const auto& weak : _grounds) {
+        Ground* ground = weak.Get();
+        if (!ground) continue;
+        if (platform::math::HorizontalDistance(ground->GetTransform().Position(), signal.WorldPosition) < 0.6f) {
+            if (signal.SetMaterial) signal.SetMaterial(ground->CopyGroundMaterial());
+            return;
+        }
+    }
+}
+
+void GroundManager::storageGroundMeshData() {
+    auto& stored = _islandProgress.GroundMeshStoredData();
+    for (const auto& weak : _grounds) {
+        Ground* ground = weak.Get();
+        if (!ground) continue;
+        if (auto mesh = ground->GetCurrentMesh()) stored.StorageMesh(ground->CellPosition(), MeshBinarySerializer::Serialize(*mesh));
+    }
+}
+
+}  // namespace Ostrivale::Game

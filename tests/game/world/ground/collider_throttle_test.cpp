@@ -1,0 +1,76 @@
+#include "game/ground/ground.h"
+#include "game/ground/ground_deformable2.h"
+#include "game/ground/tile_meshes.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/runtime/engine.h"
+
+#include <gtest/gtest.h>
+
+using namespace Ostrivale::Game;
+
+namespace {
+
+// One cell's digging controller with a real collider; fixed steps of 0.02 s.
+struct ThrottleFixture : ::testing::Test {
+    platform::Engine engine;
+    CommonSettings common;
+    GroundDiggingController* controller = nullptr;
+    platform::MeshCollider* collider = nullptr;
+
+    void SetUp() override {
+        engine.AddModule<platform::PhysicsWorld>();
+        engine.RegisterScene("s", [](platform::Scene&) {});
+        engine.StartWithScene("s");
+        auto& o = engine.ActiveScene()->CreateObject("cell");
+        o.AddComponent<platform::MeshFilter>().SetSharedMesh(BuildGroundTileMesh(TileMeshType::Top, 1.0f));
+        collider = &o.AddComponent<platform::MeshCollider>();
+        o.AddComponent<GroundDeformable2>();
+        controller = &o.AddComponent<GroundDiggingController>();
+        controller->Initialize(common);
+        controller->UpdateColliderImmediately();   // as the factory does
+    }
+    uint64_t builtVersion() const { return collider->BuiltVersion(); }
+    void dig() { controller->Dig({0, 0, 0}, 0.3f, 0.2f, 1.0f); }
+    void step() { engine.StepFrame(0.02f); }
+};
+
+}  // namespace
+
+TEST_F(ThrottleFixture, ADigOnAFreshCellWaitsForThePhysicsStepPastTheInterval) {
+    const uint64_t built = builtVersion();
+    dig();
+    EXPECT_TRUE(controller->WaitingUpdateCollider());
+    EXPECT_EQ(builtVersion(), built);
+    step();
+    step();   // 0.04 s
+    EXPECT_EQ(builtVersion(), built);
+    step();   // 0.06 s: the owed rebuild happens
+    EXPECT_GT(builtVersion(), built);
+    EXPECT_FALSE(controller->WaitingUpdateCollider());
+    EXPECT_FLOAT_EQ(controller->TimeSinceColliderUpdate(), 0.0f);
+}
+
+TEST_F(ThrottleFixture, ADigAfterAQuietIntervalRebuildsAtOnce) {
+    for (int i = 0; i < 3; ++i) step();   // 0.06 s, nothing owed
+    ASSERT_GE(controller->TimeSinceColliderUpdate(), GroundDiggingController::kColliderInterval);
+    dig();
+    EXPECT_FALSE(controller->WaitingUpdateCollider());
+    EXPECT_EQ(builtVersion(), controller->Object().GetComponent<platform::MeshFilter>()->SharedMesh()->Version());
+}
+
+TEST_F(ThrottleFixture, SeveralDigsInOneIntervalCauseOneRebuild) {
+    int rebuilds = 0;
+    uint64_t last = builtVersion();
+    for (int frame = 0; frame < 6; ++frame) {
+        dig();
+        dig();
+        step();
+        if (builtVersion() != last) {
+            ++rebuilds;
+            last = builtVersion();
+        }
+    }
+    // 0.12 s of digging: rebuilt at 0.06 and 0.12 only.
+    EXPECT_EQ(rebuilds, 2);
+}
