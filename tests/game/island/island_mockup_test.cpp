@@ -12,6 +12,7 @@ namespace {
 
 using Testing::TiledMapBuilder;
 using ::testing::ElementsAre;
+using nlohmann::json;
 
 std::vector<Cell> positionsOf(const auto& marks) {
     std::vector<Cell> cells;
@@ -186,6 +187,22 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         {"island.tmj: tilesets[0].tiles[id 1]._level: expected an int property",
                          "island.tmj: tilesets[0].tiles[id 7]._tag: 4 is not a MarkOtherTag (0, 1, 2, 3, 50, 51, 52, 53, 80, 100)"}},
+        LoadProblemCase{"MembersOfTheWrongType",
+                        [](TiledMapBuilder& b) {
+                            b.EditMap([](auto& m) {
+                                m["orientation"] = 7;
+                                m["layers"][1]["name"] = json::array();
+                                m["layers"][2]["chunks"] = 5;
+                                m["tilesets"][0]["tiles"][3]["type"] = 1;
+                                m["properties"][0]["name"] = false;
+                            });
+                        },
+                        {"island.tmj: orientation: the map must be orthogonal", "island.tmj: layers: no tile layer named 'treasure zone'",
+                         "island.tmj: layers[decor].chunks: expected a list of chunks",
+                         "island.tmj: properties: no string map property 'mockupData' naming the part and mission file"}},
+        LoadProblemCase{"FarOffTile",
+                        [](TiledMapBuilder& b) { b.Paint("decor", {0, 0}, Testing::Tree).Paint("decor", {5000, 0}, Testing::Tree); },
+                        {"island.tmj: layers[decor]: the painted area is 5001 x 1 cells; a mock-up is at most 1000 x 1000"}},
         LoadProblemCase{"TileOutsideTileset",
                         [](TiledMapBuilder& b) { b.EditMap([](auto& m) { m["layers"][0]["chunks"][0]["data"][0] = 40; }); },
                         {"island.tmj: layers[ground].chunks[0].data[0]: tile 40 is in no tileset"}}),

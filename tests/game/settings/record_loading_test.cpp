@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"settings/Test.json: StallDataList[0].StallType: expected an integer, found a string"}},
         ProblemCase{"NotAnEnumMember", R"({"StallDataList":[{"StallType":12,"StallTemplate":"StallSellGems"}]})",
                     {"settings/Test.json: StallDataList[0].StallType: 12 is not a StallType (0, 10, 11, 20)"}},
+        ProblemCase{"HugeNumber", R"({"StallDataList":[{"StallType":18446744073709551615,"StallTemplate":"StallSellGems"}]})",
+                    {"settings/Test.json: StallDataList[0].StallType: -1 is not a StallType (0, 10, 11, 20)"}},
         ProblemCase{"UnknownTemplate", R"({"StallDataList":[{"StallType":10,"StallTemplate":"StallSellFish"}]})",
                     {"settings/Test.json: StallDataList[0].StallTemplate: unknown template 'StallSellFish'"}},
         ProblemCase{"TemplateOfAnotherComponent", R"({"StallDataList":[{"StallType":10,"StallTemplate":"Hero"}]})",

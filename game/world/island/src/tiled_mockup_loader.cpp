@@ -12,8 +12,31 @@ namespace {
 
 using nlohmann::json;
 
+constexpr int MaxMockupSide = 1000;
+
 // Tiled keeps flip and rotation flags in the top bits of a tile id.
 constexpr std::uint32_t TileIdMask = 0x0FFFFFFFu;
+
+// Members of a hand-edited file may have any type: read them without throwing.
+std::string stringOf(const json& object, const char* key) {
+    if (!object.is_object()) return {};
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+int intOf(const json& object, const char* key, int fallback) {
+    if (!object.is_object()) return fallback;
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_number_integer()) return fallback;
+    const auto v = it->get<long long>();
+    return v < -1000000 || v > 1000000 ? fallback : static_cast<int>(v);
+}
+
+json memberOf(const json& object, const char* key) {
+    if (!object.is_object()) return json();
+    const auto it = object.find(key);
+    return it == object.end() ? json() : *it;
+}
 
 // The JSON file beside the map.
 struct MockupDataFile {
@@ -60,9 +83,10 @@ private:
 std::optional<int> TiledReader::intProperty(const json& properties, const std::string& key, std::string_view name,
                                             int fallback) {
     for (const json& p : properties) {
-        if (!p.is_object() || p.value("name", "") != name) continue;
+        if (stringOf(p, "name") != name) continue;
         const auto value = p.find("value");
-        if (value == p.end() || !value->is_number_integer()) {
+        if (value == p.end() || !value->is_number_integer() || value->get<long long>() < -1000000 ||
+            value->get<long long>() > 1000000) {
             fail(key + "." + std::string(name), "expected an int property");
             return std::nullopt;
         }
@@ -86,8 +110,8 @@ std::optional<E> TiledReader::enumProperty(const json& properties, const std::st
 
 std::unique_ptr<Tile> TiledReader::makeTile(const json& tile, const std::string& key) {
     // Tiled 1.9 wrote a tile's class as "class", other versions as "type".
-    std::string className = tile.value("type", "");
-    if (className.empty()) className = tile.value("class", "");
+    std::string className = stringOf(tile, "type");
+    if (className.empty()) className = stringOf(tile, "class");
     const json properties = tile.contains("properties") && tile["properties"].is_array() ? tile["properties"] : json::array();
 
     const std::map<std::string, std::string_view> fieldOfClass = {
@@ -96,7 +120,7 @@ std::unique_ptr<Tile> TiledReader::makeTile(const json& tile, const std::string&
     const auto field = fieldOfClass.find(className);
     if (field == fieldOfClass.end()) return std::make_unique<Tile>(className);  // not a mock-up tile
     for (const json& p : properties) {
-        const std::string name = p.is_object() ? p.value("name", "") : "";
+        const std::string name = stringOf(p, "name");
         if (name != field->second) fail(key + "." + name, "unknown property of a " + className + " tile");
     }
 
@@ -210,7 +234,7 @@ bool TiledReader::ReadLayer(const json& root, std::string_view name, TileMap& ma
     const json* layer = nullptr;
     if (root.contains("layers") && root["layers"].is_array())
         for (const json& l : root["layers"])
-            if (l.is_object() && l.value("name", "") == name) {
+            if (stringOf(l, "name") == name) {
                 if (layer) {
                     fail(key, "two layers have this name");
                     return false;
@@ -221,33 +245,36 @@ bool TiledReader::ReadLayer(const json& root, std::string_view name, TileMap& ma
         fail("layers", fmt::format("no tile layer named '{}'", name));
         return false;
     }
-    if (layer->value("type", "") != "tilelayer") {
+    if (stringOf(*layer, "type") != "tilelayer") {
         fail(key, "must be a tile layer");
         return false;
     }
-    if (layer->contains("encoding") && (*layer)["encoding"] != "csv") {
+    if (layer->contains("encoding") && stringOf(*layer, "encoding") != "csv") {
         fail(key, "tile layer format must be CSV, not base64");
         return false;
     }
-    const Cell offset{layer->value("x", 0), layer->value("y", 0)};
+    const Cell offset{intOf(*layer, "x", 0), intOf(*layer, "y", 0)};
     if (layer->contains("chunks")) {
-        bool ok = true;
         const json& chunks = (*layer)["chunks"];
+        if (!chunks.is_array()) {
+            fail(key + ".chunks", "expected a list of chunks");
+            return false;
+        }
+        bool ok = true;
         for (std::size_t i = 0; i < chunks.size(); ++i) {
             const json& c = chunks[i];
-            ok = placeTiles(c.value("data", json()), c.value("width", 0), offset + Cell{c.value("x", 0), c.value("y", 0)},
+            ok = placeTiles(memberOf(c, "data"), intOf(c, "width", 0), offset + Cell{intOf(c, "x", 0), intOf(c, "y", 0)},
                             fmt::format("{}.chunks[{}].data", key, i), map) && ok;
         }
         return ok;
     }
-    return placeTiles(layer->value("data", json()), layer->value("width", 0), offset, key + ".data", map);
+    return placeTiles(memberOf(*layer, "data"), intOf(*layer, "width", 0), offset, key + ".data", map);
 }
 
 std::optional<std::string> mockupDataFile(const json& root) {
     if (!root.contains("properties") || !root["properties"].is_array()) return std::nullopt;
     for (const json& p : root["properties"])
-        if (p.is_object() && p.value("name", "") == "mockupData" && p.contains("value") && p["value"].is_string())
-            return p["value"].get<std::string>();
+        if (stringOf(p, "name") == "mockupData" && !stringOf(p, "value").empty()) return stringOf(p, "value");
     return std::nullopt;
 }
 
@@ -261,14 +288,22 @@ std::unique_ptr<IslandMockup> LoadTiledMockup(const std::filesystem::path& dataD
         problems.Add(mapFile, FileKey, "expected a Tiled map (a JSON object)");
         return nullptr;
     }
-    if (root->value("orientation", "") != "orthogonal") problems.Add(mapFile, "orientation", "the map must be orthogonal");
+    if (stringOf(*root, "orientation") != "orthogonal") problems.Add(mapFile, "orientation", "the map must be orthogonal");
 
     const std::size_t before = problems.Size();
     TiledReader reader(mapFile, catalog, problems);
     IslandMockup::Maps maps;
     reader.ReadTilesets(*root);
     TileMap* layers[] = {&maps.Ground, &maps.Treasure, &maps.Decor, &maps.Others, &maps.Aid, &maps.GemZone};
-    for (std::size_t i = 0; i < MockupLayerNames.size(); ++i) reader.ReadLayer(*root, MockupLayerNames[i], *layers[i]);
+    for (std::size_t i = 0; i < MockupLayerNames.size(); ++i) {
+        if (!reader.ReadLayer(*root, MockupLayerNames[i], *layers[i])) continue;
+        // The reading walks every cell of a layer's bounds: stray far-off tiles would make that huge.
+        const CellBounds bounds = layers[i]->GetCellBounds();
+        if (bounds.Size.x > MaxMockupSide || bounds.Size.y > MaxMockupSide)
+            problems.Add(mapFile, fmt::format("layers[{}]", MockupLayerNames[i]),
+                         fmt::format("the painted area is {} x {} cells; a mock-up is at most {} x {}", bounds.Size.x,
+                                     bounds.Size.y, MaxMockupSide, MaxMockupSide));
+    }
 
     MockupDataFile extra;
     const auto dataFile = mockupDataFile(*root);

@@ -92,6 +92,12 @@ private:
         if (auto reason = check(value)) fail(path, *reason);
     }
     static std::string describe(const nlohmann::json& j);
+    // An integer JSON number that fits a 32-bit int (huge unsigned numbers included).
+    static bool fitsInt(const nlohmann::json& j) {
+        if (j.is_number_unsigned()) return j.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max());
+        const auto v = j.get<long long>();
+        return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+    }
 
     bool readTemplate(const nlohmann::json& j, const std::string& path, TemplateRef& out);
     bool readTreasureTemplate(const nlohmann::json& j, const std::string& path, TreasureTemplateRef& out);
@@ -112,7 +118,7 @@ bool FieldReader::ReadValue(const nlohmann::json& j, const std::string& path, T&
     } else if constexpr (std::is_same_v<T, int>) {
         if (!j.is_number_integer()) return fail(path, "expected an integer, found " + describe(j));
         const auto v = j.get<long long>();
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        if (!fitsInt(j))
             return fail(path, "does not fit a 32-bit integer");
         out = static_cast<int>(v);
         return true;
@@ -129,8 +135,7 @@ bool FieldReader::ReadValue(const nlohmann::json& j, const std::string& path, T&
     } else if constexpr (DataEnum<T>) {
         if (!j.is_number_integer()) return fail(path, "expected an integer, found " + describe(j));
         const auto v = j.get<long long>();
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max() ||
-            !IsEnumMember<T>(static_cast<int>(v)))
+        if (!fitsInt(j) || !IsEnumMember<T>(static_cast<int>(v)))
             return fail(path, std::to_string(v) + " is not a " + std::string(EnumName<T>()) + " (" +
                                   EnumValueList<T>() + ")");
         out = static_cast<T>(v);
@@ -151,7 +156,8 @@ bool FieldReader::ReadValue(const nlohmann::json& j, const std::string& path, T&
     } else if constexpr (std::is_same_v<T, LayerMask>) {
         if (!j.is_number_integer()) return fail(path, "expected an integer, found " + describe(j));
         const auto v = j.get<long long>();
-        if (v < 0 || v > 0xFFFFFFFFLL) return fail(path, "a layer mask lies in 0 .. 4294967295");
+        if (v < 0 || v > 0xFFFFFFFFLL || (j.is_number_unsigned() && j.get<unsigned long long>() > 0xFFFFFFFFULL))
+            return fail(path, "a layer mask lies in 0 .. 4294967295");
         out.Value = static_cast<std::uint32_t>(v);
         return true;
     } else if constexpr (IsVector<T>::value) {
