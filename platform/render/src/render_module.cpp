@@ -1,0 +1,99 @@
+#include "platform/render/render_module.h"
+
+#include "frame_view.h"
+#include "gl/render_target.h"
+#include "platform/camera/camera.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/log.h"
+#include "scene_pass.h"
+
+namespace platform::render {
+
+struct RenderModule::Passes {
+    gl::RenderTarget target;
+    ScenePass scene;
+    Atmosphere atmosphere;
+    bool ready = false;
+};
+
+namespace {
+
+Camera* firstActiveCamera(Scene* scene) {
+    if (!scene) return nullptr;
+    for (Camera* camera : scene->FindObjectsOfType<Camera>())
+        if (camera->IsActiveAndEnabled()) return camera;
+    return nullptr;
+}
+
+FrameView makeView(Camera* camera, Vector2Int size, const Atmosphere& atmosphere, const Time& time) {
+    FrameView view;
+    view.size = size;
+    view.time = static_cast<float>(time.time);
+    view.frame = time.frameCount;
+    view.toLight = glm::normalize(atmosphere.toLight);
+    if (!camera) return view;
+    view.hasCamera = true;
+    view.view = camera->ViewMatrix();
+    view.projection = camera->ProjectionMatrix(Camera::AspectOf(Vector2(size)));
+    view.viewProjection = view.projection * view.view;
+    view.cameraPosition = camera->Position();
+    const Quaternion rotation = camera->GetTransform().Rotation();
+    view.cameraRight = rotation * math::Right;
+    view.cameraUp = rotation * math::Up;
+    return view;
+}
+
+}  // namespace
+
+RenderModule::RenderModule(Engine& engine, std::unique_ptr<Display> display)
+    : _engine(engine), _display(std::move(display)), _passes(std::make_unique<Passes>()) {
+    _passes->ready = _passes->scene.Init();
+    if (!_passes->ready) Log::Error("ERROR#render: the renderer's shaders do not build; frames stay empty");
+}
+
+RenderModule::~RenderModule() = default;
+
+Vector2Int RenderModule::FrameSize() const { return _display->DrawableSize(); }
+
+Camera* RenderModule::CurrentCamera() const {
+    if (_cameraSource)
+        if (Camera* camera = _cameraSource(); camera && camera->IsActiveAndEnabled()) return camera;
+    if (Camera* camera = firstActiveCamera(_engine.ActiveScene())) return camera;
+    return firstActiveCamera(&_engine.PersistentScene());
+}
+
+void RenderModule::OnRender() {
+    const Vector2Int size = FrameSize();
+    if (!_passes->ready || !_passes->target.Ensure(size)) return;
+    Passes& p = *_passes;
+    p.target.Bind();
+    const FrameView view = makeView(CurrentCamera(), size, p.atmosphere, _engine.GetTime());
+
+    glDepthMask(GL_TRUE);
+    glClearColor(p.atmosphere.skyHorizon.r, p.atmosphere.skyHorizon.g, p.atmosphere.skyHorizon.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    p.scene.DrawSky(view, p.atmosphere);
+    std::vector<Scene*> scenes;
+    if (_engine.ActiveScene()) scenes.push_back(_engine.ActiveScene());
+    scenes.push_back(&_engine.PersistentScene());
+    p.scene.Draw(scenes, view, p.atmosphere);
+
+    _stats.objectsDrawn = p.scene.LastStats().drawn;
+    _stats.objectsCulled = p.scene.LastStats().culled;
+    _stats.meshUploads = p.scene.Meshes().UploadCount();
+    if (_captureAt && *_captureAt == _stats.framesDrawn) _captured = p.target.Read();
+    ++_stats.framesDrawn;
+
+    p.target.BlitToWindow(_display->DrawableSize());
+    _display->Present();
+}
+
+void RenderModule::OnSceneUnloaded(Scene&) {
+    // Meshes of the old scene are freed by their owners; their GPU copies go now rather
+    // than after the idle timeout.
+    _passes->scene.Meshes().Collect(_engine.GetTime().frameCount, 0);
+}
+
+Image RenderModule::ReadFrame() const { return _passes->target.Read(); }
+
+}  // namespace platform::render

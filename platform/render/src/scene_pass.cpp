@@ -1,0 +1,204 @@
+#include "scene_pass.h"
+
+#include "platform/mesh/mesh_filter.h"
+#include "platform/mesh/mesh_renderer.h"
+#include "platform/scene/scene.h"
+#include "platform/shapes/stock_materials.h"
+#include "shader_sources.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace platform::render {
+namespace {
+
+using shapes::ShaderNames::Ground;
+using shapes::ShaderNames::Unlit;
+using shapes::ShaderNames::Water;
+
+const Color DefaultHighlight{1.0f, 1.0f, 1.0f, 1.0f};
+const Color DefaultShadow{0.62f, 0.62f, 0.75f, 1.0f};
+
+// Planes of the view volume (inside: dot(plane.xyz, p) + plane.w >= 0).
+std::array<Vector4, 6> frustumPlanes(const Matrix4& m) {
+    const Vector4 r0{m[0][0], m[1][0], m[2][0], m[3][0]};
+    const Vector4 r1{m[0][1], m[1][1], m[2][1], m[3][1]};
+    const Vector4 r2{m[0][2], m[1][2], m[2][2], m[3][2]};
+    const Vector4 r3{m[0][3], m[1][3], m[2][3], m[3][3]};
+    std::array<Vector4, 6> planes{r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (Vector4& p : planes) p /= glm::length(Vector3(p));
+    return planes;
+}
+
+bool sphereVisible(const std::array<Vector4, 6>& planes, const Vector3& center, float radius) {
+    for (const Vector4& p : planes)
+        if (glm::dot(Vector3(p), center) + p.w < -radius) return false;
+    return true;
+}
+
+const std::string& shaderOf(const MeshRenderer& r) {
+    static const std::string none;
+    return r.SharedMaterial() ? r.SharedMaterial()->Shader() : none;
+}
+
+struct SkyVertex {
+    float position[3];
+    float color[4];
+    float uv[2];
+};
+
+}  // namespace
+
+bool ScenePass::Init() {
+    if (!_lit.Build("lit", shaders::LitVertex, shaders::LitFragment)) return false;
+    if (!_water.Build("water", shaders::WaterVertex, shaders::WaterFragment)) return false;
+    if (!_sky.Build("sky", shaders::ColorVertex, shaders::ColorFragment)) return false;
+    _skyBuffer = std::make_unique<gl::StreamBuffer>(
+        std::initializer_list<gl::VertexAttribute>{{0, 3, offsetof(SkyVertex, position)},
+                                                   {1, 4, offsetof(SkyVertex, color)},
+                                                   {2, 2, offsetof(SkyVertex, uv)}},
+        sizeof(SkyVertex));
+    return true;
+}
+
+void ScenePass::DrawSky(const FrameView& view, const Atmosphere& atmosphere) {
+    const Color& top = atmosphere.skyTop;
+    const Color& low = atmosphere.skyHorizon;
+    // Two triangles covering clip space, coloured from the horizon up.
+    const SkyVertex v[6] = {
+        {{-1, -1, 0}, {low.r, low.g, low.b, 1}, {0, 0}}, {{-1, 1, 0}, {top.r, top.g, top.b, 1}, {0, 1}},
+        {{1, 1, 0}, {top.r, top.g, top.b, 1}, {1, 1}},   {{-1, -1, 0}, {low.r, low.g, low.b, 1}, {0, 0}},
+        {{1, 1, 0}, {top.r, top.g, top.b, 1}, {1, 1}},   {{1, -1, 0}, {low.r, low.g, low.b, 1}, {1, 0}},
+    };
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    _sky.Use();
+    _sky.Set("uViewProjection", Matrix4(1.0f));
+    _sky.Set("uRound", 0);
+    _skyBuffer->DrawTriangles(v, 6);
+    (void)view;
+}
+
+void ScenePass::collect(const std::vector<Scene*>& scenes, const FrameView& view) {
+    _items.clear();
+    _stats = {};
+    const auto planes = frustumPlanes(view.viewProjection);
+    for (Scene* scene : scenes) {
+        for (MeshRenderer* renderer : scene->FindObjectsOfType<MeshRenderer>()) {
+            if (!renderer->IsActiveAndEnabled()) continue;
+            const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
+            if (!filter || !filter->SharedMesh()) continue;
+            const Mesh& mesh = *filter->SharedMesh();
+            const Matrix4 model = renderer->GetTransform().LocalToWorld();
+            const Bounds& b = mesh.GetBounds();
+            const Vector3 center = Vector3(model * Vector4(b.center, 1.0f));
+            const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+            // Bounds a consumer never set are zero: keep such meshes rather than guess.
+            const bool hasBounds = b.extents != Vector3(0.0f);
+            if (hasBounds && !sphereVisible(planes, center, glm::length(b.extents) * scale)) {
+                ++_stats.culled;
+                continue;
+            }
+            const gl::GpuMesh* gpu = _meshes.Get(filter->SharedMesh(), view.frame);
+            if (!gpu) continue;
+            Item item{renderer, gpu, model, glm::distance(center, view.cameraPosition), Item::Kind::Opaque};
+            if (shaderOf(*renderer) == Water)
+                item.kind = Item::Kind::Water;
+            else if (renderer->GetColor("_Color").a < 0.999f)
+                item.kind = Item::Kind::Transparent;
+            _items.push_back(item);
+        }
+    }
+    // Opaque front to back (cheap early depth rejection in software GL), see-through
+    // back to front.
+    std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+        if (a.kind != b.kind) return a.kind < b.kind;
+        return a.kind == Item::Kind::Opaque ? a.distance < b.distance : a.distance > b.distance;
+    });
+    _stats.drawn = static_cast<int>(_items.size());
+}
+
+void ScenePass::setFrameUniforms(gl::ShaderProgram& program, const FrameView& view, const Atmosphere& atmosphere) {
+    program.Use();
+    program.Set("uViewProjection", view.viewProjection);
+    program.Set("uLightDir", view.toLight);
+    program.Set("uCameraPos", view.cameraPosition);
+    program.Set("uFogColor", Vector3(atmosphere.skyHorizon.r, atmosphere.skyHorizon.g, atmosphere.skyHorizon.b));
+    program.Set("uFogRange", Vector2(atmosphere.fogStart, atmosphere.fogEnd));
+    program.Set("uTime", view.time);
+}
+
+void ScenePass::drawLit(const Item& item) {
+    const MeshRenderer& r = *item.renderer;
+    const std::string& shader = shaderOf(r);
+    _lit.Set("uModel", item.model);
+    _lit.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+    _lit.Set("uColor", r.GetColor("_Color"));
+    _lit.Set("uHColor", r.GetColor("_HColor", DefaultHighlight));
+    _lit.Set("uSColor", r.GetColor("_SColor", DefaultShadow));
+    _lit.Set("uSmoothness", r.GetFloat("_SpecularToonSmoothness", 0.0f));
+    _lit.Set("uDissolve", std::clamp(r.GetFloat("_DissolveValue", 0.0f), 0.0f, 1.0f));
+    _lit.Set("uUnlit", shader == Unlit ? 1 : 0);
+    const bool layered = shader == Ground;
+    _lit.Set("uLayered", layered ? 1 : 0);
+    if (layered) {
+        // List order is layer 5 first, layer 1 last, the order the thrown earth reads.
+        std::array<float, shapes::GroundLayerCount> positions{};
+        std::array<Vector4, shapes::GroundLayerCount> colors{};
+        for (int i = 0; i < shapes::GroundLayerCount; ++i) {
+            const int layer = shapes::GroundLayerCount - i;
+            positions[static_cast<size_t>(i)] = r.GetFloat(shapes::GroundThresholdProperty(layer), 5.0f);
+            const Color c = r.GetColor(shapes::GroundColorProperty(layer));
+            colors[static_cast<size_t>(i)] = Vector4(c.r, c.g, c.b, c.a);
+        }
+        _lit.SetArray("uLayerPos", positions.data(), shapes::GroundLayerCount);
+        _lit.SetArray("uLayerColor", colors.data(), shapes::GroundLayerCount);
+    }
+    glBindVertexArray(item.mesh->vertexArray);
+    glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void ScenePass::drawWater(const Item& item) {
+    const MeshRenderer& r = *item.renderer;
+    _water.Set("uModel", item.model);
+    _water.Set("uColor", r.GetColor("_Color", Color{0.25f, 0.78f, 0.9f, 0.82f}));
+    _water.Set("uDeepColor", r.GetColor("_DeepColor", Color{0.1f, 0.43f, 0.75f, 0.92f}));
+    _water.Set("uFoamColor", r.GetColor("_FoamColor", Color{0.92f, 0.98f, 1.0f, 1.0f}));
+    glBindVertexArray(item.mesh->vertexArray);
+    glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void ScenePass::Draw(const std::vector<Scene*>& scenes, const FrameView& view, const Atmosphere& atmosphere) {
+    if (!view.hasCamera) return;
+    collect(scenes, view);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Front faces wind clockwise in the engine's left-handed space.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+
+    auto it = _items.begin();
+    setFrameUniforms(_lit, view, atmosphere);
+    for (; it != _items.end() && it->kind == Item::Kind::Opaque; ++it) drawLit(*it);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    setFrameUniforms(_water, view, atmosphere);
+    for (; it != _items.end() && it->kind == Item::Kind::Water; ++it) drawWater(*it);
+
+    setFrameUniforms(_lit, view, atmosphere);
+    for (; it != _items.end(); ++it) drawLit(*it);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    _meshes.Collect(view.frame);
+}
+
+}  // namespace platform::render

@@ -1,0 +1,60 @@
+#pragma once
+// Draws the 3D scene: the sky, every active mesh renderer (opaque ones front to back,
+// then water, then see-through ones back to front) with frustum culling.
+#include "frame_view.h"
+#include "gl/mesh_cache.h"
+#include "gl/shader_program.h"
+#include "gl/stream_buffer.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+class Scene;
+class MeshRenderer;
+class MeshFilter;
+}  // namespace platform
+
+namespace platform::render {
+
+struct ScenePassStats {
+    int drawn = 0;
+    int culled = 0;
+};
+
+class ScenePass {
+public:
+    ScenePass() = default;
+    // Builds the programs; false when a shader does not compile (logged).
+    bool Init();
+
+    void DrawSky(const FrameView& view, const Atmosphere& atmosphere);
+    void Draw(const std::vector<Scene*>& scenes, const FrameView& view, const Atmosphere& atmosphere);
+
+    gl::MeshCache& Meshes() { return _meshes; }
+    const ScenePassStats& LastStats() const { return _stats; }
+
+private:
+    struct Item {
+        const MeshRenderer* renderer;
+        const gl::GpuMesh* mesh;
+        Matrix4 model;
+        float distance;
+        enum class Kind { Opaque, Water, Transparent } kind;
+    };
+
+    void collect(const std::vector<Scene*>& scenes, const FrameView& view);
+    void setFrameUniforms(gl::ShaderProgram& program, const FrameView& view, const Atmosphere& atmosphere);
+    void drawLit(const Item& item);
+    void drawWater(const Item& item);
+
+    gl::ShaderProgram _lit;
+    gl::ShaderProgram _water;
+    gl::ShaderProgram _sky;
+    std::unique_ptr<gl::StreamBuffer> _skyBuffer;
+    gl::MeshCache _meshes;
+    std::vector<Item> _items;
+    ScenePassStats _stats;
+};
+
+}  // namespace platform::render

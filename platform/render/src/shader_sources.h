@@ -1,0 +1,16 @@
+#pragma once
+// GLSL 3.30 sources of the renderer's programs.
+#include <string_view>
+
+namespace platform::render::shaders {
+
+extern const std::string_view LitVertex;      // meshes: toon lighting, ground layers, dissolve
+extern const std::string_view LitFragment;
+extern const std::string_view WaterVertex;
+extern const std::string_view WaterFragment;
+extern const std::string_view ColorVertex;    // pre-coloured triangles: particles, sky
+extern const std::string_view ColorFragment;
+extern const std::string_view UiVertex;       // interface quads: sprites and distance-field text
+extern const std::string_view UiFragment;
+
+}  // namespace platform::render::shaders
