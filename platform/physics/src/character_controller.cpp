@@ -92,6 +92,13 @@ void CharacterController::FixedUpdate(float dt) {
         return world->Sweep(capsule, a, b, filter);
     };
     const float walkable = std::cos(_slopeLimit * math::Deg2Rad);
+    // Resting on an edge gives a steep contact normal; it is still ground when walkable
+    // ground lies under the capsule's axis within a step.
+    const auto supports = [&](const physics_detail::SweepHit& hit, const Vector3& at) {
+        if (hit.normal.y >= walkable) return true;
+        auto below = world->Raycast(at + center, Vector3(0.0f, -1.0f, 0.0f), center.y + _stepOffset + Skin, filter, false);
+        return !below.empty() && below.front().normal.y >= walkable;
+    };
 
     Transform& t = GetTransform();
     const Vector3 start = t.Position();
@@ -139,7 +146,7 @@ void CharacterController::FixedUpdate(float dt) {
         // Back down to the ground: the step height, plus what a walkable slope drops over the move.
         const float reach = lift + _stepOffset + glm::length(horizontal) * dt * std::tan(_slopeLimit * math::Deg2Rad);
         auto hit = sweep(p, p - Vector3(0.0f, reach, 0.0f));
-        if (hit && hit->normal.y >= walkable) {
+        if (hit && supports(*hit, p)) {
             p.y -= std::max(0.0f, reach * hit->fraction - Skin);
             _verticalSpeed = 0.0f;
         } else {
@@ -158,7 +165,7 @@ void CharacterController::FixedUpdate(float dt) {
                 p = to;
             } else {
                 p.y += (dy > 0.0f ? 1.0f : -1.0f) * std::max(0.0f, std::fabs(dy) * hit->fraction - Skin);
-                if (dy < 0.0f && hit->normal.y >= walkable) {
+                if (dy < 0.0f && supports(*hit, p)) {
                     landingVelocity = Vector3(horizontal.x, _verticalSpeed, horizontal.z);
                     _grounded = true;
                     landed = true;
