@@ -39,7 +39,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     game.Start();
-    app::RunFixedStep(game.Engine(), options.frames);
+    // A frame budget runs as fast as it can at a fixed step (tests, CI); an open-ended run
+    // keeps the player's time.
+    if (options.frames >= 0)
+        app::RunFixedStep(game.Engine(), options.frames);
+    else
+        app::RunRealTime(game.Engine(), options.frames);
     // Reaching the frame limit ends the run as a quit would, so the game saves.
     game.Engine().Quit();
     return 0;
