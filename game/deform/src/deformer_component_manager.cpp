@@ -69,7 +69,12 @@ void DeformerComponentManager::postModifyPass() {
     }
 }
 
+// While a background update runs, a frame's snapshot, time sync and pre-modify pass wait for
+// the frame that can start the next update: its SyncedDeltaTime then spans the frames in
+// between, so time-driven offsets advance just the same, and the main thread never waits
+// on a deformer that a worker is running.
 void DeformerComponentManager::InstantUpdate() {
+    if (AsyncUpdateInProgress()) return;
     UpdateTransformData();
     UpdateSyncedTime();
     preModifyPass();
@@ -78,6 +83,7 @@ void DeformerComponentManager::InstantUpdate() {
 }
 
 void DeformerComponentManager::AsyncUpdate() {
+    if (AsyncUpdateInProgress()) return;
     UpdateTransformData();
     UpdateSyncedTime();
     preModifyPass();

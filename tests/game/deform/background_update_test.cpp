@@ -1,0 +1,156 @@
+// The background path with a real worker pool (also run under ThreadSanitizer).
+#include "deform_fixture.h"
+#include "probe_deformer.h"
+
+#include "game/deform/deformers.h"
+
+#include "platform/runtime/log.h"
+#include "platform/runtime/threads.h"
+
+namespace Ostrivale::Game::Deform::test {
+namespace {
+
+struct Background : ManagerFixture {
+    ProbeLog log;
+    Gate gate;
+    platform::WorkerPool pool{2};   // outlives the engine's objects: joined last
+    const std::vector<Vector3> quad{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}, {0, 0, 1}};
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine.ProjectContainer()->Bind<platform::WorkerPool>().FromInstance(pool);
+        object = &scene().CreateObject("Deformed");
+        manager = &object->AddComponent<DeformerComponentManager>();
+        manager->SetTarget(MeshOf(quad), true);
+    }
+    void TearDown() override {
+        gate.Open();
+        pool.WaitIdle();
+    }
+    std::vector<Vector3> shown() const { return manager->GetCurrentMesh()->Vertices(); }
+    // Frames until the running update is shown (the pool may lag behind a fast loop).
+    void stepUntilShown() {
+        for (int i = 0; i < 1000 && manager->AsyncUpdateInProgress(); ++i) {
+            pool.WaitIdle();
+            step();
+        }
+    }
+};
+
+TEST_F(Background, PassRunsOnAPoolWorker) {
+    object->AddComponent<ProbeDeformer>(log, "a").step = {0, 1, 0};
+    step();
+    pool.WaitIdle();
+    step();
+    ASSERT_FALSE(log.modifyThreads.empty());
+    EXPECT_NE(log.modifyThreads.back(), std::this_thread::get_id());
+    EXPECT_FLOAT_EQ(shown()[0].y, 1.0f);
+}
+
+TEST_F(Background, MainThreadKeepsRunningFramesWhileAPassIsHeld) {
+    auto& held = object->AddComponent<ProbeDeformer>(log, "held", &gate);
+    held.step = {0, 1, 0};
+    step();   // Start runs one instant pass: let it through first
+    gate.AwaitEntered();
+    step(5);   // frames go on; no second update starts while one runs
+    EXPECT_TRUE(manager->AsyncUpdateInProgress());
+    gate.Open();
+    stepUntilShown();
+    EXPECT_FLOAT_EQ(shown()[0].y, 1.0f);
+}
+
+TEST_F(Background, SettingsChangedDuringAPassWaitForTheNextOne) {
+    auto& held = object->AddComponent<ProbeDeformer>(log, "held", &gate);
+    auto& twist = object->AddComponent<TwistDeformer>();
+    twist.angle = 10.0f;
+    gate.Open();
+    step(3);
+    pool.WaitIdle();
+    twist.angle = 50.0f;   // the main thread writes while a worker may be running the stack
+    held.step = {0, 2, 0};
+    step(3);
+    stepUntilShown();
+    SUCCEED();
+}
+
+TEST_F(Background, DeformerDestroyedDuringAPassIsNeverTouchedAgain) {
+    object->AddComponent<ProbeDeformer>(log, "first", &gate);
+    object->AddComponent<OtherProbeDeformer>(log, "second").step = {0, 1, 0};
+    step();
+    gate.AwaitEntered();   // "first" is held on the worker, "second" not reached yet
+    log.Clear();
+    ASSERT_TRUE(object->RemoveComponent<OtherProbeDeformer>());
+    step();   // the removed deformer is freed at the end of this frame
+    gate.Open();
+    stepUntilShown();
+    for (const std::string& call : log.Calls()) EXPECT_EQ(call.rfind("second", 0), std::string::npos) << call;
+    EXPECT_FLOAT_EQ(shown()[0].y, 0.0f);
+}
+
+TEST_F(Background, ManagerDestroyedDuringAPassIsNeverTouchedAgain) {
+    object->AddComponent<ProbeDeformer>(log, "held", &gate).step = {0, 1, 0};
+    step();
+    gate.AwaitEntered();
+    ASSERT_TRUE(object->RemoveComponent<DeformerComponentManager>());
+    step();   // the manager is freed at the end of this frame, its update still running
+    gate.Open();
+    pool.WaitIdle();
+    step(2);
+    EXPECT_EQ(object->GetComponent<DeformerComponentManager>(), nullptr);
+}
+
+TEST_F(Background, ResetsSkipWhileAPassOwnsTheWorkingSet) {
+    object->AddComponent<ProbeDeformer>(log, "held", &gate);
+    step();
+    gate.AwaitEntered();
+    EXPECT_FALSE(manager->ResetVertexData());
+    EXPECT_FALSE(manager->RecreateVertexData());
+    EXPECT_FALSE(manager->DiscardChanges());
+    EXPECT_FALSE(manager->SetTarget(MeshOf(quad), true));
+    manager->updateMode = UpdateMode::Stop;   // skips its reset while the pass runs
+    step();
+    gate.Open();
+    stepUntilShown();
+    step();
+    EXPECT_TRUE(manager->ResetVertexData());
+    EXPECT_EQ(shown(), quad);
+}
+
+TEST_F(Background, FailedPassClearsTheFlagLogsAndTheNextFrameStartsAgain) {
+    auto& broken = object->AddComponent<ProbeDeformer>(log, "broken");
+    broken.step = {0, 1, 0};
+    step();   // Start's instant pass and a first background pass: fine
+    pool.WaitIdle();
+    broken.dropVertex = true;
+    platform::LogCapture capture;
+    step();   // shows the first, starts the broken background pass
+    pool.WaitIdle();
+    manager->updateMode = UpdateMode::Pause;   // finish it without starting another
+    step();
+    EXPECT_TRUE(capture.Contains("ERROR#dfm101upd"));
+    EXPECT_FALSE(manager->AsyncUpdateInProgress());
+    EXPECT_EQ(manager->meshData.vertices, quad);
+    EXPECT_FLOAT_EQ(shown()[0].y, 1.0f);   // the last good result stays shown
+    broken.dropVertex = false;
+    manager->updateMode = UpdateMode::UpdateAsync;
+    step();
+    stepUntilShown();
+    EXPECT_FLOAT_EQ(shown()[0].y, 1.0f);
+}
+
+TEST_F(Background, WholeStackRunsOffTheMainThreadFrameAfterFrame) {
+    auto& sin = object->AddComponent<SinDeformer>();
+    sin.speed = 1.0f;
+    object->AddComponent<RippleDeformer>().speed = 0.5f;
+    object->AddComponent<NoiseDeformer>().speed = {0.1f, 0.0f, 0.0f};
+    object->AddComponent<WaveDeformer>();
+    for (int frame = 0; frame < 60; ++frame) {
+        sin.sin.frequency = 5.0f + frame * 0.1f;   // changed freely while passes run
+        step();
+    }
+    stepUntilShown();
+    EXPECT_NE(shown(), quad);
+}
+
+}  // namespace
+}  // namespace Ostrivale::Game::Deform::test
