@@ -55,7 +55,7 @@ std::string shortestText(const DecimalNumber& n, Source source) {
     if (!n.finite) return n.digits;
     if (n.IsZero()) return "0";
     const int exponent = n.scale - 1;
-    if (exponent >= scientificThreshold(source) || exponent < -5) {
+    if (exponent >= scientificThreshold(source) || exponent < -4) {
         std::string out = sign(n) + n.digits.substr(0, 1);
         if (n.digits.size() > 1) out += "." + n.digits.substr(1);
         const int magnitude = exponent < 0 ? -exponent : exponent;
