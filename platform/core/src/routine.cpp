@@ -43,25 +43,34 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
 }
 }  // namespace detail
 
-detail::WaitAwaiter WaitFrame() { return {RoutineWait{WaitKind::NextFrame}}; }
+namespace {
+// Field by field: a brace list naming only the kind leaves the others to -Wextra complaints.
+RoutineWait waitOf(WaitKind kind) {
+    RoutineWait w;
+    w.kind = kind;
+    return w;
+}
+}  // namespace
+
+detail::WaitAwaiter WaitFrame() { return {waitOf(WaitKind::NextFrame)}; }
 detail::WaitAwaiter WaitSeconds(double seconds) {
-    RoutineWait w{WaitKind::Seconds};
+    RoutineWait w = waitOf(WaitKind::Seconds);
     w.seconds = seconds;
     return {w};
 }
 detail::WaitAwaiter WaitSecondsRealtime(double seconds) {
-    RoutineWait w{WaitKind::RealtimeSeconds};
+    RoutineWait w = waitOf(WaitKind::RealtimeSeconds);
     w.seconds = seconds;
     return {w};
 }
-detail::WaitAwaiter WaitEndOfFrame() { return {RoutineWait{WaitKind::EndOfFrame}}; }
+detail::WaitAwaiter WaitEndOfFrame() { return {waitOf(WaitKind::EndOfFrame)}; }
 detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    RoutineWait w{WaitKind::Until};
+    RoutineWait w = waitOf(WaitKind::Until);
     w.condition = std::move(condition);
     return {w};
 }
 detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
-    RoutineWait w{WaitKind::Until};
+    RoutineWait w = waitOf(WaitKind::Until);
     w.condition = std::move(condition);
     w.invert = true;
     return {w};
