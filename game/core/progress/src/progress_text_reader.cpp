@@ -4,16 +4,22 @@
 // could not reach (and none can crash the reader).
 #include "game/progress/progress_text.h"
 #include "platform/runtime/log.h"
+#include "saved_layout.h"
 
 #include <simdjson.h>
 
 #include <cstdint>
+#include <deque>
 #include <limits>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace Ostrivale::Game::StorageData {
+
+namespace {
 
 namespace ondemand = simdjson::ondemand;
 
@@ -145,179 +151,43 @@ private:
         return true;
     }
 
-    // A value that play never makes negative: clamped to 0 so no index or count
-    // built from it can go wrong.
-    bool readNonNegative(ondemand::value v, int& out, std::string_view field, std::string_view tag) {
-        if (!read(v, out)) return false;
-        clampNegative(out, field, tag);
+    template <typename T>
+    bool read(ondemand::value v, std::vector<T>& out) { return readList(v, out); }
+    template <typename T>
+    bool read(ondemand::value v, std::deque<T>& out) { return readList(v, out); }
+    bool read(ondemand::value v, std::vector<uint8_t>& out) { return readBytes(v, out); }
+    // A record present in the text is read into a fresh one; absent, there is none.
+    bool read(ondemand::value v, std::shared_ptr<IslandProgress>& out) {
+        auto island = std::make_shared<IslandProgress>(0);
+        if (!read(v, *island)) return false;
+        out = std::move(island);
         return true;
     }
-    static void clampNegative(int& value, std::string_view field, std::string_view tag) {
-        if (value >= 0) return;
-        platform::Log::Error("{}; field = {}, value = {}", tag, field, value);
-        value = 0;
-    }
-    static constexpr std::string_view negativeLevel = "ERROR#pp4lvl81neg";
-    static constexpr std::string_view negativeCount = "ERROR#pp4cnt62neg";
-    static constexpr std::string_view negativeIndex = "ERROR#pp4idx27neg";
 
-    // --- Records
+    // --- Records: each key that names a saved field replaces that field.
 
-    bool read(ondemand::object o, PlayerProgress& r) {
-        return forEachField(o, [&](std::string_view key, ondemand::value value) {
-            if (key == "_inventoryProgress") return read(value, r._inventoryProgress);
-            if (key == "_islandCurrentProgress") return read(value, r._islandCurrentProgress);
-            if (key == "currencyProgressCont") return read(value, r.currencyProgressCont);
-            if (key == "_storedBoosterData") return read(value, r._storedBoosterData);
-            return true;
+    template <SavedRecord R, typename Source>
+    bool read(Source source, R& record) {
+        const bool ok = forEachField(source, [&](std::string_view key, ondemand::value value) {
+            bool result = true;
+            ForEachSavedField(record, [&](auto& member, const auto& field) {
+                if (key != field.name) return;
+                result = read(value, member);
+                if constexpr (std::is_same_v<std::remove_reference_t<decltype(member)>, int>) {
+                    if (result && !field.negativeTag.empty()) SavedLayout::ClampNegative(member, field.name, field.negativeTag);
+                }
+            });
+            return result;
         });
-    }
-
-    bool read(ondemand::value v, InventoryProgress& r) {
-        return forEachField(v, [&](std::string_view key, ondemand::value value) {
-            if (key == "_shovelLevel") return readNonNegative(value, r._shovelLevel, key, negativeLevel);
-            if (key == "_detectorLevel") return readNonNegative(value, r._detectorLevel, key, negativeLevel);
-            if (key == "_backpackLevel") return readNonNegative(value, r._backpackLevel, key, negativeLevel);
-            return true;
-        });
-    }
-
-    bool read(ondemand::value v, IslandCurrentProgress& r) {
-        return forEachField(v, [&](std::string_view key, ondemand::value value) {
-            if (key != "_islandProgress") return true;
-            auto island = std::make_shared<IslandProgress>(0);
-            if (!read(value, *island)) return false;
-            r._islandProgress = std::move(island);
-            return true;
-        });
-    }
-
-    bool read(ondemand::value v, IslandProgress& r) {
-        const bool ok = forEachField(v, [&](std::string_view key, ondemand::value value) {
-            if (key == "_islandPartProgresses") return read(value, r._islandPartProgresses);
-            if (key == "_treasureProgress") return read(value, r._treasureProgress);
-            if (key == "_gemProgress") return read(value, r._gemProgress);
-            if (key == "_missionProgress") return read(value, r._missionProgress);
-            if (key == "_digGroundStoredData") return read(value, r._digGroundStoredData);
-            if (key == "_islandIndex") return readNonNegative(value, r._islandIndex, key, negativeIndex);
-            if (key == "_groundMeshStoredData") return read(value, r._groundMeshStoredData);
-            return true;
-        });
-        if (ok) r.onAfterRead();
+        if (ok) SavedLayout::AfterRead(record);
         return ok;
-    }
-
-    bool read(ondemand::value v, IslandPartProgress& r) {
-        return forEachField(v, [&](std::string_view key, ondemand::value value) {
-            if (key == "_stallContProgress") return read(value, r._stallContProgress);
-            if (key == "_locked") return read(value, r._locked);
-            if (key == "_spentValue") return read(value, r._spentValue);
-            return true;
-        });
-    }
-
-    bool read(ondemand::value v, StallContProgress& r) {
-        return forEachField(v, [&](std::string_view key, ondemand::value value) {
-            if (key == "_stallProgresses") return read(value, r._stallProgresses);
-            return true;
-        });
-    }
-
-    bool read(ondemand::value v, StallProgress& r) {
-        return forEachField(v, [&](std::string_view key, ondemand::value value) {
-            if (key == "_unlocked") return read(value, r._unlocked);
-            if (key == "_spentValue") return read(value, r._spentValue);
-            return true;
-        });
-    }
-
-    bool read(ondemand::value v, TreasureProgress& r) {
-        return forEachField(v, [&](std::string_view key, ondemand::value value) {
-            if (key == "_treasurePositionData") return readList(value, r._treasurePositionData);
-            return true;
-        });
-    }
-
-    bool read(ondemand::value v, TreasureProgress::TreasureStoredData& r) {
-        return forEachField(v, [&](std::string_view key, ondemand::value value) {
-            if (key == "StartPos") return read(value, r.StartPos);
-            if (key == "TreasureId") return readNonNegative(value, r.TreasureId, key, negativeIndex);
-            if (key == "AidIndex") return readNonNegative(value, r.AidIndex, key, negativeIndex);
-            if (key == "TreasureType") return read(value, r.TreasureType);
-            if (key == "DugOut") return read(value, r.DugOut);
-            return true;
-        });
-    }
-
-    bool read(ondemand::value v, GemProgress& r) {
-        const bool ok = forEachField(v, [&](std::string_view key, ondemand::value value) {
-            if (key == "_gemCounters") return read(value, r._gemCounters);
-            if (key == "_orderedGemList") return readList(value, r._orderedGemList);
-            if (key == "_gemTotalValue") return read(value, r._gemTotalValue);
-            if (key == "_totalCollectedGems") return readNonNegative(value, r._totalCollectedGems, key, negativeCount);
-            return true;
-        });
-        if (!ok) return false;
-        for (auto& [level, count] : r._gemCounters) clampNegative(count, "_gemCounters", negativeCount);
-        for (int& level : r._orderedGemList) clampNegative(level, "_orderedGemList", negativeLevel);
-        return true;
-    }
-
-    bool read(ondemand::value v, MissionProgress& r) {
-        return forEachField(v, [&](std::string_view key, ondemand::value value) {
-            if (key == "_missionData") return read(value, r._missionData);
-            return true;
-        });
-    }
-
-    bool read(ondemand::value v, DigGroundStoredData& r) {
-        return forEachField(v, [&](std::string_view key, ondemand::value value) {
-            if (key == "_dugOutPositions") return readList(value, r._dugOutPositions);
-            return true;
-        });
-    }
-
-    bool read(ondemand::value v, GroundMeshStoredData& r) {
-        return forEachField(v, [&](std::string_view key, ondemand::value value) {
-            if (key == "_dicPosToGroundMesh") return read(value, r._dicPosToGroundMesh);
-            return true;
-        });
-    }
-
-    bool read(ondemand::value v, SerializedMesh& r) {
-        return forEachField(v, [&](std::string_view key, ondemand::value value) {
-            if (key == "m_Data") return readBytes(value, r.m_Data);
-            return true;
-        });
-    }
-
-    bool read(ondemand::value v, CurrencyProgressCont& r) {
-        return forEachField(v, [&](std::string_view key, ondemand::value value) {
-            if (key == "_currencyProgress") return read(value, r._currencyProgress);
-            return true;
-        });
-    }
-
-    bool read(ondemand::value v, CurrencyProgress& r) {
-        return forEachField(v, [&](std::string_view key, ondemand::value value) {
-            if (key == "_value") return read(value, r._value);
-            return true;
-        });
-    }
-
-    bool read(ondemand::value v, StoredBoosterData& r) {
-        const bool ok = forEachField(v, [&](std::string_view key, ondemand::value value) {
-            if (key == "_dicBoosterTagToLaunchCounter") return read(value, r._dicBoosterTagToLaunchCounter);
-            return true;
-        });
-        if (!ok) return false;
-        for (auto& [tag, count] : r._dicBoosterTagToLaunchCounter) clampNegative(count, "_dicBoosterTagToLaunchCounter", negativeCount);
-        return true;
     }
 
     std::string _message;
     std::vector<std::string> _outsideIn;  // the keys around the failure, innermost first
 };
+
+}  // namespace
 
 ProgressTextReadResult ReadProgressText(std::string_view text) { return ProgressTextReader().Read(text); }
 

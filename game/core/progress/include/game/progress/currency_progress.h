@@ -16,8 +16,7 @@ public:
     platform::Event<> OnChanged;
 
 private:
-    friend class ProgressTextReader;
-    friend class ProgressTextWriter;
+    friend struct SavedLayout;
 
     double _value = 0.0;
 };
@@ -37,8 +36,7 @@ public:
     CurrencyProgress& General() { return GetCurrencyProgress(GeneralTag); }
 
 private:
-    friend class ProgressTextReader;
-    friend class ProgressTextWriter;
+    friend struct SavedLayout;
 
     Wexmoorly::Collections::DictionarySerializable<int, CurrencyProgress> _currencyProgress;
 };

@@ -13,8 +13,7 @@ public:
     void AddDugOutPos(IntCell pos);
 
 private:
-    friend class ProgressTextReader;
-    friend class ProgressTextWriter;
+    friend struct SavedLayout;
 
     std::vector<IntCell> _dugOutPositions;
 };

@@ -30,8 +30,7 @@ public:
     platform::Event<> OnGemsChanged;
 
 private:
-    friend class ProgressTextReader;
-    friend class ProgressTextWriter;
+    friend struct SavedLayout;
 
     GemCounters _gemCounters;
     std::vector<int> _orderedGemList;

@@ -19,8 +19,7 @@ public:
     void SetData(std::vector<uint8_t> image) { m_Data = std::move(image); }
 
 private:
-    friend class ProgressTextReader;
-    friend class ProgressTextWriter;
+    friend struct SavedLayout;
 
     std::vector<uint8_t> m_Data;
 };
@@ -35,8 +34,7 @@ public:
     void StorageMesh(IntCell pos, std::vector<uint8_t> meshImage);
 
 private:
-    friend class ProgressTextReader;
-    friend class ProgressTextWriter;
+    friend struct SavedLayout;
 
     CellDictionary<SerializedMesh> _dicPosToGroundMesh;
 };

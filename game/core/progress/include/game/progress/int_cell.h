@@ -22,7 +22,7 @@ struct IntCellHash {
 template <typename TValue>
 using CellDictionary = Wexmoorly::Collections::DictionarySerializable<IntCell, TValue, IntCellHash>;
 
-class ProgressTextReader;
-class ProgressTextWriter;
+// Names every saved field once, for the text writer and reader.
+struct SavedLayout;
 
 }  // namespace Ostrivale::Game::StorageData

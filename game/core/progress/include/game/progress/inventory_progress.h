@@ -21,8 +21,7 @@ public:
     platform::Event<> OnBackpackLevelChanged;
 
 private:
-    friend class ProgressTextReader;
-    friend class ProgressTextWriter;
+    friend struct SavedLayout;
 
     int _shovelLevel = 0;
     int _detectorLevel = 0;

@@ -19,8 +19,7 @@ public:
     void ResetCurrentIsland(int nextIslandIndex);
 
 private:
-    friend class ProgressTextReader;
-    friend class ProgressTextWriter;
+    friend struct SavedLayout;
 
     std::shared_ptr<StorageData::IslandProgress> _islandProgress;
 };

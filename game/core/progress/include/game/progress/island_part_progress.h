@@ -21,8 +21,7 @@ public:
     platform::Event<> OnSpent;
 
 private:
-    friend class ProgressTextReader;
-    friend class ProgressTextWriter;
+    friend struct SavedLayout;
 
     StorageData::StallContProgress _stallContProgress;
     bool _locked = true;

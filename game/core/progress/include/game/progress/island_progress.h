@@ -38,8 +38,7 @@ public:
     platform::Event<> OnAnyIslandPartUnlocked;
 
 private:
-    friend class ProgressTextReader;
-    friend class ProgressTextWriter;
+    friend struct SavedLayout;
 
     void callAnyIslandPartUnlockedEvent() { OnAnyIslandPartUnlocked.Invoke(); }
     void connectPart(IslandPartProgress& part);

@@ -13,8 +13,7 @@ public:
     void SetMissionData(const std::string& missionId, std::string serializedData);
 
 private:
-    friend class ProgressTextReader;
-    friend class ProgressTextWriter;
+    friend struct SavedLayout;
 
     Wexmoorly::Collections::DictionarySerializable<std::string, std::string> _missionData;
 };

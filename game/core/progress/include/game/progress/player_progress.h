@@ -20,8 +20,7 @@ public:
     StorageData::StoredBoosterData& StoredBoosterData() { return _storedBoosterData; }
 
 private:
-    friend class ProgressTextReader;
-    friend class ProgressTextWriter;
+    friend struct SavedLayout;
 
     StorageData::InventoryProgress _inventoryProgress;
     StorageData::IslandCurrentProgress _islandCurrentProgress;

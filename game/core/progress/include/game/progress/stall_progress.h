@@ -17,8 +17,7 @@ public:
     platform::Event<> OnProgressChanged;
 
 private:
-    friend class ProgressTextReader;
-    friend class ProgressTextWriter;
+    friend struct SavedLayout;
 
     bool _unlocked = false;
     double _spentValue = 0.0;
@@ -30,8 +29,7 @@ public:
     StallProgress& GetStallProgress(int stallIndex);
 
 private:
-    friend class ProgressTextReader;
-    friend class ProgressTextWriter;
+    friend struct SavedLayout;
 
     Wexmoorly::Collections::DictionarySerializable<int, StallProgress> _stallProgresses;
 };

@@ -24,8 +24,7 @@ public:
     }
 
 private:
-    friend class ProgressTextReader;
-    friend class ProgressTextWriter;
+    friend struct SavedLayout;
 
     Wexmoorly::Collections::DictionarySerializable<int, int> _dicBoosterTagToLaunchCounter;
 };

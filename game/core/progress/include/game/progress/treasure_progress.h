@@ -38,8 +38,7 @@ public:
     platform::Event<> OnProgressChanged;
 
 private:
-    friend class ProgressTextReader;
-    friend class ProgressTextWriter;
+    friend struct SavedLayout;
 
     void addPositionData(const TreasurePositionData& data);
 
