@@ -3,6 +3,7 @@
 #include "background_update.h"
 
 #include "platform/di/container.h"
+#include "platform/mesh/mesh_filter.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/threads.h"
@@ -21,14 +22,18 @@ void DeformerBase::OnInject(platform::di::Container& container) {
     if (!_pool) _pool = container.TryResolve<platform::WorkerPool>();
 }
 
-bool DeformerBase::SetTarget(const platform::Mesh& source, bool recreateVertexData) {
+bool DeformerBase::SetTarget(platform::MeshFilter& meshFilter, bool recreateVertexData) {
     if (AsyncUpdateInProgress()) return false;
-    auto original = std::make_shared<platform::Mesh>(_originalMesh ? *_originalMesh : source);
+    const platform::Mesh* source = _originalMesh ? _originalMesh.get() : meshFilter.SharedMesh().get();
+    if (!source) return false;
+    target = &meshFilter;
+    auto original = std::make_shared<platform::Mesh>(*source);
     original->SetName("Original");
     _originalMesh = std::move(original);
     _deformMesh = std::make_shared<platform::Mesh>(*_originalMesh);
     _deformMesh->SetName(Object().Name() + " Deform Mesh");
     _deformMesh->MarkDynamic();
+    meshFilter.SetSharedMesh(_deformMesh);
     _bounds = _originalMesh->GetBounds();
     _originalNormals = _deformMesh->Normals();
     if (recreateVertexData) meshData = MeshData::FromMesh(*_originalMesh);
@@ -54,8 +59,8 @@ bool DeformerBase::ResetVertexData() {
 
 bool DeformerBase::DiscardChanges() {
     if (AsyncUpdateInProgress() || !_originalMesh) return false;
-    *_deformMesh = *_originalMesh;
-    _deformMesh->SetName(Object().Name() + " Deform Mesh");
+    _deformMesh = std::make_shared<platform::Mesh>(*_originalMesh);
+    _deformMesh->MarkDynamic();
     return true;
 }
 
@@ -70,6 +75,7 @@ void DeformerBase::UpdateTransformData() { SyncedTransform = TransformData::From
 void DeformerBase::ApplyVertexDataToTarget(NormalsCalculationMode mode) {
     if (!_deformMesh) return;
     _deformMesh->SetVertices(meshData.vertices);
+    if (platform::MeshCollider* collider = meshCollider.Get()) collider->SetMesh(_deformMesh);
     switch (mode) {
         case NormalsCalculationMode::Recalculate: _deformMesh->RecalculateNormals(); break;
         case NormalsCalculationMode::Smooth: _deformMesh->RecalculateNormalsSmoothed(SmoothingAngleDegrees); break;

@@ -2,6 +2,7 @@
 
 #include "game/deform/deformer_component.h"
 
+#include "platform/mesh/mesh_filter.h"
 #include "platform/scene/scene_object.h"
 
 #include <algorithm>
@@ -91,7 +92,10 @@ void DeformerComponentManager::AsyncUpdate() {
 }
 
 void DeformerComponentManager::Start() {
-    if (!HasTarget()) return;   // nothing to deform: stays idle
+    // Without a filter with a mesh there is nothing to deform: the manager stays idle.
+    // (A target set before Start keeps its original mesh.)
+    auto* filter = GetComponent<platform::MeshFilter>();
+    if (!filter || !SetTarget(*filter, true)) return;
     InstantUpdate();
 }
 

@@ -14,6 +14,7 @@ struct Background : ManagerFixture {
     ProbeLog log;
     Gate gate;
     platform::WorkerPool pool{2};   // outlives the engine's objects: joined last
+    platform::MeshFilter* filter = nullptr;
     const std::vector<Vector3> quad{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}, {0, 0, 1}};
 
     void SetUp() override {
@@ -21,7 +22,7 @@ struct Background : ManagerFixture {
         engine.ProjectContainer()->Bind<platform::WorkerPool>().FromInstance(pool);
         object = &scene().CreateObject("Deformed");
         manager = &object->AddComponent<DeformerComponentManager>();
-        manager->SetTarget(MeshOf(quad), true);
+        filter = &giveMesh(quad);
     }
     void TearDown() override {
         gate.Open();
@@ -106,7 +107,7 @@ TEST_F(Background, ResetsSkipWhileAPassOwnsTheWorkingSet) {
     EXPECT_FALSE(manager->ResetVertexData());
     EXPECT_FALSE(manager->RecreateVertexData());
     EXPECT_FALSE(manager->DiscardChanges());
-    EXPECT_FALSE(manager->SetTarget(MeshOf(quad), true));
+    EXPECT_FALSE(manager->SetTarget(*filter, true));
     manager->updateMode = UpdateMode::Stop;   // skips its reset while the pass runs
     step();
     gate.Open();

@@ -3,6 +3,7 @@
 #include "game/deform/deformer_component_manager.h"
 
 #include "platform/mesh/mesh.h"
+#include "platform/mesh/mesh_filter.h"
 #include "platform/runtime/engine.h"
 
 #include <gmock/gmock.h>
@@ -65,6 +66,10 @@ struct ManagerFixture : EngineFixture {
         EngineFixture::SetUp();
         object = &scene().CreateObject("Deformed");
         manager = &object->AddComponent<DeformerComponentManager>();
+    }
+    // The filter the manager takes its mesh from at Start.
+    platform::MeshFilter& giveMesh(std::vector<Vector3> vertices) {
+        return object->AddComponent<platform::MeshFilter>(std::make_shared<platform::Mesh>(MeshOf(std::move(vertices))));
     }
     // A deformer on the object, its axis (when it has one) set to the identity so that
     // axis space equals local space.

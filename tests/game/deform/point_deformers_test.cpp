@@ -19,7 +19,7 @@ TEST_F(Pointwise, PivotToCenterCentresOnBoundsThatHoldTheOrigin) {
 }
 
 TEST_F(Pointwise, PivotToBoundsUsesTheUndeformedMeshBoundsUnclamped) {
-    manager->SetTarget(MeshOf({{2, 0, 0}, {4, 2, 0}, {2, 2, 4}}), true);
+    ASSERT_TRUE(manager->SetTarget(giveMesh({{2, 0, 0}, {4, 2, 0}, {2, 2, 4}}), true));
     auto& d = add<PivotToBoundsDeformer>();
     d.x = 1.5f;   // lerp(2, 4, 1.5) = 5
     d.y = 0.0f;

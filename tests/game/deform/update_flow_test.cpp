@@ -10,11 +10,13 @@ using ::testing::ElementsAre;
 
 struct UpdateFlow : ManagerFixture {
     ProbeLog log;   // outlives the engine's objects
+    platform::MeshFilter* filter = nullptr;
     const std::vector<Vector3> triangle{{1, 0, 0}, {0, 0, 1}, {1, 0, 1}};
 
     void SetUp() override {
         ManagerFixture::SetUp();
-        manager->SetTarget(MeshOf(triangle), true);
+        filter = &giveMesh(triangle);
+        manager->SetTarget(*filter, true);
     }
     ProbeDeformer& probe(const std::string& tag, Vector3 step = {0, 0, 0}) {
         auto& p = object->AddComponent<ProbeDeformer>(log, tag);
@@ -37,6 +39,27 @@ TEST_F(UpdateFlow, TargetTakesTwoCopiesOfTheMesh) {
     EXPECT_EQ(manager->VertexCount(), 3);
     EXPECT_EQ(manager->meshData.baseVertices, triangle);
     EXPECT_EQ(manager->OriginalNormals().size(), 3u);
+    EXPECT_EQ(filter->SharedMesh(), manager->GetCurrentMesh());
+}
+
+TEST_F(UpdateFlow, DiscardingChangesLeavesTheFilterWithWhatItShows) {
+    manager->updateMode = UpdateMode::UpdateInstant;
+    probe("a", {0, 1, 0});
+    step();
+    const auto shownBefore = filter->SharedMesh();
+    ASSERT_TRUE(manager->DiscardChanges());
+    EXPECT_EQ(filter->SharedMesh(), shownBefore);
+    EXPECT_EQ(manager->GetCurrentMesh()->Vertices(), triangle);
+}
+
+TEST_F(UpdateFlow, MeshColliderFollowsTheDeformedMesh) {
+    manager->updateMode = UpdateMode::UpdateInstant;
+    auto& collider = object->AddComponent<platform::MeshCollider>();
+    manager->meshCollider = &collider;
+    probe("a", {0, 1, 0});
+    step();
+    EXPECT_EQ(collider.GetMesh(), manager->GetCurrentMesh());
+    EXPECT_GT(collider.BuiltVersion(), 1u);
 }
 
 TEST_F(UpdateFlow, WithoutATargetTheManagerStaysIdle) {
@@ -158,10 +181,7 @@ TEST_F(UpdateFlow, PauseModeLeavesTheMeshAsItIs) {
 
 TEST_F(UpdateFlow, BoundsHandedToADeformerHoldTheOrigin) {
     manager->updateMode = UpdateMode::UpdateInstant;
-    manager->SetTarget(MeshOf({{5, 5, 5}, {6, 5, 5}, {5, 6, 7}}), true);   // keeps its first original
-    ASSERT_TRUE(manager->DiscardChanges());
-    DeformerBase& base = *manager;
-    base.meshData = WorkingSet({{5, 5, 5}, {6, 5, 5}, {5, 6, 7}});
+    manager->meshData = WorkingSet({{5, 5, 5}, {6, 5, 5}, {5, 6, 7}});
     probe("a", {1, 0, 0});
     probe("b");
     manager->InstantUpdate();

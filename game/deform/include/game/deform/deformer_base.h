@@ -6,7 +6,9 @@
 #include "game/deform/update_mode.h"
 
 #include "platform/mesh/mesh.h"
+#include "platform/physics/mesh_collider.h"
 #include "platform/scene/component.h"
+#include "platform/scene/weak.h"
 
 #include <functional>
 #include <memory>
@@ -16,6 +18,8 @@
 #include <vector>
 
 namespace platform {
+class MeshCollider;
+class MeshFilter;
 class WorkerPool;
 }
 
@@ -36,6 +40,10 @@ public:
 
     // Run after each applied update.
     std::function<void()> onDeformComplete;
+    // The filter that shows the deformed mesh.
+    platform::Weak<platform::MeshFilter> target;
+    // Optional: follows the deformed mesh.
+    platform::Weak<platform::MeshCollider> meshCollider;
     MeshData meshData;
     float SyncedTime = 0.0f;
     float SyncedDeltaTime = 0.0f;
@@ -45,11 +53,11 @@ public:
     void OnInject(platform::di::Container& container) override;
     void SetWorkerPool(platform::WorkerPool* pool) { _pool = pool; }
 
-    // Takes a private copy of `source` ("Original") and a second copy that is shown and
-    // receives the deformed positions. A target set before keeps its original mesh.
-    // Refused (false) while a background update owns the working set.
-    bool SetTarget(const platform::Mesh& source, bool recreateVertexData);
-    bool HasTarget() const { return _deformMesh != nullptr; }
+    // Takes a private copy of the filter's mesh ("Original"; an earlier target's original
+    // is kept) and gives the filter a second copy that receives the deformed positions.
+    // Refused (false) without a mesh, and while a background update owns the working set.
+    bool SetTarget(platform::MeshFilter& meshFilter, bool recreateVertexData);
+    bool HasTarget() const { return target && _deformMesh != nullptr; }
 
     // The shown mesh, or a copy of it.
     std::shared_ptr<platform::Mesh> GetCurrentMesh(bool copy = false) const;
@@ -62,6 +70,7 @@ public:
     // The working set belongs to a running background update; these skip (false) meanwhile.
     bool RecreateVertexData();
     bool ResetVertexData();
+    // A fresh copy of the original becomes the deform mesh; the filter keeps what it shows.
     bool DiscardChanges();
 
     void UpdateSyncedTime();
