@@ -1,5 +1,6 @@
 #include "game/island_bounds/island_bound_controller.h"
 
+#include "platform/physics/collider.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
 #include "platform/scene/scene_object.h"
@@ -45,6 +46,12 @@ void IslandBoundController::createBounds(platform::SceneObject& container) {
 platform::SceneObject& IslandBoundController::makeBound(platform::SceneObject& container, Cell cell) {
     platform::SceneObject& bound = container.CreateChild("Bound");
     bound.GetTransform().SetPosition({static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)});
+    auto& collider = bound.AddComponent<platform::BoxCollider>();
+    collider.SetSize(BoundSize);
+    // The hero slides along the wall instead of sticking to it.
+    platform::PhysicsMaterial frictionless;
+    frictionless.friction = 0.0f;
+    collider.SetMaterial(frictionless);
     return bound;
 }
 

@@ -1,5 +1,7 @@
 #include "island_edge_scene.h"
 
+#include "platform/physics/collider.h"
+
 #include <algorithm>
 #include <set>
 
@@ -36,6 +38,23 @@ TEST_F(IslandBounds, ASingleCellIsWalledOnItsFourSidesOnly) {
     EXPECT_EQ(bounds().GetBound({0, 0}), nullptr);
 }
 
+TEST_F(IslandBounds, BoundsAreFrictionlessSolidBoxesThatStopTheHeroAtTheEdge) {
+    start(groundAt({{0, 0}, {1, 0}}));
+    for (SceneObject* bound : children("BoundsCont")) {
+        auto* box = bound->GetComponent<platform::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->Size(), (Vector3{1.05f, 5.25f, 1.05f}));
+        EXPECT_FALSE(box->IsTrigger());
+        EXPECT_EQ(box->Material().friction, 0.0f);
+    }
+    engine.StepFrame(0.02f);
+    // Walking from the ground toward +x meets the wall on (2, 0), half a cell and a bit on.
+    auto hit = physics.Raycast({1.0f, 0.5f, 0.0f}, {1.0f, 0.0f, 0.0f}, 5.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, bounds().GetBound({2, 0}));
+    EXPECT_NEAR(hit->point.x, 2.0f - 0.525f, 1e-3f);
+}
+
 TEST_F(IslandBounds, AnEmptyCellBetweenTwoGroundCellsGetsOneBound) {
     start(groundAt({{0, 0}, {2, 0}}));
     EXPECT_EQ(children("BoundsCont").size(), 7u);
@@ -60,8 +79,13 @@ TEST_F(IslandBounds, AnOpenedBridgeTakesAwayOnlyTheWallOnItsCell) {
     bus().Fire(SignalUnlockedBridge({2, 0}));
     EXPECT_FALSE(bridgeCell->ActiveSelf());
     for (SceneObject* bound : children("BoundsCont")) {
-        if (bound != bridgeCell) EXPECT_TRUE(bound->ActiveInHierarchy());
+        if (bound != bridgeCell) {
+            EXPECT_TRUE(bound->ActiveInHierarchy());
+        }
     }
+    engine.StepFrame(0.02f);
+    auto hit = physics.Raycast({1.0f, 0.5f, 0.0f}, {1.0f, 0.0f, 0.0f}, 5.0f);
+    EXPECT_FALSE(hit) << "the way onto the bridge is open";
     // An open bridge reports again on every scene start; that changes nothing.
     bus().Fire(SignalUnlockedBridge({2, 0}));
     EXPECT_FALSE(bridgeCell->ActiveSelf());

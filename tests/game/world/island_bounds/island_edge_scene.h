@@ -7,6 +7,7 @@
 #include "game/island_bounds/water_manager.h"
 #include "game/settings/asset_names.h"
 #include "game/signals/signal_declarations.h"
+#include "platform/physics/physics_world.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_object.h"
 #include "wexmoorly/utils/scene_container_manager.h"
@@ -79,6 +80,7 @@ protected:
     }
 
     platform::Engine engine;
+    platform::PhysicsWorld& physics = engine.AddModule<platform::PhysicsWorld>();
 
 private:
     static inline std::unique_ptr<Data::GameSettings> _settings;

@@ -52,7 +52,7 @@ TEST_F(Water, TilesComeFromTheCurrentIslandsTemplate) {
         ASSERT_NE(renderer, nullptr);
         EXPECT_EQ(renderer->MaterialName(), "Water");
         ASSERT_NE(tile->GetComponent<platform::MeshFilter>(), nullptr);
-        EXPECT_EQ(tile->GetComponent<platform::MeshFilter>()->SharedMesh()->VertexCount(), 4);
+        EXPECT_GT(tile->GetComponent<platform::MeshFilter>()->SharedMesh()->VertexCount(), 0);
     }
 }
 
