@@ -128,4 +128,15 @@ std::array<Vector3, 4> CanvasToWorld(const Canvas& canvas, const Rect& r, Vector
     return out;
 }
 
+Rect ProjectedBounds(const Camera& camera, const std::array<Vector3, 4>& corners, Vector2 screenSize) {
+    Vector2 lo{0.0f}, hi{0.0f};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vector3 s = camera.WorldToScreenPoint(corners[i], screenSize);
+        const Vector2 p{s.x, s.y};
+        lo = i == 0 ? p : glm::min(lo, p);
+        hi = i == 0 ? p : glm::max(hi, p);
+    }
+    return Rect{lo, hi - lo};
+}
+
 }  // namespace platform::ui::layout

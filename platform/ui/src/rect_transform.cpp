@@ -70,15 +70,7 @@ std::optional<Rect> RectTransform::ScreenRect() const {
     if (!canvas.IsWorldSpace()) return layout::CanvasToScreen(canvas, canvasRect, screen);
     const Camera* camera = canvas.WorldCamera();
     if (!camera) return std::nullopt;
-    const auto corners = layout::CanvasToWorld(canvas, canvasRect, screen);
-    Vector2 lo{0.0f}, hi{0.0f};
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const Vector3 s = camera->WorldToScreenPoint(corners[i], screen);
-        const Vector2 p{s.x, s.y};
-        lo = i == 0 ? p : glm::min(lo, p);
-        hi = i == 0 ? p : glm::max(hi, p);
-    }
-    return Rect{lo, hi - lo};
+    return layout::ProjectedBounds(*camera, layout::CanvasToWorld(canvas, canvasRect, screen), screen);
 }
 
 std::optional<std::array<Vector3, 4>> RectTransform::WorldCorners() const {

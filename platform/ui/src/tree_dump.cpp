@@ -2,6 +2,7 @@
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_module.h"
 
@@ -29,14 +30,7 @@ Rect shownRect(const DrawItem& item, Vector2 screen) {
     if (!item.worldSpace) return item.screenRect;
     const Camera* camera = item.canvas->WorldCamera();
     if (!camera) return item.canvasRect;
-    Vector2 lo{0.0f}, hi{0.0f};
-    for (size_t i = 0; i < item.worldCorners.size(); ++i) {
-        const Vector3 s = camera->WorldToScreenPoint(item.worldCorners[i], screen);
-        const Vector2 p{s.x, s.y};
-        lo = i == 0 ? p : glm::min(lo, p);
-        hi = i == 0 ? p : glm::max(hi, p);
-    }
-    return Rect{lo, hi - lo};
+    return layout::ProjectedBounds(*camera, item.worldCorners, screen);
 }
 
 }  // namespace

@@ -5,27 +5,26 @@
 
 namespace Wexmoorly::UI {
 
-namespace {
-OVCustomButton* buttonOf(platform::Component& effect) {
-    OVCustomButton* button = effect.GetComponent<OVCustomButton>();
-    if (!button) platform::Log::Error("ERROR#OVCustomButton: press effect on {} has no button beside it", effect.Name());
-    return button;
+void detail::ButtonPressEffect::Start() {
+    OVCustomButton* button = GetComponent<OVCustomButton>();
+    if (!button) {
+        platform::Log::Error("ERROR#OVCustomButton: press effect on {} has no button beside it", Name());
+        return;
+    }
+    _customButton = platform::Weak<OVCustomButton>(button);
+    record();
+    _connections += button->OnPointerDownEv.Subscribe([this](const platform::ui::PointerEventData&) { press(); });
+    _connections += button->OnPointerUpEv.Subscribe([this](const platform::ui::PointerEventData&) { release(); });
 }
-}  // namespace
 
 void OVCustomButtonColorClickEffect::SetObjectsToColor(std::vector<platform::ui::Image*> images) {
     _objectsToColor.clear();
     for (auto* image : images) _objectsToColor.emplace_back(image);
 }
 
-void OVCustomButtonColorClickEffect::Start() {
-    OVCustomButton* button = buttonOf(*this);
-    if (!button) return;
-    _customButton = platform::Weak<OVCustomButton>(button);
+void OVCustomButtonColorClickEffect::record() {
     for (const auto& weak : _objectsToColor)
         if (const platform::ui::Image* image = weak.Get()) _startColors[image] = image->GetColor();
-    _connections += button->OnPointerDownEv.Subscribe([this](const platform::ui::PointerEventData&) { press(); });
-    _connections += button->OnPointerUpEv.Subscribe([this](const platform::ui::PointerEventData&) { release(); });
 }
 
 void OVCustomButtonColorClickEffect::press() {
@@ -44,14 +43,9 @@ void OVCustomButtonDownClickEffect::SetObjectsToShift(std::vector<platform::Scen
     for (auto* object : objects) _objectsToShift.emplace_back(object);
 }
 
-void OVCustomButtonDownClickEffect::Start() {
-    OVCustomButton* button = buttonOf(*this);
-    if (!button) return;
-    _customButton = platform::Weak<OVCustomButton>(button);
+void OVCustomButtonDownClickEffect::record() {
     for (const auto& weak : _objectsToShift)
         if (const platform::SceneObject* o = weak.Get()) _startPositions[o] = o->GetTransform().LocalPosition();
-    _connections += button->OnPointerDownEv.Subscribe([this](const platform::ui::PointerEventData&) { press(); });
-    _connections += button->OnPointerUpEv.Subscribe([this](const platform::ui::PointerEventData&) { release(); });
 }
 
 void OVCustomButtonDownClickEffect::press() {

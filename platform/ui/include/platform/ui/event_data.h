@@ -48,6 +48,7 @@ public:
     Vector2 scrollDelta{0.0f};
     int clickCount = 0;
     double clickTime = 0.0;        // unscaled seconds of the last click
+    bool pressed = false;          // between the pointer's down and up
     bool dragging = false;
     bool eligibleForClick = false;
     bool useDragThreshold = true;
@@ -62,8 +63,6 @@ public:
     std::vector<Weak<SceneObject>> hovered;
 
     bool IsPointerMoving() const { return delta.x != 0.0f || delta.y != 0.0f; }
-    bool IsPressed() const { return pressed; }
-    bool pressed = false;
 };
 
 enum class MoveDirection { Left, Up, Right, Down, None };

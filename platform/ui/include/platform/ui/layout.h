@@ -6,6 +6,7 @@
 // canvas point = origin + scale * local point. Screen-space canvas units have their
 // origin at the screen's bottom-left; world-space canvas units are the canvas object's
 // local space.
+#include "platform/camera/camera.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/rect.h"
 
@@ -52,6 +53,8 @@ Vector2 ScreenToCanvas(const Canvas& canvas, Vector2 screenPoint, Vector2 screen
 // Corners in world space (world-space canvases) or in pixels with y up (screen-space):
 // bottom-left, top-left, top-right, bottom-right.
 std::array<Vector3, 4> CanvasToWorld(const Canvas& canvas, const Rect& canvasRect, Vector2 screenSize);
+// The screen bounds of world corners seen through a camera.
+Rect ProjectedBounds(const Camera& camera, const std::array<Vector3, 4>& worldCorners, Vector2 screenSize);
 
 }  // namespace layout
 }  // namespace platform::ui
