@@ -1,0 +1,88 @@
+#include "platform/motion/timers.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+// Time sums drift by a few ulps; a timer due within this is due.
+constexpr double DueSlack = 1e-6;
+}  // namespace
+
+Timers::~Timers() = default;
+
+double Timers::now(TimerClock clock) const { return clock == TimerClock::Scaled ? _time.time : _time.unscaledTime; }
+
+Connection Timers::add(std::shared_ptr<Entry> entry) {
+    entry->id = _nextId++;
+    _entries->push_back(entry);
+    std::weak_ptr<Entry> weak = entry;
+    return Connection([weak] {
+        if (auto e = weak.lock()) e->stopped = true;
+    });
+}
+
+Connection Timers::Timer(float seconds, Action action, TimerOptions options) {
+    auto e = std::make_shared<Entry>();
+    e->action = std::move(action);
+    e->clock = options.clock;
+    e->due = now(options.clock) + std::max(0.0f, seconds);
+    e->hasOwner = options.owner != nullptr;
+    if (options.owner) e->owner = options.owner->LifetimeToken();
+    return add(std::move(e));
+}
+
+Connection Timers::Timer(float dueSeconds, float periodSeconds, Action action, TimerOptions options) {
+    auto e = std::make_shared<Entry>();
+    e->action = std::move(action);
+    e->clock = options.clock;
+    e->due = now(options.clock) + std::max(0.0f, dueSeconds);
+    // A period of zero would fire every frame for ever; that is what it asks for.
+    e->period = std::max(0.0f, periodSeconds);
+    e->hasOwner = options.owner != nullptr;
+    if (options.owner) e->owner = options.owner->LifetimeToken();
+    return add(std::move(e));
+}
+
+Connection Timers::Interval(float periodSeconds, Action action, TimerOptions options) {
+    return Timer(periodSeconds, periodSeconds, std::move(action), options);
+}
+
+Connection Timers::TimerFrames(int frames, Action action, const Trackable* owner) {
+    auto e = std::make_shared<Entry>();
+    e->action = std::move(action);
+    e->frames = true;
+    e->due = static_cast<double>(_time.frameCount) + std::max(1, frames);
+    e->hasOwner = owner != nullptr;
+    if (owner) e->owner = owner->LifetimeToken();
+    return add(std::move(e));
+}
+
+size_t Timers::ActiveCount() const {
+    return static_cast<size_t>(std::count_if(_entries->begin(), _entries->end(), [](const auto& e) {
+        return !e->stopped && !(e->hasOwner && e->owner.expired());
+    }));
+}
+
+void Timers::OnAnimate(float) {
+    // A snapshot: timers made by an action wait for the next frame.
+    const auto entries = *_entries;
+    for (const auto& e : entries) {
+        if (e->stopped) continue;
+        if (e->hasOwner && e->owner.expired()) {
+            e->stopped = true;
+            continue;
+        }
+        const double clock = e->frames ? static_cast<double>(_time.frameCount) : now(e->clock);
+        if (clock + DueSlack < e->due) continue;
+        if (e->period < 0.0)
+            e->stopped = true;
+        else
+            e->due += e->period;
+        auto action = e->action;   // the action may stop and drop its own timer
+        action();
+    }
+    std::erase_if(*_entries, [](const auto& e) { return e->stopped; });
+}
+
+}  // namespace platform

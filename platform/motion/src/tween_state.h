@@ -1,0 +1,131 @@
+#pragma once
+// The running state behind a Tween handle, and the kinds of tween.
+#include "platform/math/types.h"
+#include "platform/motion/tween.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace platform::motion_detail {
+
+struct TweenState {
+    virtual ~TweenState() = default;
+
+    // Settings.
+    float duration = 0.0f;
+    float delay = 0.0f;
+    Ease ease = DefaultEase;
+    int flashes = 1;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    bool autoKill = true;
+    bool unscaled = false;
+    bool paused = false;
+    bool hasTarget = false;
+    std::weak_ptr<void> target;
+    std::function<void()> onComplete, onUpdate, onKill;
+
+    // Run state.
+    double elapsed = 0.0;   // delay included
+    int loopIndex = 0;
+    bool started = false;
+    bool completed = false;
+    bool killed = false;
+    bool ownedBySequence = false;
+
+    bool TargetGone() const { return hasTarget && target.expired(); }
+    int LoopCount() const { return loops < 0 ? -1 : std::max(loops, 1); }
+    double TotalTime() const {
+        return LoopCount() < 0 ? std::numeric_limits<double>::infinity() : delay + double(duration) * LoopCount();
+    }
+
+    // Moves to `time` (since it was made, delay included), applies the value and raises the
+    // update and, once, the complete callback.
+    void GoTo(double time);
+    void Complete();
+    void Kill(bool complete);
+    void Restart();
+
+    // The start values are taken when the tween first runs.
+    virtual void begin() {}
+    // The value at eased progress p.
+    virtual void apply(float p) = 0;
+    // From now on, run from the end value back to the current one.
+    virtual void makeFrom() {}
+    // A sequence finishes its pass and re-arms its entries for the next loop.
+    virtual void nextLoop() {}
+    virtual void rewind() {}
+};
+
+template <typename T>
+T Blend(const T& a, const T& b, float p) {
+    return a + (b - a) * p;
+}
+template <>
+inline Color Blend(const Color& a, const Color& b, float p) {
+    return Color{a.r + (b.r - a.r) * p, a.g + (b.g - a.g) * p, a.b + (b.b - a.b) * p, a.a + (b.a - a.a) * p};
+}
+template <>
+inline Quaternion Blend(const Quaternion& a, const Quaternion& b, float p) {
+    return glm::slerp(a, b, p);   // the shortest way
+}
+
+template <typename T>
+struct ValueState final : TweenState {
+    std::function<T()> get;
+    std::function<void(const T&)> set;
+    T start{};
+    T end{};
+    bool fromEnd = false;
+
+    void begin() override {
+        if (!fromEnd) start = get();
+    }
+    void makeFrom() override {
+        if (started) return;
+        fromEnd = true;
+        start = end;
+        end = get();
+        set(start);
+    }
+    void apply(float p) override { set(Blend(start, end, p)); }
+};
+
+struct PathState final : TweenState {
+    std::function<void(const Vector3&)> set;
+    std::vector<Vector3> samples;     // along the curve
+    std::vector<float> lengths;       // distance from the start to each sample
+    void apply(float p) override;
+};
+
+struct CallState final : TweenState {
+    void apply(float) override {}
+};
+
+struct SequenceState final : TweenState {
+    // A timeline runs evenly unless eased as a whole.
+    SequenceState() { ease = Ease::Linear; }
+
+    struct Entry {
+        double at = 0.0;
+        std::shared_ptr<TweenState> tween;
+        std::function<void()> callback;
+        bool fired = false;
+    };
+    std::vector<Entry> entries;
+    double lastStart = 0.0;
+
+    bool Adopt(const std::shared_ptr<TweenState>& tween);
+    void Add(double at, std::shared_ptr<TweenState> tween);
+    void AddCallback(double at, std::function<void()> callback);
+    void Extend(double end) { duration = std::max(duration, static_cast<float>(end)); }
+
+    void apply(float p) override;
+    void nextLoop() override;
+    void rewind() override;
+};
+
+}  // namespace platform::motion_detail

@@ -1,0 +1,185 @@
+#include "platform/motion/tweens.h"
+#include "platform/runtime/engine.h"
+#include "platform/scene/material.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+struct TweenTest : ::testing::Test {
+    Engine engine;
+    Tweens& tweens = engine.AddModule<Tweens>(engine.GetTime());
+    std::vector<std::string> journal;
+
+    TweenTest() {
+        engine.RegisterScene("Main", [](Scene&) {});
+        engine.StartWithScene("Main");
+    }
+    SceneObject& object(const std::string& name) { return engine.ActiveScene()->CreateObject(name); }
+    void frames(int n, float dt = 0.1f) { engine.RunFrames(n, dt); }
+};
+
+}  // namespace
+
+TEST_F(TweenTest, CompletesOnTimeAtTheEndValue) {
+    Transform& t = object("coin").GetTransform();
+    bool done = false;
+    Tween tween = tweens.Move(t, Vector3(10.0f, 0.0f, 0.0f), 1.0f).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+    frames(5);
+    EXPECT_NEAR(t.Position().x, 5.0f, 1e-4f);
+    frames(4);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(tween.IsPlaying());
+    frames(1);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(t.Position().x, 10.0f);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_EQ(tweens.ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, DiesWithItsObjectWithoutCallingBack) {
+    SceneObject& coin = object("coin");
+    bool called = false;
+    Tween tween = tweens.Scale(coin.GetTransform(), Vector3(0.2f), 1.0f).OnComplete([&] { called = true; }).OnUpdate([&] {
+        EXPECT_TRUE(coin.GetScene());
+    });
+    frames(2);
+    engine.Destroy(coin);
+    frames(20);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_FALSE(called);
+    EXPECT_EQ(tweens.ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, FromJumpsToTheGivenValueAndComesBack) {
+    Transform& t = object("popup").GetTransform();
+    t.SetLocalScale(Vector3(1.0f));
+    tweens.Scale(t, Vector3(0.4f), 0.2f).From().SetEase(Ease::OutSine);
+    EXPECT_FLOAT_EQ(t.LocalScale().x, 0.4f);
+    frames(2);
+    EXPECT_FLOAT_EQ(t.LocalScale().x, 1.0f);
+}
+
+TEST_F(TweenTest, DelayLoopsAndYoyo) {
+    float value = 0.0f;
+    int completions = 0;
+    tweens.Float(0.0f, 1.0f, 0.5f, [&](float v) { value = v; })
+        .SetEase(Ease::Linear)
+        .SetDelay(0.5f)
+        .SetLoops(2, LoopType::Yoyo)
+        .OnComplete([&] { ++completions; });
+    frames(5);
+    EXPECT_NEAR(value, 0.0f, 1e-6f);
+    frames(3);   // 0.3 into the first loop
+    EXPECT_NEAR(value, 0.6f, 1e-4f);
+    frames(4);   // 0.2 into the way back
+    EXPECT_NEAR(value, 0.6f, 1e-4f);
+    frames(3);
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, SequenceRunsItsPartsAndCallbacksOnTheTimeline) {
+    Transform& t = object("popup").GetTransform();
+    Sequence seq = tweens.NewSequence();
+    seq.Append(tweens.Scale(t, Vector3(2.0f), 0.2f).SetEase(Ease::Linear))
+        .AppendInterval(1.5f)
+        .AppendCallback([&] { journal.push_back("hide at " + std::to_string(engine.GetTime().frameCount)); })
+        .Join(tweens.Move(t, Vector3(0.0f, 1.0f, 0.0f), 0.5f).SetEase(Ease::Linear));
+    seq.OnComplete([&] { journal.push_back("done at " + std::to_string(engine.GetTime().frameCount)); });
+    EXPECT_FLOAT_EQ(seq.Duration(), 1.7f);
+    frames(1);
+    EXPECT_NEAR(t.LocalScale().x, 1.5f, 1e-4f);
+    frames(15);
+    EXPECT_TRUE(journal.empty());
+    frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"hide at 17", "done at 17"}));
+    EXPECT_FLOAT_EQ(t.LocalScale().x, 2.0f);
+    EXPECT_EQ(t.Position().y, 1.0f) << "the joined move ends with the sequence";
+}
+
+TEST_F(TweenTest, ALoopingSequenceReplaysItsCallbacksEveryLoop) {
+    int blinks = 0;
+    float value = 0.0f;
+    Sequence seq = tweens.NewSequence();
+    seq.Append(tweens.Float(0.0f, 1.0f, 0.1f, [&](float v) { value = v; }))
+        .AppendInterval(0.1f)
+        .AppendCallback([&] { ++blinks; });
+    seq.SetLoops(-1).SetEase(Ease::Flash);
+    frames(10, 0.1f);   // five loops of 0.2 s
+    EXPECT_EQ(blinks, 5);
+    EXPECT_TRUE(seq.IsPlaying());
+    seq.Kill();
+    frames(4);
+    EXPECT_EQ(blinks, 5);
+}
+
+TEST_F(TweenTest, TweensInASequenceAreDrivenOnlyByIt) {
+    float value = 0.0f;
+    Tween part = tweens.Float(0.0f, 1.0f, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear);
+    Sequence seq = tweens.NewSequence();
+    seq.AppendInterval(1.0f).Append(part);
+    frames(10);
+    EXPECT_NEAR(value, 0.0f, 1e-5f);
+    frames(5);
+    EXPECT_NEAR(value, 0.5f, 1e-4f);
+    frames(5);
+    EXPECT_EQ(value, 1.0f);
+}
+
+TEST_F(TweenTest, PathTweenFollowsItsPointsAndEndsOnTheLast) {
+    Transform& t = object("flow").GetTransform();
+    const std::vector<Vector3> points{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}};
+    std::vector<Vector3> seen;
+    tweens.Path(t, points, 1.0f, PathType::CatmullRom, 10).SetEase(Ease::Linear).OnUpdate([&] { seen.push_back(t.Position()); });
+    frames(10);
+    ASSERT_EQ(seen.size(), 10u);
+    EXPECT_NEAR(seen[4].x, 1.0f, 0.02f);
+    EXPECT_NEAR(seen[4].y, 1.0f, 0.02f);
+    EXPECT_EQ(t.Position(), points.back());
+}
+
+TEST_F(TweenTest, MaterialTweensReachTheirValueAndEndWithTheMaterial) {
+    auto material = std::make_shared<Material>("decor", "toon");
+    material->SetColor("_Color", Color{1, 1, 1, 1});
+    tweens.MaterialColor(material, "_Color", Color{1, 1, 1, 0.4f}, 0.3f);
+    frames(3);
+    EXPECT_FLOAT_EQ(material->GetColor("_Color").a, 0.4f);
+    Tween dissolve = tweens.MaterialFloat(material, "_DissolveValue", 1.0f, 0.8f);
+    material.reset();
+    frames(2);
+    EXPECT_FALSE(dissolve.IsActive());
+}
+
+TEST_F(TweenTest, KillByTargetAndKillWithCompletion) {
+    SceneObject& chest = object("chest");
+    bool completed = false;
+    tweens.Rotate(chest.GetTransform(), Vector3(0.0f, 90.0f, 0.0f), 0.5f).OnComplete([&] { completed = true; });
+    EXPECT_EQ(tweens.Kill(chest, true), 1);
+    EXPECT_TRUE(completed);
+    EXPECT_NEAR(chest.GetTransform().EulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_EQ(tweens.Kill(chest), 0);
+}
+
+TEST_F(TweenTest, UnscaledTweensRunWhileTheGameIsPaused) {
+    float scaled = 0.0f, unscaled = 0.0f;
+    tweens.Float(0.0f, 1.0f, 1.0f, [&](float v) { scaled = v; }).SetEase(Ease::Linear);
+    tweens.Float(0.0f, 1.0f, 1.0f, [&](float v) { unscaled = v; }).SetEase(Ease::Linear).SetUnscaledTime();
+    engine.SetTimeScale(0.0f);
+    frames(5);
+    EXPECT_EQ(scaled, 0.0f);
+    EXPECT_NEAR(unscaled, 0.5f, 1e-4f);
+}
+
+TEST_F(TweenTest, DelayedCallRunsOnceAndCanBeCancelled) {
+    int a = 0, b = 0;
+    tweens.DelayedCall(0.3f, [&] { ++a; });
+    Tween cancelled = tweens.DelayedCall(0.3f, [&] { ++b; });
+    frames(2);
+    cancelled.Kill();
+    frames(5);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+}
