@@ -8,11 +8,6 @@ namespace platform::ui::layout {
 
 namespace {
 
-const LayoutGroup* activeGroupOn(const SceneObject& o) {
-    const LayoutGroup* group = o.GetComponent<LayoutGroup>();
-    return group && group->Enabled() ? group : nullptr;
-}
-
 // The child's size and pivot position in its parent's units, from its own anchors.
 Rect freeRect(const RectTransform& rt, const Rect& parent) {
     const Vector2 aMin = parent.min + rt.AnchorMin() * parent.size;
@@ -56,30 +51,28 @@ Placement CanvasRootPlacement(const Canvas& canvas, Vector2 screenSize) {
     return p;
 }
 
-std::vector<std::pair<SceneObject*, Placement>> ChildPlacements(const SceneObject& parent, const Placement& parentPlacement) {
-    std::vector<std::pair<SceneObject*, Placement>> out;
+std::vector<ChildPlacement> ChildPlacements(const SceneObject& parent, const ElementParts& parentParts,
+                                            const Placement& parentPlacement) {
+    std::vector<ChildPlacement> out;
     out.reserve(parent.ChildCount());
-    const LayoutGroup* group = activeGroupOn(parent);
+    for (const auto& child : parent.Children()) out.push_back(ChildPlacement{child.get(), parentPlacement, PartsOf(*child)});
 
+    const LayoutGroup* group = parentParts.layout;
     std::vector<Rect> slots;
     if (group) {
         std::vector<Vector2> sizes;
-        for (const auto& child : parent.Children())
-            if (const RectTransform* rt = child->GetComponent<RectTransform>(); rt && child->ActiveSelf())
-                sizes.push_back(freeRect(*rt, parentPlacement.local).size);
+        for (const ChildPlacement& c : out)
+            if (c.parts.rect && c.object->ActiveSelf()) sizes.push_back(freeRect(*c.parts.rect, parentPlacement.local).size);
         slots = group->Arrange(parentPlacement.local, sizes);
     }
 
     size_t slot = 0;
-    for (const auto& child : parent.Children()) {
-        const RectTransform* rt = child->GetComponent<RectTransform>();
-        if (!rt) {
-            out.emplace_back(child.get(), parentPlacement);
-            continue;
-        }
-        const bool inGroup = group && child->ActiveSelf();
+    for (ChildPlacement& c : out) {
+        const RectTransform* rt = c.parts.rect;
+        if (!rt) continue;
+        const bool inGroup = group && c.object->ActiveSelf();
         const Rect r = inGroup ? slots[slot++] : freeRect(*rt, parentPlacement.local);
-        out.emplace_back(child.get(), placeIn(parentPlacement, *rt, r));
+        c.placement = placeIn(parentPlacement, *rt, r);
     }
     return out;
 }
@@ -95,9 +88,9 @@ std::optional<LocatedElement> Locate(const SceneObject& element, Vector2 screenS
 
     Placement placement = CanvasRootPlacement(*root, screenSize);
     for (size_t i = chain.size() - 1; i-- > 0;) {
-        for (const auto& [object, p] : ChildPlacements(*chain[i + 1], placement))
-            if (object == chain[i]) {
-                placement = p;
+        for (const ChildPlacement& c : ChildPlacements(*chain[i + 1], PartsOf(*chain[i + 1]), placement))
+            if (c.object == chain[i]) {
+                placement = c.placement;
                 break;
             }
     }
@@ -105,7 +98,10 @@ std::optional<LocatedElement> Locate(const SceneObject& element, Vector2 screenS
 }
 
 Rect CanvasToScreen(const Canvas& canvas, const Rect& canvasRect, Vector2 screenSize) {
-    const float f = canvas.ScaleFactor(screenSize);
+    return CanvasToScreen(canvasRect, canvas.ScaleFactor(screenSize), screenSize);
+}
+
+Rect CanvasToScreen(const Rect& canvasRect, float f, Vector2 screenSize) {
     return Rect{Vector2{canvasRect.min.x * f, screenSize.y - canvasRect.Max().y * f}, canvasRect.size * f};
 }
 

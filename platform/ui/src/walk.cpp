@@ -12,14 +12,16 @@ namespace {
 struct WalkState {
     const Canvas& canvas;
     Vector2 screenSize;
+    float scaleFactor;
     const DrawVisitor& visit;
 };
 
-void visitElement(const WalkState& s, SceneObject& object, const Placement& placement, int depth, float alpha, bool blocks) {
+void visitElement(const WalkState& s, SceneObject& object, const ElementParts& parts, const Placement& placement, int depth,
+                  float alpha, bool blocks) {
     if (!object.ActiveSelf()) return;
-    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) {
-        alpha *= group->Alpha();
-        blocks = blocks && group->BlocksRaycasts();
+    if (parts.group) {
+        alpha *= parts.group->Alpha();
+        blocks = blocks && parts.group->BlocksRaycasts();
     }
     DrawItem item;
     item.object = &object;
@@ -27,26 +29,32 @@ void visitElement(const WalkState& s, SceneObject& object, const Placement& plac
     item.worldSpace = s.canvas.IsWorldSpace();
     item.depth = depth;
     item.canvasRect = placement.CanvasRect();
-    if (!item.worldSpace) item.screenRect = layout::CanvasToScreen(s.canvas, item.canvasRect, s.screenSize);
-    item.worldCorners = layout::CanvasToWorld(s.canvas, item.canvasRect, s.screenSize);
+    if (item.worldSpace) {
+        item.worldCorners = layout::CanvasToWorld(s.canvas, item.canvasRect, s.screenSize);
+    } else {
+        item.screenRect = layout::CanvasToScreen(item.canvasRect, s.scaleFactor, s.screenSize);
+        const Rect& r = item.screenRect;
+        const float top = s.screenSize.y - r.min.y;   // back to y up for the corner list
+        item.worldCorners = {Vector3{r.min.x, top - r.size.y, 0.0f}, Vector3{r.min.x, top, 0.0f},
+                             Vector3{r.Max().x, top, 0.0f}, Vector3{r.Max().x, top - r.size.y, 0.0f}};
+    }
     item.groupAlpha = alpha;
     item.blocksRaycasts = blocks;
-    if (const Graphic* g = object.GetComponent<Graphic>(); g && g->Enabled()) {
-        item.graphic = g;
-        item.image = dynamic_cast<const Image*>(g);
-        item.text = dynamic_cast<const Text*>(g);
-    }
+    item.graphic = parts.graphic;
+    item.image = parts.image;
+    item.text = parts.text;
     s.visit(item);
-    for (const auto& [child, childPlacement] : layout::ChildPlacements(object, placement))
-        visitElement(s, *child, childPlacement, depth + 1, alpha, blocks);
+    for (const auto& child : layout::ChildPlacements(object, parts, placement))
+        visitElement(s, *child.object, child.parts, child.placement, depth + 1, alpha, blocks);
 }
 
 }  // namespace
 
 void UiModule::Walk(const DrawVisitor& visit) const {
     for (Canvas* canvas : CanvasesInDrawOrder()) {
-        const WalkState state{*canvas, _screenSize, visit};
-        visitElement(state, canvas->Object(), layout::CanvasRootPlacement(*canvas, _screenSize), 0, 1.0f, true);
+        const WalkState state{*canvas, _screenSize, canvas->ScaleFactor(_screenSize), visit};
+        SceneObject& root = canvas->Object();
+        visitElement(state, root, PartsOf(root), layout::CanvasRootPlacement(*canvas, _screenSize), 0, 1.0f, true);
     }
 }
 

@@ -7,7 +7,7 @@
 // Live canvases register with the UI module while they are enabled. A canvas under
 // another canvas is an ordinary element of the outer one.
 #include "platform/camera/camera.h"
-#include "platform/scene/component.h"
+#include "platform/ui/element_parts.h"
 #include "platform/scene/weak.h"
 
 namespace platform::ui {
@@ -16,8 +16,12 @@ class UiModule;
 
 enum class RenderMode { ScreenSpace, WorldSpace };
 
-class Canvas : public Component {
+class Canvas : public ElementPart {
 public:
+    void AddTo(ElementParts& parts) const override {
+        if (!parts.canvas) parts.canvas = this;
+    }
+
     RenderMode Mode() const { return _mode; }
     void SetRenderMode(RenderMode mode) { _mode = mode; }
     bool IsWorldSpace() const { return _mode == RenderMode::WorldSpace; }

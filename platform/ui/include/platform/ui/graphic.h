@@ -3,12 +3,16 @@
 // element; only graphics take pointer events, which then travel up to the nearest
 // element that handles them.
 #include "platform/math/types.h"
-#include "platform/scene/component.h"
+#include "platform/ui/element_parts.h"
 
 namespace platform::ui {
 
-class Graphic : public Component {
+class Graphic : public ElementPart {
 public:
+    void AddTo(ElementParts& parts) const override {
+        if (!parts.graphic && Enabled()) parts.graphic = this;
+    }
+
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     bool RaycastTarget() const { return _raycastTarget; }

@@ -19,6 +19,13 @@ using FillOrigin = int;
 
 class Image : public Graphic {
 public:
+    void AddTo(ElementParts& parts) const override {
+        if (!parts.graphic && Enabled()) {
+            parts.graphic = this;
+            parts.image = this;
+        }
+    }
+
     const std::string& SpriteId() const { return _spriteId; }
     void SetSprite(std::string spriteId) { _spriteId = std::move(spriteId); }
 

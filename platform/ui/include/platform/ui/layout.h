@@ -8,6 +8,7 @@
 // local space.
 #include "platform/camera/camera.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/element_parts.h"
 #include "platform/ui/rect.h"
 
 #include <array>
@@ -39,9 +40,15 @@ namespace layout {
 inline constexpr Vector2 DefaultScreenSize{1280.0f, 720.0f};
 
 Placement CanvasRootPlacement(const Canvas& canvas, Vector2 screenSize);
+struct ChildPlacement {
+    SceneObject* object;
+    Placement placement;
+    ElementParts parts;
+};
 // Placements of all children of `parent`, in sibling order. A child without a rect
 // component takes its parent's placement.
-std::vector<std::pair<SceneObject*, Placement>> ChildPlacements(const SceneObject& parent, const Placement& parentPlacement);
+std::vector<ChildPlacement> ChildPlacements(const SceneObject& parent, const ElementParts& parentParts,
+                                            const Placement& parentPlacement);
 // Walks up to the element's root canvas and down again; nullopt when it has none.
 std::optional<LocatedElement> Locate(const SceneObject& element, Vector2 screenSize);
 // The root canvas an object is drawn on, if any.
@@ -49,6 +56,8 @@ const Canvas* RootCanvasOf(const SceneObject& element);
 
 // Screen-space canvases: canvas units to pixels, top-left origin, y down.
 Rect CanvasToScreen(const Canvas& canvas, const Rect& canvasRect, Vector2 screenSize);
+// The same with the canvas's scale factor already known.
+Rect CanvasToScreen(const Rect& canvasRect, float scaleFactor, Vector2 screenSize);
 Vector2 ScreenToCanvas(const Canvas& canvas, Vector2 screenPoint, Vector2 screenSize);
 // Corners in world space (world-space canvases) or in pixels with y up (screen-space):
 // bottom-left, top-left, top-right, bottom-right.

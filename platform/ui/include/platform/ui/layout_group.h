@@ -4,7 +4,7 @@
 // group places them from its padding on, `spacing` apart, and aligns the block inside
 // its padded area. A child's own anchors and anchored position are not used while it is
 // in a group.
-#include "platform/scene/component.h"
+#include "platform/ui/element_parts.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -17,8 +17,12 @@ struct Padding {
     float left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;
 };
 
-class LayoutGroup : public Component {
+class LayoutGroup : public ElementPart {
 public:
+    void AddTo(ElementParts& parts) const override {
+        if (!parts.layout && Enabled()) parts.layout = this;
+    }
+
     Padding GetPadding() const { return _padding; }
     void SetPadding(Padding padding) { _padding = padding; }
     float Spacing() const { return _spacing; }

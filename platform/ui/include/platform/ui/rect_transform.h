@@ -12,7 +12,7 @@
 // world-space canvas the anchored position is therefore just its local position (x, y):
 // size such a canvas with SetSizeDelta, and place it with its transform.
 #include "platform/math/types.h"
-#include "platform/scene/component.h"
+#include "platform/ui/element_parts.h"
 #include "platform/ui/rect.h"
 
 #include <array>
@@ -22,8 +22,12 @@ namespace platform::ui {
 
 enum class Axis { Horizontal = 0, Vertical = 1 };
 
-class RectTransform : public Component {
+class RectTransform : public ElementPart {
 public:
+    void AddTo(ElementParts& parts) const override {
+        if (!parts.rect) parts.rect = this;
+    }
+
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }
     Vector2 Pivot() const { return _pivot; }

@@ -11,6 +11,13 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 
 class Text : public Graphic {
 public:
+    void AddTo(ElementParts& parts) const override {
+        if (!parts.graphic && Enabled()) {
+            parts.graphic = this;
+            parts.text = this;
+        }
+    }
+
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
     int FontSize() const { return _fontSize; }
