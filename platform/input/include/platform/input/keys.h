@@ -1,0 +1,19 @@
+#pragma once
+// Keys by what they are, not by any device's codes; the device layer maps onto these.
+#include <cstdint>
+
+namespace platform {
+
+enum class Key : std::uint16_t {
+    None = 0,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    Space, Enter, Escape, Tab, Backspace, Delete, BackQuote, Minus, Equals,
+    Left, Right, Up, Down,
+    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    MouseLeft, MouseRight, MouseMiddle,
+    Count,
+};
+
+}  // namespace platform
