@@ -79,13 +79,15 @@ protected:
         return out;
     }
 
-    platform::Engine engine;
-    platform::PhysicsWorld& physics = engine.AddModule<platform::PhysicsWorld>();
-
 private:
     static inline std::unique_ptr<Data::GameSettings> _settings;
     IslandData _island;
     std::unique_ptr<StorageData::IslandProgress> _progress;
+
+protected:
+    // Declared last: the engine and its scene go before the records they refer to.
+    platform::Engine engine;
+    platform::PhysicsWorld& physics = engine.AddModule<platform::PhysicsWorld>();
 };
 
 }  // namespace Ostrivale::Game::Testing

@@ -1,0 +1,89 @@
+#pragma once
+// A decor prop (a tree), the root component of a decor template. Its own renderer fades
+// to see-through while the hero's decor sensor overlaps the prop's sensor object, and
+// back when it no longer does; its optional ground patch takes the ground material of
+// the cell's level so that it blends into the island.
+//
+// DecorItem::Factory, scene bindings it expects: Ostrivale::Game::IslandSettingsCollection
+// (project), platform::SignalBus (the scene bus, with the two decor overlap signals
+// declared), Ostrivale::Game::StorageData::IslandProgress, platform::Engine (project) and
+// platform::AssetRegistry (project, for the ground materials).
+#include "game/island/island_settings.h"
+#include "game/progress/island_progress.h"
+#include "game/signals/scene_signals.h"
+#include "platform/mesh/asset_registry.h"
+#include "platform/mesh/mesh_renderer.h"
+#include "platform/runtime/routine.h"
+#include "platform/scene/component.h"
+#include "platform/scene/weak.h"
+#include "platform/signals/signal_bus.h"
+
+#include <cstdint>
+#include <random>
+
+namespace platform {
+class Engine;
+class SceneObject;
+}  // namespace platform
+
+namespace Ostrivale::Game {
+
+class DecorItem final : public platform::Component {
+public:
+    static constexpr float FadedAlpha = 0.4f;
+    static constexpr float FadeSeconds = 0.3f;
+
+    class Factory {
+    public:
+        Factory(const IslandSettingsCollection& islandSettingsCollection, platform::SignalBus& signalBus,
+                const StorageData::IslandProgress& islandProgress, platform::Engine& engine,
+                const platform::AssetRegistry& assets);
+
+        // A new prop of that kind, initialised for a cell of that ground level (-1: the
+        // cell has no ground). Null, with an error, when the island has no template of
+        // the kind.
+        DecorItem* Create(DecorType decorType, int groundLevel);
+
+        // The template pick is random; tests fix it.
+        void SeedRandom(std::uint32_t seed) { _random.seed(seed); }
+
+    private:
+        platform::MaterialPtr groundMaterialFor(const IslandSettings& island, int groundLevel) const;
+
+        const IslandSettingsCollection& _islandSettingsCollection;
+        platform::SignalBus& _signalBus;
+        const StorageData::IslandProgress& _islandProgress;
+        platform::Engine& _engine;
+        const platform::AssetRegistry& _assets;
+        std::mt19937 _random{std::random_device{}()};
+    };
+
+    // Template fields: the ground patch (optional), the prop's own renderer, and the
+    // object the hero's decor sensor reports.
+    void SetTemplateParts(platform::MeshRenderer* ground, platform::MeshRenderer* decor, platform::SceneObject* decorCollider);
+
+    platform::MeshRenderer* GroundPatch() const { return _ground.Get(); }
+    platform::MeshRenderer* DecorRenderer() const { return _decor.Get(); }
+    platform::SceneObject* DecorCollider() const { return _decorCollider.Get(); }
+    // The prop's colour when it was made, the colour it fades back to.
+    platform::Color StartColor() const { return _startColor; }
+
+private:
+    // Gives the patch the ground material, gives the prop a material of its own, and
+    // subscribes to the overlap signals.
+    void initialize(const platform::MaterialPtr& groundMat, platform::SignalBus& signalBus);
+    void onOverlapHero(const Signals::SignalDecorOverlapHero& signal);
+    void onNotOverlapHero(const Signals::SignalDecorNotOverlapHero& signal);
+    // Cuts a running fade short and fades from the current colour to `target`.
+    void fadeTo(platform::Color target);
+    platform::Routine doFade(platform::Color target);
+
+    platform::Weak<platform::MeshRenderer> _ground;
+    platform::Weak<platform::MeshRenderer> _decor;
+    platform::Weak<platform::SceneObject> _decorCollider;
+    platform::SignalBus* _signalBus = nullptr;
+    platform::Color _startColor{};
+    platform::Connections _connections;
+};
+
+}  // namespace Ostrivale::Game
