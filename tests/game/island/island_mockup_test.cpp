@@ -200,6 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
                         {"island.tmj: orientation: the map must be orthogonal", "island.tmj: layers: no tile layer named 'treasure zone'",
                          "island.tmj: layers[decor].chunks: expected a list of chunks",
                          "island.tmj: properties: no string map property 'mockupData' naming the part and mission file"}},
+        LoadProblemCase{"NotOrthogonal", [](TiledMapBuilder& b) { b.EditMap([](auto& m) { m["orientation"] = "isometric"; }); },
+                        {"island.tmj: orientation: the map must be orthogonal"}},
         LoadProblemCase{"FarOffTile",
                         [](TiledMapBuilder& b) { b.Paint("decor", {0, 0}, Testing::Tree).Paint("decor", {5000, 0}, Testing::Tree); },
                         {"island.tmj: layers[decor]: the painted area is 5001 x 1 cells; a mock-up is at most 1000 x 1000"}},

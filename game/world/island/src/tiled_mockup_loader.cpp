@@ -52,8 +52,7 @@ struct MockupDataFile {
 
 class TiledReader {
 public:
-    TiledReader(std::string file, const AssetCatalog& catalog, ProblemList& problems)
-        : _file(std::move(file)), _catalog(catalog), _problems(problems) {}
+    TiledReader(std::string file, ProblemList& problems) : _file(std::move(file)), _problems(problems) {}
 
     bool ReadTilesets(const json& root);
     bool ReadLayer(const json& root, std::string_view name, TileMap& map);
@@ -70,7 +69,6 @@ private:
     const Tile* tileOf(std::uint32_t gid, const std::string& key);
 
     std::string _file;
-    const AssetCatalog& _catalog;
     ProblemList& _problems;
     std::vector<std::unique_ptr<Tile>> _tiles;
     struct TilesetRange {
@@ -284,14 +282,21 @@ std::unique_ptr<IslandMockup> LoadTiledMockup(const std::filesystem::path& dataD
                                               const AssetCatalog& catalog, ProblemList& problems) {
     const auto root = ReadJsonFile(dataDir, mapFile, problems);
     if (!root) return nullptr;
+    return LoadTiledMockupFromJson(*root, dataDir, mapFile, catalog, problems);
+}
+
+std::unique_ptr<IslandMockup> LoadTiledMockupFromJson(const nlohmann::json& map, const std::filesystem::path& dataDir,
+                                                      const std::string& mapFile, const AssetCatalog& catalog,
+                                                      ProblemList& problems) {
+    const nlohmann::json* root = &map;
     if (!root->is_object()) {
         problems.Add(mapFile, FileKey, "expected a Tiled map (a JSON object)");
         return nullptr;
     }
+    const std::size_t before = problems.Size();
     if (stringOf(*root, "orientation") != "orthogonal") problems.Add(mapFile, "orientation", "the map must be orthogonal");
 
-    const std::size_t before = problems.Size();
-    TiledReader reader(mapFile, catalog, problems);
+    TiledReader reader(mapFile, problems);
     IslandMockup::Maps maps;
     reader.ReadTilesets(*root);
     TileMap* layers[] = {&maps.Ground, &maps.Treasure, &maps.Decor, &maps.Others, &maps.Aid, &maps.GemZone};

@@ -11,6 +11,8 @@
 #include "game/settings/asset_catalog.h"
 #include "game/settings/problem.h"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -26,6 +28,11 @@ inline constexpr std::array<std::string_view, 6> MockupLayerNames = {"ground", "
 // problem found is added.
 std::unique_ptr<IslandMockup> LoadTiledMockup(const std::filesystem::path& dataDir, const std::string& mapFile,
                                               const AssetCatalog& catalog, ProblemList& problems);
+
+// The same for a map already parsed; `mapFile` names it in problems and locates the part file.
+std::unique_ptr<IslandMockup> LoadTiledMockupFromJson(const nlohmann::json& map, const std::filesystem::path& dataDir,
+                                                      const std::string& mapFile, const AssetCatalog& catalog,
+                                                      ProblemList& problems);
 
 // The Tiled tile (column, row) of an island cell read from `map` (position relative to
 // the map's bounds).
