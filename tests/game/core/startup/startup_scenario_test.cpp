@@ -5,9 +5,9 @@
 #include "game/startup/scene_components.h"
 #include "wexmoorly/sdkpack/sdk_pack.h"
 
-#include <gtest/gtest.h>
+#include "game_harness.h"
 
-#include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace Ostrivale::Game;
 
@@ -16,32 +16,23 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 struct StartupScenario : ::testing::Test {
-    std::filesystem::path saveDir = std::filesystem::temp_directory_path() /
-                                    ("ov_startup_" + std::to_string(::getpid()) + "_" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     platform::LogCapture log;
-    std::unique_ptr<GameApplication> game;
+    ov_test::GameHarness game{::testing::UnitTest::GetInstance()->current_test_info()->name()};
     int sceneReady = 0, beginLoading = 0, quits = 0;
     std::vector<bool> pauses;
     platform::Connections connections;
 
+    // Counts the lifecycle signals from the moment the game has started.
     void start(const std::string& firstScene) {
-        std::filesystem::remove_all(saveDir);
-        game = std::make_unique<GameApplication>(GameConfig{OV_DATA_DIR, saveDir, firstScene});
-        ASSERT_TRUE(game->Load());
-        game->Start();
-        auto& bus = game->Engine().ProjectContainer()->Resolve<platform::SignalBus>();
+        game.Start(firstScene);
+        auto& bus = game.Project().Resolve<platform::SignalBus>();
         connections += bus.Subscribe<SignalSceneReady>([this] { ++sceneReady; });
         connections += bus.Subscribe<SignalSceneBeginLoading>([this] { ++beginLoading; });
         connections += bus.Subscribe<SignalApplicationQuit>([this] { ++quits; });
         connections += bus.Subscribe<SignalApplicationPause>([this](const SignalApplicationPause& s) { pauses.push_back(s.PauseStatus); });
     }
-    void TearDown() override {
-        connections.Clear();
-        game.reset();
-        std::filesystem::remove_all(saveDir);
-    }
-    platform::Engine& engine() { return game->Engine(); }
+    void TearDown() override { connections.Clear(); }
+    platform::Engine& engine() { return game.Engine(); }
     StartLoad::LoadingScreen* screen() {
         return engine().ProjectContainer()->Resolve<StartLoad::LoadingScreenManager>().Screen();
     }

@@ -5,41 +5,20 @@
 #include "game/signals/scene_signals.h"
 #include "game/startup/game_application.h"
 
-#include <gtest/gtest.h>
+#include "game_harness.h"
 
-#include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace Ostrivale::Game;
 using platform::Vector3;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 struct GroundScenario : ::testing::Test {
-    std::filesystem::path saveDir = std::filesystem::temp_directory_path() /
-                                    ("ov_ground_" + std::to_string(::getpid()) + "_" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::unique_ptr<GameApplication> game;
-
-    void SetUp() override { std::filesystem::remove_all(saveDir); }
-    void TearDown() override {
-        game.reset();
-        std::filesystem::remove_all(saveDir);
-    }
-    // Starts the game and runs it until the island stands.
-    void boot() {
-        game = std::make_unique<GameApplication>(GameConfig{OV_DATA_DIR, saveDir, ""});
-        ASSERT_TRUE(game->Load());
-        game->Start();
-        game->Engine().RunFrames(10, kFrame);
-        ASSERT_EQ(game->Engine().ActiveSceneName(), "Game");
-    }
-    void quit() {
-        game->Engine().Quit();
-        game.reset();
-    }
-    GroundManager& grounds() { return game->Engine().ActiveScene()->Container()->Resolve<GroundManager>(); }
+    ov_test::GameHarness game{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    void boot() { game.Boot(); }
+    void quit() { game.Quit(); }
+    GroundManager& grounds() { return game.Scene().Resolve<GroundManager>(); }
     Ground& cellAt(int x, int y) {
         for (const auto& g : grounds().Grounds())
             if (g && g->CellPosition() == platform::Vector2Int{x, y}) return *g.Get();
@@ -47,7 +26,7 @@ struct GroundScenario : ::testing::Test {
         return *grounds().Grounds().front().Get();
     }
     void dig(Ground& cell, Vector3 point, float radius, float strength) {
-        auto& bus = game->Engine().ActiveScene()->Container()->Resolve<platform::SignalBus>();
+        auto& bus = game.Scene().Resolve<platform::SignalBus>();
         bus.Fire(Signals::SignalTryDigging(point, radius, strength, 1.0f, {&cell.Object()}));
     }
     std::vector<Vector3> worldVertices(Ground& cell) {
@@ -122,7 +101,7 @@ TEST_F(GroundScenario, ACorruptSavedMeshRebuildsTheIslandAfreshAndSaysSo) {
     quit();
 
     // Damage one cell's saved image on disk.
-    platform::SaveStore store(saveDir);
+    platform::SaveStore store(game.SaveDir());
     auto text = store.Load(SaveLoadDataManager::playerProgressFileName, SaveLoadDataManager::playerProgressFileName);
     ASSERT_TRUE(text.Ok());
     auto read = StorageData::ReadProgressText(text.Value());
@@ -145,7 +124,7 @@ TEST_F(GroundScenario, SavedMeshesCoverEveryGroundMarkOfTheIsland) {
     boot();
     const size_t cells = grounds().Grounds().size();
     quit();
-    platform::SaveStore store(saveDir);
+    platform::SaveStore store(game.SaveDir());
     auto text = store.Load(SaveLoadDataManager::playerProgressFileName, SaveLoadDataManager::playerProgressFileName);
     ASSERT_TRUE(text.Ok());
     auto read = StorageData::ReadProgressText(text.Value());
