@@ -1,7 +1,8 @@
 #pragma once
 // The interface's engine module: the screen size, the live canvases and the pointer
-// dispatcher. Add it after the device input module, so pointer reports queued while
-// input is polled are delivered in the same frame:
+// dispatcher. Add it before the first scene starts (canvases register as they are
+// enabled) and after the device input module, so pointer reports queued while input is
+// polled are delivered in the same frame:
 //
 //   auto& ui = engine.AddModule<ui::UiModule>(engine);
 //   ui.SetScreenSize({1920, 1080});                 // the renderer, from the window
