@@ -1,0 +1,120 @@
+// Costs of the ground's physics: rebuilding one cell's collider after a dig, and ray casts
+// and physics steps over a whole island of cells.
+#include "platform/mesh/mesh.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/runtime/engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+
+using namespace platform;
+
+namespace {
+
+// One ground cell: a 1 x 1 tile of `quads` x `quads` squares centred on its origin.
+std::shared_ptr<Mesh> cellMesh(int quads) {
+    auto mesh = std::make_shared<Mesh>();
+    std::vector<Vector3> vertices;
+    const int n = quads + 1;
+    for (int z = 0; z < n; ++z)
+        for (int x = 0; x < n; ++x) vertices.emplace_back(-0.5f + float(x) / quads, 0.0f, -0.5f + float(z) / quads);
+    std::vector<std::uint32_t> triangles;
+    for (int z = 0; z < quads; ++z)
+        for (int x = 0; x < quads; ++x) {
+            const auto i = static_cast<std::uint32_t>(z * n + x), up = i + static_cast<std::uint32_t>(n);
+            triangles.insert(triangles.end(), {i, up, i + 1, i + 1, up, up + 1});
+        }
+    mesh->SetIndexFormat(IndexFormat::UInt32);
+    mesh->SetVertices(vertices);
+    mesh->SetTriangles(triangles);
+    return mesh;
+}
+
+// A bowl pressed into the middle of the cell, deeper each call, as digging does.
+void dig(Mesh& mesh, float depth) {
+    std::vector<Vector3> v = mesh.Vertices();
+    for (Vector3& p : v) p.y = -depth * std::max(0.0f, 0.3f - std::sqrt(p.x * p.x + p.z * p.z));
+    mesh.SetVertices(v);
+}
+
+struct Island {
+    Engine engine;
+    PhysicsWorld& physics = engine.AddModule<PhysicsWorld>();
+    std::vector<MeshCollider*> cells;
+
+    explicit Island(int side, int quads = 20) {
+        engine.RegisterScene("Island", [](Scene&) {});
+        engine.StartWithScene("Island");
+        for (int x = 0; x < side; ++x)
+            for (int z = 0; z < side; ++z) {
+                SceneObject& o = engine.ActiveScene()->CreateObject("cell");
+                o.GetTransform().SetPosition(Vector3(float(x), 0.0f, float(z)));
+                auto& collider = o.AddComponent<MeshCollider>();
+                collider.SetMesh(cellMesh(quads));
+                cells.push_back(&collider);
+            }
+    }
+};
+
+void BM_RebuildCellColliderAfterDig(benchmark::State& state) {
+    Island island(1, static_cast<int>(state.range(0)));
+    MeshCollider& cell = *island.cells.front();
+    auto mesh = std::const_pointer_cast<Mesh>(cell.GetMesh());
+    float depth = 0.0f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dig(*mesh, depth += 0.001f);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(cell.Rebuild());
+    }
+    state.counters["vertices"] = static_cast<double>(mesh->VertexCount());
+}
+BENCHMARK(BM_RebuildCellColliderAfterDig)->Arg(10)->Arg(20)->Arg(40);
+
+void BM_BuildCellColliderAnew(benchmark::State& state) {
+    Island island(1, static_cast<int>(state.range(0)));
+    MeshCollider& cell = *island.cells.front();
+    auto a = cellMesh(static_cast<int>(state.range(0)));
+    auto b = cellMesh(static_cast<int>(state.range(0)) + 1);
+    bool flip = false;
+    for (auto _ : state) cell.SetMesh((flip = !flip) ? a : b);
+}
+BENCHMARK(BM_BuildCellColliderAnew)->Arg(20);
+
+void BM_RaycastDownOnIsland(benchmark::State& state) {
+    Island island(20);   // 400 cells
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> across(-0.5f, 19.5f);
+    std::size_t hits = 0;
+    for (auto _ : state) {
+        const auto hit = island.physics.Raycast(Vector3(across(random), 5.0f, across(random)), Vector3(0, -1, 0), 10.0f);
+        hits += hit ? 1 : 0;
+    }
+    state.counters["hit rate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RaycastDownOnIsland);
+
+void BM_RaycastAcrossIsland(benchmark::State& state) {
+    Island island(20);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(0.0f, 19.0f);
+    for (auto _ : state) {
+        const Vector3 from(across(random), 0.5f, -1.0f);
+        benchmark::DoNotOptimize(island.physics.RaycastAll(from, Vector3(0.2f, -0.05f, 1.0f), 25.0f));
+    }
+}
+BENCHMARK(BM_RaycastAcrossIsland);
+
+void BM_PhysicsStepOverIsland(benchmark::State& state) {
+    Island island(20);
+    for (auto _ : state) island.physics.Step(0.02f);
+}
+BENCHMARK(BM_PhysicsStepOverIsland);
+
+}  // namespace
+
+BENCHMARK_MAIN();
