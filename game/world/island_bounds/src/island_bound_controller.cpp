@@ -18,9 +18,7 @@ constexpr std::array<Cell, 4> NeighbourOffsets{Cell{-1, 0}, Cell{1, 0}, Cell{0, 
 IslandBoundController::IslandBoundController(const IslandData& islandData, platform::SignalBus& signalBus,
                                              platform::Engine& engine)
     : _islandData(islandData) {
-    platform::SceneObject& container = Wexmoorly::Utils::SceneContainerManager::Instance(engine).GetContainer("BoundsCont").Object();
-    _cont = &container;
-    createBounds(container);
+    createBounds(Wexmoorly::Utils::SceneContainerManager::Instance(engine).GetContainer("BoundsCont").Object());
     _unlockedBridge = signalBus.Subscribe<Signals::SignalUnlockedBridge>(
         [this](const Signals::SignalUnlockedBridge& signal) { onUnlockedBridgeSignal(signal); });
 }

@@ -39,7 +39,6 @@ private:
 
     const IslandData& _islandData;
     std::unordered_map<Cell, platform::Weak<platform::SceneObject>, CellHash> _colliderDic;
-    platform::Weak<platform::SceneObject> _cont;
     platform::Connection _unlockedBridge;
 };
 
