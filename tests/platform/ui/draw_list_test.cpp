@@ -103,3 +103,26 @@ TEST(DrawList, TheSampleCanvasDumpMatchesItsGolden) {
     const std::string golden = readFile(std::string(OV_TEST_DATA_DIR) + "/sample_canvas.dump.txt");
     EXPECT_EQ(dump, golden) << "dump:\n" << dump;
 }
+
+TEST(DrawList, TheSampleCanvasTakesPointersWhereItShouldBeHit) {
+    UiTestScene t(Vector2{1920, 1080});
+    const SampleCanvas sample = BuildSampleCanvas(t.Scene());
+    struct Case {
+        Vector2 point;
+        const char* hit;   // nullptr: nothing
+    };
+    const Case cases[] = {
+        {{1800, 240}, "MissionButton"},
+        {{1860, 180}, "Badge"},          // its count label is no raycast target
+        {{960, 540}, nullptr},           // the faded pop-up lets pointers through
+        {{200, 1020}, "Fill"},           // the gem bar's fill; its label is no target
+        {{960, 633}, "Fill"},            // the bar over the treasure, through the camera
+        {{5, 700}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const RaycastResult hit = t.Ui().Raycast(c.point);
+        const std::string name = hit.Object() ? hit.Object()->Name() : std::string("nothing");
+        EXPECT_EQ(name, c.hit ? c.hit : "nothing") << c.point.x << "," << c.point.y;
+    }
+    EXPECT_EQ(t.Ui().Raycast(Vector2{960, 633}).Object(), sample.worldBarFill);
+}
