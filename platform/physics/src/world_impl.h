@@ -153,6 +153,8 @@ private:
     void addStandalone(ColliderNative& c);
     void removeStandalone(ColliderNative& c);
     void placeStandalone(ColliderNative& c);
+    // Bodies asleep on a static collider that moved or changed must notice.
+    void wakeBodiesNear(const btCollisionObject& object);
     void readBodyPoses();
     void writeBodyPoses();
     void placeStandaloneIfMoved(ColliderNative& c);

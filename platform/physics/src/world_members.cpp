@@ -155,7 +155,14 @@ void WorldImpl::RebuildShape(Collider& collider) {
 
 void WorldImpl::UpdateExtent(Collider& collider) {
     ColliderNative* c = Find(collider);
-    if (c && c->standalone) world.updateSingleAabb(c->standalone.get());
+    if (c && c->standalone) {
+        // Contacts remember points on the old triangles; drop them so they are found anew.
+        wakeBodiesNear(*c->standalone);
+        world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(c->standalone->getBroadphaseHandle(),
+                                                                             &dispatcher);
+        world.updateSingleAabb(c->standalone.get());
+        wakeBodiesNear(*c->standalone);
+    }
     if (c && c->body) rebuildCompound(*c->body);
 }
 
@@ -204,10 +211,12 @@ void WorldImpl::addStandalone(ColliderNative& c) {
     object->setWorldTransform(ShapePose(*c.collider, c.builtScale));
     world.addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     c.standalone = std::move(object);
+    wakeBodiesNear(*c.standalone);
 }
 
 void WorldImpl::removeStandalone(ColliderNative& c) {
     if (!c.standalone) return;
+    wakeBodiesNear(*c.standalone);
     world.removeCollisionObject(c.standalone.get());
     c.standalone.reset();
 }
@@ -216,8 +225,23 @@ void WorldImpl::placeStandalone(ColliderNative& c) {
     const Transform& t = c.collider->GetTransform();
     c.lastPosition = t.Position();
     c.lastRotation = t.Rotation();
+    wakeBodiesNear(*c.standalone);
     c.standalone->setWorldTransform(ShapePose(*c.collider, c.builtScale));
     world.updateSingleAabb(c.standalone.get());
+    wakeBodiesNear(*c.standalone);
+}
+
+void WorldImpl::wakeBodiesNear(const btCollisionObject& object) {
+    if (!object.getBroadphaseHandle() || bodies.empty()) return;
+    struct Waker final : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (auto* body = btRigidBody::upcast(o); body && !body->isStaticOrKinematicObject()) body->activate(true);
+            return true;
+        }
+    } waker;
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, waker);
 }
 
 void WorldImpl::rebuildCompound(BodyNative& b) {

@@ -89,3 +89,15 @@ TEST_F(MeshColliderTest, WithoutAMeshRebuildIsAnError) {
     EXPECT_TRUE(log.Contains("has no mesh"));
     EXPECT_FALSE(down(physics, 0.0f, 0.0f));
 }
+
+TEST_F(MeshColliderTest, ABodyRestingOnTheGroundFallsIntoAHoleDugUnderIt) {
+    auto mesh = GridMesh(20, 2.0f);
+    MeshCollider& collider = meshGround(mesh);
+    RigidBody& gem = ball("gem", Vector3(0.0f, 0.3f, 0.0f), 0.1f);
+    steps(250);   // long enough to fall asleep
+    ASSERT_NEAR(gem.GetTransform().Position().y, 0.1f, 0.02f);
+    dig(*mesh, 0.0f, 0.0f, 0.5f, 0.5f);
+    collider.Rebuild();
+    steps(100);
+    EXPECT_NEAR(gem.GetTransform().Position().y, -0.4f, 0.05f);
+}

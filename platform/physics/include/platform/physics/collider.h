@@ -43,7 +43,7 @@ public:
     Vector3 Center() const { return _center; }
     void SetCenter(const Vector3& center);
 
-    // The rigid body it moves with, if any.
+    // The rigid body whose shape it is part of (a solid collider under a body), if any.
     RigidBody* AttachedBody() const;
     // World bounds of the shape as the physics world holds it (zero when not in a world).
     Bounds WorldBounds() const;

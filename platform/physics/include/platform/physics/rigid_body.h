@@ -5,6 +5,11 @@
 // transform of a body moves (teleports) it at the next step.
 //
 // A kinematic body is moved only by code (its transform) and pushes dynamic bodies.
+//
+// The body collides by its own object's layer. Its colliders' places on the body are taken
+// when they join it (enabled, or the body enabled); moving a child collider's object later
+// does not reshape the body. Trigger and mesh colliders under a body follow their objects'
+// transforms instead of joining its shape.
 #include "platform/math/types.h"
 #include "platform/scene/component.h"
 
