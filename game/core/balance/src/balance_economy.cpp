@@ -137,23 +137,23 @@ double BalanceEconomy::calcAidTotalValueForGems(int aidIndex) const {
     return value;
 }
 
-double BalanceEconomy::calcAidTotalValueForChests(int aidIndex) const {
+double BalanceEconomy::calcAidTotalValueForTreasures(int aidIndex, TreasureType type, const TreasureCollection& collection,
+                                                     const char* unknownIdError) const {
     double value = 0.0;
     for (const auto* entry : _islandProgress.TreasureProgress().GetPositionDataList()) {
-        if (entry->TreasureType != static_cast<int>(TreasureType::Chest) || entry->AidIndex != aidIndex) continue;
-        value += GetRewardOfChest(levelOfSlot(_chestCollection, entry->TreasureId, "ERROR#d88dkkd8aaaaa"));
+        if (entry->TreasureType != static_cast<int>(type) || entry->AidIndex != aidIndex) continue;
+        // Artifacts too count in their part's value with the chest reward of their level.
+        value += GetRewardOfChest(levelOfSlot(collection, entry->TreasureId, unknownIdError));
     }
     return value;
 }
 
+double BalanceEconomy::calcAidTotalValueForChests(int aidIndex) const {
+    return calcAidTotalValueForTreasures(aidIndex, TreasureType::Chest, _chestCollection, "ERROR#d88dkkd8aaaaa");
+}
+
 double BalanceEconomy::calcAidTotalValueForArtifacts(int aidIndex) const {
-    double value = 0.0;
-    for (const auto* entry : _islandProgress.TreasureProgress().GetPositionDataList()) {
-        if (entry->TreasureType != static_cast<int>(TreasureType::Artifact) || entry->AidIndex != aidIndex) continue;
-        // An artifact counts in its part's value with the chest reward of its level.
-        value += GetRewardOfChest(levelOfSlot(_artifactCollection, entry->TreasureId, "ERROR#d88fffdkkd8aaaaa"));
-    }
-    return value;
+    return calcAidTotalValueForTreasures(aidIndex, TreasureType::Artifact, _artifactCollection, "ERROR#d88fffdkkd8aaaaa");
 }
 
 double BalanceEconomy::calcMissionTotalValue() const {

@@ -56,6 +56,8 @@ private:
     double calcAidTotalValueForGems(int aidIndex) const;
     double calcAidTotalValueForChests(int aidIndex) const;
     double calcAidTotalValueForArtifacts(int aidIndex) const;
+    double calcAidTotalValueForTreasures(int aidIndex, TreasureType type, const TreasureCollection& collection,
+                                         const char* unknownIdError) const;
     float getPriceWeightSum(int aidIndex) const;
     double priceShare(int aidIndex, float weight) const;
     double calcPriceOfUpgradeInventory(int inventoryLevel, int levelsPerAid, float priceWeightForAllLevels,
