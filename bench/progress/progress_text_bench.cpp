@@ -13,6 +13,8 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -91,29 +93,64 @@ void BM_NlohmannParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(text.size()) * state.iterations());
 }
 
+// A save store in a fresh directory for the benchmarks that go through it.
+class BenchStore {
+public:
+    BenchStore() : _directory(makeDirectory()), _store(_directory) {}
+    ~BenchStore() {
+        std::error_code ignored;
+        if (!_directory.empty()) std::filesystem::remove_all(_directory, ignored);
+    }
+    bool Ok() const { return !_directory.empty(); }
+    platform::SaveStore& Store() { return _store; }
+
+private:
+    static std::filesystem::path makeDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ov-bench-XXXXXX").string();
+        return ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
+    }
+
+    std::filesystem::path _directory;
+    platform::SaveStore _store;
+};
+
+constexpr std::string_view progressFile = "player_progress_v1";
+
 // The whole save as the game makes it: the text, then the save store's atomic write.
 void BM_SaveTextToStore(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ov-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-        state.SkipWithError("no temporary directory");
-        return;
-    }
-    platform::SaveStore store(pattern);
+    BenchStore bench;
+    if (!bench.Ok()) return state.SkipWithError("no temporary directory");
     size_t bytes = 0;
     for (auto _ : state) {
         const ProgressText text = WriteProgressText(dugIsland());
         bytes = text.Size();
-        if (!store.Save("player_progress_v1", "player_progress_v1", text.View())) state.SkipWithError("save failed");
+        if (!bench.Store().Save(progressFile, progressFile, text.View())) state.SkipWithError("save failed");
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
-    std::filesystem::remove_all(pattern);
 }
 
-BENCHMARK(BM_SaveText)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_LoadText)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_SaveTextToStore)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_NlohmannDump)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_NlohmannParse)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// The whole load as the game makes it: the save store's read, then the text.
+void BM_LoadTextFromStore(benchmark::State& state) {
+    BenchStore bench;
+    if (!bench.Ok() || !bench.Store().Save(progressFile, progressFile, dugIslandText())) {
+        return state.SkipWithError("no save to load");
+    }
+    for (auto _ : state) {
+        auto text = bench.Store().Load(progressFile, progressFile);
+        if (!text) return state.SkipWithError("load failed");
+        ProgressTextReadResult result = ReadProgressText(text.Value());
+        benchmark::DoNotOptimize(result.progress.get());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(dugIslandText().size()) * state.iterations());
+}
+
+// Wall-clock times: the save writes on several threads.
+BENCHMARK(BM_SaveText)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_LoadText)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_NlohmannDump)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_NlohmannParse)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_SaveTextToStore)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_LoadTextFromStore)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 
