@@ -85,6 +85,14 @@ TEST_F(BalanceEconomyTest, GemsPerPartAndLevel) {
     EXPECT_EQ(economy.GetGemsAmount(0, 3), 0);
 }
 
+TEST_F(BalanceEconomyTest, GemCountsRoundHalvesToEven) {
+    data.GemZoneMarks.erase(data.GemZoneMarks.begin() + 1);  // part 0 keeps one gem box: 5 gems
+    const BalanceEconomy economy = makeEconomy(progress);
+    EXPECT_EQ(economy.GetGemsAmount(0, 0), 4);  // 3.5
+    EXPECT_EQ(economy.GetGemsAmount(0, 1), 1);
+    EXPECT_EQ(economy.GetGemsAmount(0, 2), 0);  // 0.5
+}
+
 TEST_F(BalanceEconomyTest, PartValuesTotalsAndMissionBase) {
     const BalanceEconomy economy = makeEconomy(progress);
     EXPECT_EQ(economy.GetPartValue(0), 235);
