@@ -23,7 +23,7 @@ std::vector<Cell> positionsOf(const auto& marks) {
 class IslandMockupTest : public ::testing::Test {
 protected:
     std::unique_ptr<IslandMockup> load(const TiledMapBuilder& builder, Data::ProblemList& problems) {
-        const auto dir = Testing::TestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const Testing::TestFolder dir(::testing::UnitTest::GetInstance()->current_test_info()->name());
         const std::string map = builder.Write(dir, "island");
         return Data::LoadTiledMockup(dir, map, catalog, problems);
     }

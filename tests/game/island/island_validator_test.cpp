@@ -56,7 +56,7 @@ TEST_P(IslandValidator, ReportsEachProblemWithIslandLayerAndCell) {
     GetParam().breakIt(builder, settingsJson);
 
     const Data::AssetCatalog catalog = AssetNames::MakeDefaultAssetCatalog();
-    const auto dir = TestFolder(std::string("validator_") + GetParam().name);
+    const TestFolder dir(std::string("validator_") + GetParam().name);
     Data::ProblemList problems;
     IslandSettings island;
     ASSERT_TRUE(Data::ReadRecordFromJson(settingsJson, "settings/IslandSettingsCollection.json", catalog, problems, island));

@@ -113,12 +113,24 @@ private:
     std::function<void(nlohmann::json&)> _edit;
 };
 
-// A fresh folder under the system temp folder for one test.
-inline std::filesystem::path TestFolder(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("ov_island_test_" + std::to_string(::getpid()) + "_" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+// A fresh folder under the system temp folder, removed with this object.
+class TestFolder {
+public:
+    explicit TestFolder(const std::string& name)
+        : _path(std::filesystem::temp_directory_path() / ("ov_island_test_" + std::to_string(::getpid()) + "_" + name)) {
+        std::filesystem::remove_all(_path);
+        std::filesystem::create_directories(_path);
+    }
+    ~TestFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+    operator const std::filesystem::path&() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
 
 }  // namespace Ostrivale::Game::Testing
