@@ -132,3 +132,16 @@ TEST_F(ControllerTest, InputIsReadInTheReferenceFrame) {
     EXPECT_NEAR(p.x, 2.0f, 0.1f);
     EXPECT_NEAR(p.z, 0.0f, 0.01f);
 }
+
+TEST_F(ControllerTest, TriggersSeeTheControllerWalkInAndOut) {
+    meshGround(GridMesh(10, 20.0f));
+    auto& zone = box("stall zone", Vector3(2.0f, 0.5f, 0.0f), Vector3(1.0f), true);
+    std::vector<std::string> seen;
+    connections += zone.TriggerEntered.Subscribe([&](Collider& o) { seen.push_back("in " + o.Name()); });
+    connections += zone.TriggerExited.Subscribe([&](Collider& o) { seen.push_back("out " + o.Name()); });
+    CharacterController& c = hero(Vector3(0.0f, 0.0f, 0.0f));
+    input.amount = Vector2(1.0f, 0.0f);
+    steps(150);
+    EXPECT_GT(c.GetTransform().Position().x, 4.0f) << "a trigger does not block";
+    EXPECT_EQ(seen, (std::vector<std::string>{"in hero", "out hero"}));
+}
