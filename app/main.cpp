@@ -3,6 +3,7 @@
 #include "frame_driver.h"
 #include "game/startup/game_application.h"
 #include "options.h"
+#include "presentation.h"
 
 #include <cstdio>
 
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
         for (const auto& line : game.Problems().Lines()) std::fprintf(stderr, "  %s\n", line.c_str());
         return 1;
     }
+    // The window or off-screen surface; headless runs draw nothing.
+    std::unique_ptr<app::Presentation> presentation;
+    if (!options.headless && !(presentation = app::Presentation::Attach(game.Engine(), options))) return 1;
     game.Start();
     // A frame budget runs as fast as it can at a fixed step (tests, CI); an open-ended run
     // keeps the player's time.
@@ -47,5 +51,6 @@ int main(int argc, char** argv) {
         app::RunRealTime(game.Engine(), options.frames);
     // Reaching the frame limit ends the run as a quit would, so the game saves.
     game.Engine().Quit();
+    if (presentation && !presentation->Finish()) return 1;
     return 0;
 }

@@ -1,17 +1,23 @@
 #include "platform/render/render_module.h"
 
+#include "device_events.h"
 #include "frame_view.h"
 #include "gl/render_target.h"
 #include "platform/camera/camera.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
+#include "platform/ui/ui_module.h"
 #include "scene_pass.h"
+#include "ui/ui_pass.h"
 
 namespace platform::render {
 
 struct RenderModule::Passes {
+    explicit Passes(Engine& engine, Display& display) : events(engine, display) {}
+    DeviceEvents events;
     gl::RenderTarget target;
     ScenePass scene;
+    UiPass ui;
     Atmosphere atmosphere;
     bool ready = false;
 };
@@ -46,8 +52,8 @@ FrameView makeView(Camera* camera, Vector2Int size, const Atmosphere& atmosphere
 }  // namespace
 
 RenderModule::RenderModule(Engine& engine, std::unique_ptr<Display> display)
-    : _engine(engine), _display(std::move(display)), _passes(std::make_unique<Passes>()) {
-    _passes->ready = _passes->scene.Init();
+    : _engine(engine), _display(std::move(display)), _passes(std::make_unique<Passes>(engine, *_display)) {
+    _passes->ready = _passes->scene.Init() && _passes->ui.Init();
     if (!_passes->ready) Log::Error("ERROR#render: the renderer's shaders do not build; frames stay empty");
 }
 
@@ -61,6 +67,8 @@ Camera* RenderModule::CurrentCamera() const {
     if (Camera* camera = firstActiveCamera(_engine.ActiveScene())) return camera;
     return firstActiveCamera(&_engine.PersistentScene());
 }
+
+void RenderModule::OnPollInput() { _passes->events.Poll(); }
 
 void RenderModule::OnRender() {
     const Vector2Int size = FrameSize();
@@ -77,6 +85,7 @@ void RenderModule::OnRender() {
     if (_engine.ActiveScene()) scenes.push_back(_engine.ActiveScene());
     scenes.push_back(&_engine.PersistentScene());
     p.scene.Draw(scenes, view, p.atmosphere);
+    if (const ui::UiModule* ui = _engine.Module<ui::UiModule>()) p.ui.Draw(*ui, view);
 
     _stats.objectsDrawn = p.scene.LastStats().drawn;
     _stats.objectsCulled = p.scene.LastStats().culled;

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <string_view>
 #include <cstddef>
 
 namespace platform::render {
@@ -37,9 +39,23 @@ bool sphereVisible(const std::array<Vector4, 6>& planes, const Vector3& center, 
     return true;
 }
 
-const std::string& shaderOf(const MeshRenderer& r) {
-    static const std::string none;
-    return r.SharedMaterial() ? r.SharedMaterial()->Shader() : none;
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// Which program and options draw a renderer. Shader names are matched without regard to
+// case, and a material that carries colour layers is ground whatever its shader says.
+enum class Look { Toon, Ground, Unlit, Water };
+
+Look lookOf(const MeshRenderer& r) {
+    const MaterialPtr& m = r.SharedMaterial();
+    if (!m) return Look::Toon;
+    if (sameName(m->Shader(), Water)) return Look::Water;
+    if (sameName(m->Shader(), Unlit)) return Look::Unlit;
+    if (sameName(m->Shader(), Ground) || m->HasColor(shapes::GroundColorProperty(1))) return Look::Ground;
+    return Look::Toon;
 }
 
 struct SkyVertex {
@@ -104,7 +120,7 @@ void ScenePass::collect(const std::vector<Scene*>& scenes, const FrameView& view
             const gl::GpuMesh* gpu = _meshes.Get(filter->SharedMesh(), view.frame);
             if (!gpu) continue;
             Item item{renderer, gpu, model, glm::distance(center, view.cameraPosition), Item::Kind::Opaque};
-            if (shaderOf(*renderer) == Water)
+            if (lookOf(*renderer) == Look::Water)
                 item.kind = Item::Kind::Water;
             else if (renderer->GetColor("_Color").a < 0.999f)
                 item.kind = Item::Kind::Transparent;
@@ -132,7 +148,7 @@ void ScenePass::setFrameUniforms(gl::ShaderProgram& program, const FrameView& vi
 
 void ScenePass::drawLit(const Item& item) {
     const MeshRenderer& r = *item.renderer;
-    const std::string& shader = shaderOf(r);
+    const Look look = lookOf(r);
     _lit.Set("uModel", item.model);
     _lit.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
     _lit.Set("uColor", r.GetColor("_Color"));
@@ -140,8 +156,8 @@ void ScenePass::drawLit(const Item& item) {
     _lit.Set("uSColor", r.GetColor("_SColor", DefaultShadow));
     _lit.Set("uSmoothness", r.GetFloat("_SpecularToonSmoothness", 0.0f));
     _lit.Set("uDissolve", std::clamp(r.GetFloat("_DissolveValue", 0.0f), 0.0f, 1.0f));
-    _lit.Set("uUnlit", shader == Unlit ? 1 : 0);
-    const bool layered = shader == Ground;
+    _lit.Set("uUnlit", look == Look::Unlit ? 1 : 0);
+    const bool layered = look == Look::Ground;
     _lit.Set("uLayered", layered ? 1 : 0);
     if (layered) {
         // List order is layer 5 first, layer 1 last, the order the thrown earth reads.

@@ -85,8 +85,8 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     vec3 toEye = normalize(uCameraPos - vWorldPos);
 
-    vec4 albedo = vColor * uColor;
-    if (uLayered != 0) albedo *= layerColor(vWorldPos.y);
+    // Ground takes its colour from the layers alone; "_Color" only tints other meshes.
+    vec4 albedo = uLayered != 0 ? vColor * vec4(layerColor(vWorldPos.y).rgb, uColor.a) : vColor * uColor;
 
     float fog = smoothstep(uFogRange.x, uFogRange.y, distance(uCameraPos, vWorldPos));
     if (uUnlit != 0) {

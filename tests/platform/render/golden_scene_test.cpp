@@ -10,6 +10,8 @@
 #include "platform/shapes/mesh_builder.h"
 #include "platform/shapes/stand_in_models.h"
 #include "platform/shapes/stock_materials.h"
+#include "platform/ui/sample_canvas.h"
+#include "platform/ui/ui_module.h"
 
 #include <gtest/gtest.h>
 
@@ -80,27 +82,30 @@ double differingShare(const Image& a, const Image& b, int tolerance, int& larges
 constexpr int Width = 320;
 constexpr int Height = 180;
 
-TEST(GoldenScene, MatchesTheStoredPicture) {
-    auto display = Display::Open({.title = "golden", .width = Width, .height = Height, .offscreen = true});
+// Draws two frames of the scene off-screen and compares the second with the stored
+// picture `name`.png.
+void expectMatchesGolden(const std::string& name, Engine::SceneBuilder build, int width = Width, int height = Height) {
+    auto display = Display::Open({.title = "golden", .width = width, .height = height, .offscreen = true});
     ASSERT_NE(display, nullptr) << "no off-screen GL 3.3 context";
     Engine engine;
-    engine.RegisterScene("Golden", buildGoldenScene);
+    engine.AddModule<ui::UiModule>(engine);
+    engine.RegisterScene("Golden", std::move(build));
     auto& renderer = engine.AddModule<RenderModule>(engine, std::move(display));
     engine.StartWithScene("Golden");
     renderer.CaptureFrame(1);
     engine.RunFrames(2, 0.5f);
     ASSERT_TRUE(renderer.Captured().has_value());
     const Image& frame = *renderer.Captured();
-    ASSERT_EQ(frame.width, Width);
-    ASSERT_EQ(frame.height, Height);
+    ASSERT_EQ(frame.width, width);
+    ASSERT_EQ(frame.height, height);
 
-    const fs::path golden = fs::path(OV_TEST_DATA_DIR) / "golden_scene.png";
+    const fs::path golden = fs::path(OV_TEST_DATA_DIR) / (name + ".png");
     const char* update = std::getenv("OV_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
         ASSERT_TRUE(WritePng(frame, golden));
         GTEST_SKIP() << "rewrote " << golden;
     }
-    const fs::path actual = fs::temp_directory_path() / "golden_scene_actual.png";
+    const fs::path actual = fs::temp_directory_path() / (name + "_actual.png");
     const std::optional<Image> expected = ReadPng(golden);
     const bool sameSize = expected && expected->width == frame.width && expected->height == frame.height;
     int largest = 0;
@@ -109,6 +114,15 @@ TEST(GoldenScene, MatchesTheStoredPicture) {
     if (share > 0.002) WritePng(frame, actual);
     ASSERT_TRUE(sameSize) << golden << " is missing or of another size; the frame is in " << actual;
     EXPECT_LE(share, 0.002) << "largest channel difference " << largest << "; the frame is in " << actual;
+}
+
+TEST(GoldenScene, IslandCornerMatchesTheStoredPicture) { expectMatchesGolden("golden_scene", buildGoldenScene); }
+
+TEST(GoldenScene, InterfaceOverTheSceneMatchesTheStoredPicture) {
+    expectMatchesGolden("golden_interface", [](Scene& scene) {
+        buildGoldenScene(scene);
+        ui::BuildSampleCanvas(scene);
+    }, 640, 360);
 }
 
 }  // namespace

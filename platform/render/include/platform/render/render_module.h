@@ -39,6 +39,8 @@ public:
     RenderModule(Engine& engine, std::unique_ptr<Display> display);
     ~RenderModule() override;
 
+    // Window, mouse, touch and keyboard events (see DeviceEvents).
+    void OnPollInput() override;
     void OnRender() override;
     void OnSceneUnloaded(Scene& scene) override;
 

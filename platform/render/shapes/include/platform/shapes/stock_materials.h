@@ -18,7 +18,9 @@ inline constexpr std::string_view Toon = "Toon";
 // Toon lighting with colour layers by depth below the world's zero level:
 // "_PositionThreshold_layer0N" and "_Color_layer0N" for N = 1..5. Depth k = clamp01(-y /
 // 1.2) * 5; the first layer in the order 5, 4, 3, 2, 1 whose threshold is at least k
-// gives the colour, the same rule the thrown earth's colours follow.
+// gives the colour, the same rule the thrown earth's colours follow. The layers replace
+// "_Color" (its alpha stays). Shader names match without regard to case, and any
+// material with "_Color_layer01" is drawn as ground.
 inline constexpr std::string_view Ground = "Ground";
 // Animated water: "_Color" (shallow), "_DeepColor", "_FoamColor".
 inline constexpr std::string_view Water = "Water";

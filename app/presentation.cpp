@@ -1,0 +1,42 @@
+#include "presentation.h"
+
+#include "platform/render/display.h"
+#include "platform/render/render_module.h"
+#include "platform/runtime/engine.h"
+
+#include <cstdio>
+
+namespace app {
+
+std::unique_ptr<Presentation> Presentation::Attach(platform::Engine& engine, const Options& options) {
+    platform::render::DisplayOptions display;
+    display.width = options.width;
+    display.height = options.height;
+    display.offscreen = options.offscreen;
+    auto opened = platform::render::Display::Open(display);
+    if (!opened) {
+        std::fprintf(stderr, "ostrivale: no display to draw on; --offscreen draws without one, --headless does not draw\n");
+        return nullptr;
+    }
+    auto& renderer = engine.AddModule<platform::render::RenderModule>(engine, std::move(opened));
+    // --frames N draws frames 0 .. N-1; the screenshot is the last of them.
+    if (!options.screenshot.empty() && options.frames > 0) renderer.CaptureFrame(static_cast<std::uint64_t>(options.frames - 1));
+    return std::unique_ptr<Presentation>(new Presentation(renderer, options));
+}
+
+bool Presentation::Finish() const {
+    if (_options.screenshot.empty()) return true;
+    const auto& frame = _renderer.Captured();
+    if (!frame) {
+        std::fprintf(stderr, "ostrivale: frame %d was never drawn, so there is no screenshot\n", _options.frames);
+        return false;
+    }
+    if (!platform::render::WritePng(*frame, _options.screenshot)) {
+        std::fprintf(stderr, "ostrivale: cannot write the screenshot %s\n", _options.screenshot.c_str());
+        return false;
+    }
+    std::printf("Screenshot written to %s\n", _options.screenshot.c_str());
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,155 @@
+#include "platform/render/text/text_layout.h"
+
+#include <algorithm>
+
+namespace platform::render::text {
+namespace {
+
+// One glyph or inline sprite with its style, before lines are known.
+struct Piece {
+    char32_t codepoint = 0;
+    int sprite = -1;
+    const TextStyle* style = nullptr;
+    float advance = 0.0f;   // text units, kerning with the previous piece included
+};
+
+struct Line {
+    size_t begin = 0, end = 0;   // pieces [begin, end)
+    float width = 0.0f;
+    float maxSize = 0.0f;
+};
+
+float scaleOf(const TextStyle& s) { return s.size / Font::BaseSize; }
+
+float horizontalShift(ui::TextAnchor a, float free) {
+    switch (a) {
+        case ui::TextAnchor::UpperCenter:
+        case ui::TextAnchor::MiddleCenter:
+        case ui::TextAnchor::LowerCenter: return free * 0.5f;
+        case ui::TextAnchor::UpperRight:
+        case ui::TextAnchor::MiddleRight:
+        case ui::TextAnchor::LowerRight: return free;
+        default: return 0.0f;
+    }
+}
+
+float verticalShift(ui::TextAnchor a, float free) {
+    switch (a) {
+        case ui::TextAnchor::MiddleLeft:
+        case ui::TextAnchor::MiddleCenter:
+        case ui::TextAnchor::MiddleRight: return free * 0.5f;
+        case ui::TextAnchor::LowerLeft:
+        case ui::TextAnchor::LowerCenter:
+        case ui::TextAnchor::LowerRight: return free;
+        default: return 0.0f;
+    }
+}
+
+std::vector<Piece> piecesOf(Font& font, const std::vector<TextRun>& runs) {
+    std::vector<Piece> pieces;
+    char32_t previous = 0;
+    for (const TextRun& run : runs) {
+        const float s = scaleOf(run.style);
+        if (run.sprite >= 0) {
+            pieces.push_back(Piece{0, run.sprite, &run.style, run.style.size * 1.05f});
+            previous = 0;
+            continue;
+        }
+        for (char32_t cp : DecodeUtf8(run.text)) {
+            if (cp == U'\r') continue;
+            Piece p{cp, -1, &run.style, 0.0f};
+            if (cp != U'\n') {
+                const float kern = previous ? font.Kerning(previous, cp) : 0.0f;
+                p.advance = (font.GetGlyph(cp).advance + kern) * s;
+                // Faux bold draws the glyph twice, a little apart.
+                if (run.style.bold) p.advance += run.style.size * 0.04f;
+            }
+            pieces.push_back(p);
+            previous = cp == U'\n' ? 0 : cp;
+        }
+    }
+    return pieces;
+}
+
+std::vector<Line> breakLines(const std::vector<Piece>& pieces, float maxWidth, bool wrap, float baseSize) {
+    std::vector<Line> lines;
+    Line line;
+    size_t lastSpace = SIZE_MAX;
+    auto finish = [&](size_t end, size_t next) {
+        line.end = end;
+        line.width = 0.0f;
+        line.maxSize = 0.0f;
+        for (size_t i = line.begin; i < line.end; ++i) {
+            line.width += pieces[i].advance;
+            line.maxSize = std::max(line.maxSize, pieces[i].style->size);
+        }
+        if (line.maxSize == 0.0f) line.maxSize = next < pieces.size() ? pieces[next].style->size : baseSize;
+        lines.push_back(line);
+        line = Line{next, next};
+        lastSpace = SIZE_MAX;
+    };
+    float width = 0.0f;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
+        if (p.codepoint == U'\n') {
+            finish(i, i + 1);
+            width = 0.0f;
+            continue;
+        }
+        if (p.codepoint == U' ') lastSpace = i;
+        width += p.advance;
+        if (wrap && width > maxWidth && p.codepoint != U' ' && i > line.begin) {
+            // Break at the last space of the line (dropping it), else inside the word.
+            const size_t breakAt = lastSpace != SIZE_MAX ? lastSpace : i;
+            finish(breakAt, lastSpace != SIZE_MAX ? breakAt + 1 : breakAt);
+            width = 0.0f;
+            for (size_t k = line.begin; k <= i; ++k) width += pieces[k].advance;
+        }
+    }
+    finish(pieces.size(), pieces.size());
+    return lines;
+}
+
+}  // namespace
+
+TextBlock LayoutText(Font& font, const std::vector<TextRun>& runs, const ui::Rect& box, ui::TextAnchor alignment, bool wrap) {
+    TextBlock block;
+    const std::vector<Piece> pieces = piecesOf(font, runs);
+    const float baseSize = runs.empty() ? 14.0f : runs.front().style.size;
+    const std::vector<Line> lines = breakLines(pieces, box.Width(), wrap, baseSize);
+    const float lineFactor = font.LineHeight() / Font::BaseSize;
+    float height = 0.0f, widest = 0.0f;
+    for (const Line& l : lines) {
+        height += l.maxSize * lineFactor;
+        widest = std::max(widest, l.width);
+    }
+    block.size = {widest, height};
+    block.lineCount = static_cast<int>(lines.size());
+
+    float top = box.Max().y - verticalShift(alignment, box.Height() - height);
+    for (const Line& l : lines) {
+        const float baseline = top - font.Ascent() / Font::BaseSize * l.maxSize;
+        float x = box.min.x + horizontalShift(alignment, box.Width() - l.width);
+        for (size_t i = l.begin; i < l.end; ++i) {
+            const Piece& p = pieces[i];
+            const TextStyle& style = *p.style;
+            if (p.sprite >= 0) {
+                const float size = style.size;
+                block.glyphs.push_back(PlacedGlyph{ui::Rect{{x + size * 0.025f, baseline - size * 0.2f}, {size, size}}, {0, 0}, {1, 1},
+                                                   style.color, false, 0.0f, p.sprite});
+            } else if (const Glyph& g = font.GetGlyph(p.codepoint); g.visible) {
+                const float s = scaleOf(style);
+                const float left = x + g.offset.x * s;
+                const float topEdge = baseline - g.offset.y * s;
+                const ui::Rect rect{{left, topEdge - g.size.y * s}, {g.size.x * s, g.size.y * s}};
+                block.glyphs.push_back(PlacedGlyph{rect, g.uvMin, g.uvMax, style.color, style.bold,
+                                                   style.italic ? style.size * 0.2f : 0.0f, -1});
+            }
+            x += p.advance;
+        }
+        top -= l.maxSize * lineFactor;
+    }
+    return block;
+}
+
+}  // namespace platform::render::text
