@@ -1,21 +1,13 @@
 #include "game/decor/decor_item.h"
 
+#include "platform/motion/tweens.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/log.h"
 #include "platform/scene/scene_object.h"
 
 namespace Ostrivale::Game {
 namespace {
-
-constexpr const char* FadeRoutineName = "doFade";
 constexpr const char* ColorProperty = "_Color";
-
-// The tweening default: fast at first, settling gently.
-float easeOutQuad(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
-
-platform::Color lerp(const platform::Color& a, const platform::Color& b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 }  // namespace
 
 void DecorItem::SetTemplateParts(platform::MeshRenderer* ground, platform::MeshRenderer* decor,
@@ -51,20 +43,16 @@ void DecorItem::onNotOverlapHero(const Signals::SignalDecorNotOverlapHero& signa
 }
 
 void DecorItem::fadeTo(platform::Color target) {
-    StopRoutine(FadeRoutineName);
-    if (!_decor || !_decor->SharedMaterial()) return;
-    StartRoutine(FadeRoutineName, doFade(target));
-}
-
-platform::Routine DecorItem::doFade(platform::Color target) {
-    const platform::MaterialPtr material = _decor->SharedMaterial();
-    const platform::Color from = material->GetColor(ColorProperty);
-    float elapsed = 0.0f;
-    while (elapsed < FadeSeconds) {
-        co_await platform::WaitFrame();
-        elapsed += GetEngine().GetTime().deltaTime;
-        material->SetColor(ColorProperty, elapsed >= FadeSeconds ? target : lerp(from, target, easeOutQuad(elapsed / FadeSeconds)));
+    _fade.Kill();
+    platform::MeshRenderer* decor = _decor.Get();
+    if (!decor || !decor->SharedMaterial()) return;
+    auto* tweens = GetEngine().Module<platform::Tweens>();
+    if (!tweens) {
+        platform::Log::Error("ERROR#dcr43notweens; name = {}", Object().Name());
+        decor->SharedMaterial()->SetColor(ColorProperty, target);
+        return;
     }
+    _fade = tweens->MaterialColor(decor->SharedMaterial(), ColorProperty, target, FadeSeconds);
 }
 
 }  // namespace Ostrivale::Game

@@ -27,13 +27,21 @@ struct DecorFade : Testing::DecorScene {
     void seconds(float s) { engine.RunSeconds(s, 0.05f); }
 };
 
+// Tweened colours land on their end within rounding.
+void expectColor(const Color& actual, const Color& expected) {
+    EXPECT_NEAR(actual.r, expected.r, 1e-6f);
+    EXPECT_NEAR(actual.g, expected.g, 1e-6f);
+    EXPECT_NEAR(actual.b, expected.b, 1e-6f);
+    EXPECT_NEAR(actual.a, expected.a, 1e-6f);
+}
+
 }  // namespace
 
 TEST_F(DecorFade, EveryPropFadesAMaterialOfItsOwn) {
     EXPECT_NE(a->DecorRenderer()->SharedMaterial(), b->DecorRenderer()->SharedMaterial());
     auto authored = engine.GetTemplates().Build(a->Object().Name());
     EXPECT_NE(a->DecorRenderer()->SharedMaterial(), authored->GetComponent<DecorItem>()->DecorRenderer()->SharedMaterial());
-    EXPECT_EQ(colorOf(a), a->StartColor());
+    expectColor(colorOf(a), a->StartColor());
 }
 
 TEST_F(DecorFade, TheHeroBehindAPropFadesItAndOnlyIt) {
@@ -42,8 +50,8 @@ TEST_F(DecorFade, TheHeroBehindAPropFadesItAndOnlyIt) {
     EXPECT_LT(colorOf(a).a, 1.0f);
     EXPECT_GT(colorOf(a).a, DecorItem::FadedAlpha);
     seconds(0.3f);
-    EXPECT_EQ(colorOf(a), faded(a));
-    EXPECT_EQ(colorOf(b), b->StartColor());
+    expectColor(colorOf(a), faded(a));
+    expectColor(colorOf(b), b->StartColor());
 }
 
 TEST_F(DecorFade, TwoPropsFadeIndependentlyAndLeavingOneRestoresOnlyIt) {
@@ -52,8 +60,8 @@ TEST_F(DecorFade, TwoPropsFadeIndependentlyAndLeavingOneRestoresOnlyIt) {
     seconds(0.4f);
     bus().Fire(SignalDecorNotOverlapHero(a->DecorCollider()));
     seconds(0.4f);
-    EXPECT_EQ(colorOf(a), a->StartColor());
-    EXPECT_EQ(colorOf(b), faded(b));
+    expectColor(colorOf(a), a->StartColor());
+    expectColor(colorOf(b), faded(b));
 }
 
 TEST_F(DecorFade, ANewSignalCutsARunningFadeShortFromTheCurrentColour) {
@@ -66,7 +74,7 @@ TEST_F(DecorFade, ANewSignalCutsARunningFadeShortFromTheCurrentColour) {
     EXPECT_GT(colorOf(a).a, halfway);
     EXPECT_LT(colorOf(a).a, 1.0f);
     seconds(0.3f);
-    EXPECT_EQ(colorOf(a), a->StartColor());
+    expectColor(colorOf(a), a->StartColor());
 }
 
 TEST_F(DecorFade, SignalsNamingOtherObjectsAreIgnored) {
@@ -74,8 +82,8 @@ TEST_F(DecorFade, SignalsNamingOtherObjectsAreIgnored) {
     bus().Fire(SignalDecorOverlapHero(nullptr));
     bus().Fire(SignalDecorNotOverlapHero(b->DecorCollider()));
     seconds(0.4f);
-    EXPECT_EQ(colorOf(a), a->StartColor());
-    EXPECT_EQ(colorOf(b), b->StartColor());
+    expectColor(colorOf(a), a->StartColor());
+    expectColor(colorOf(b), b->StartColor());
 }
 
 TEST_F(DecorFade, TheSensorIsATriggerTheHeroCanPassThrough) {

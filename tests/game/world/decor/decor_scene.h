@@ -7,6 +7,7 @@
 #include "game/settings/record_file.h"
 #include "game/signals/signal_declarations.h"
 #include "platform/mesh/asset_registry.h"
+#include "platform/motion/tweens.h"
 #include "platform/physics/physics_world.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_object.h"
@@ -132,6 +133,7 @@ private:
 protected:
     platform::Engine engine;
     platform::PhysicsWorld& physics = engine.AddModule<platform::PhysicsWorld>();
+    platform::Tweens& tweens = engine.AddModule<platform::Tweens>(engine.GetTime());
 };
 
 }  // namespace Ostrivale::Game::Testing

@@ -1,7 +1,7 @@
 #pragma once
 // A decor prop (a tree), the root component of a decor template. Its own renderer fades
 // to see-through while the hero's decor sensor overlaps the prop's sensor object, and
-// back when it no longer does; its optional ground patch takes the ground material of
+// back when it no longer does (tweened: the engine needs the platform::Tweens module); its optional ground patch takes the ground material of
 // the cell's level so that it blends into the island.
 //
 // DecorItem::Factory, scene bindings it expects: Ostrivale::Game::IslandSettingsCollection
@@ -13,7 +13,7 @@
 #include "game/signals/scene_signals.h"
 #include "platform/mesh/asset_registry.h"
 #include "platform/mesh/mesh_renderer.h"
-#include "platform/runtime/routine.h"
+#include "platform/motion/tween.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
 #include "platform/signals/signal_bus.h"
@@ -76,13 +76,13 @@ private:
     void onNotOverlapHero(const Signals::SignalDecorNotOverlapHero& signal);
     // Cuts a running fade short and fades from the current colour to `target`.
     void fadeTo(platform::Color target);
-    platform::Routine doFade(platform::Color target);
 
     platform::Weak<platform::MeshRenderer> _ground;
     platform::Weak<platform::MeshRenderer> _decor;
     platform::Weak<platform::SceneObject> _decorCollider;
     platform::SignalBus* _signalBus = nullptr;
     platform::Color _startColor{};
+    platform::Tween _fade;
     platform::Connections _connections;
 };
 
