@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -116,8 +117,9 @@ private:
 // A fresh folder under the system temp folder, removed with this object.
 class TestFolder {
 public:
-    explicit TestFolder(const std::string& name)
-        : _path(std::filesystem::temp_directory_path() / ("ov_island_test_" + std::to_string(::getpid()) + "_" + name)) {
+    explicit TestFolder(std::string name) {
+        std::replace(name.begin(), name.end(), '/', '_');  // parameterised test names
+        _path = std::filesystem::temp_directory_path() / ("ov_island_test_" + std::to_string(::getpid()) + "_" + name);
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
     }
