@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 namespace Ostrivale::Game::Deform {
 
 void AxisDeformer::PreModify() {
@@ -19,7 +21,7 @@ void AxisDeformer::PreModify() {
     const platform::Transform& axisTransform = axis->GetTransform();
     const Quaternion rotation = glm::inverse(axisTransform.Rotation()) * GetTransform().Rotation();
     const Vector3 scale = setup.useAxisScale ? axisTransform.LocalScale() : Vector3{1.0f};
-    _axisSpace = glm::mat4_cast(rotation) * glm::scale(Matrix4{1.0f}, scale);
+    _axisSpace = glm::mat3_cast(rotation) * glm::mat3(glm::scale(Matrix4{1.0f}, scale));
     _inverseAxisSpace = glm::inverse(_axisSpace);
 }
 

@@ -26,8 +26,9 @@ public:
 
     void PreModify() override;
 
-    const Matrix4& AxisSpace() const { return _axisSpace; }
-    const Matrix4& InverseAxisSpace() const { return _inverseAxisSpace; }
+    // A has no translation, so it is kept as its 3 x 3 part.
+    Matrix4 AxisSpace() const { return Matrix4(_axisSpace); }
+    Matrix4 InverseAxisSpace() const { return Matrix4(_inverseAxisSpace); }
 
 protected:
     struct AxisSetup {
@@ -38,8 +39,8 @@ protected:
     };
     virtual AxisSetup Setup() const = 0;
 
-    Vector3 ToAxis(const Vector3& v) const { return Vector3(_axisSpace * Vector4(v, 1.0f)); }
-    Vector3 FromAxis(const Vector3& p) const { return Vector3(_inverseAxisSpace * Vector4(p, 1.0f)); }
+    Vector3 ToAxis(const Vector3& v) const { return _axisSpace * v; }
+    Vector3 FromAxis(const Vector3& p) const { return _inverseAxisSpace * p; }
     AxisRange RangeOf(const MeshData& data) const;
     // Replaces each position by FromAxis(change(ToAxis(v))).
     template <typename Change>
@@ -49,8 +50,8 @@ protected:
     platform::Transform& AxisTransform() const { return axis->GetTransform(); }
 
 private:
-    Matrix4 _axisSpace{1.0f};
-    Matrix4 _inverseAxisSpace{1.0f};
+    glm::mat3 _axisSpace{1.0f};
+    glm::mat3 _inverseAxisSpace{1.0f};
 };
 
 }  // namespace Ostrivale::Game::Deform
