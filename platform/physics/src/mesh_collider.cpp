@@ -9,13 +9,29 @@
 
 namespace platform {
 
+namespace {
+// Bullet's own refit measures the mesh again through its tree, six passes over every
+// triangle; the collider already knows the bounds of the vertices it copied.
+class RefittableTriangleMesh final : public btBvhTriangleMeshShape {
+public:
+    using btBvhTriangleMeshShape::btBvhTriangleMeshShape;
+
+    void RefitWithin(const btVector3& lo, const btVector3& hi) {
+        getOptimizedBvh()->refit(m_meshInterface, lo, hi);
+        const btVector3 margin(getMargin(), getMargin(), getMargin());
+        m_localAabbMin = lo - margin;
+        m_localAabbMax = hi + margin;
+    }
+};
+}  // namespace
+
 // The tree over the collider's own arrays. Shapes of the world keep it alive through their
 // `source`, so a tree built anew never leaves a shape reading freed memory.
 struct MeshCollider::Triangles {
     std::vector<float> positions;   // x, y, z per vertex, read by the tree in place
     std::vector<std::uint32_t> indices;
     btTriangleIndexVertexArray arrays;
-    std::unique_ptr<btBvhTriangleMeshShape> tree;
+    std::unique_ptr<RefittableTriangleMesh> tree;
 };
 
 int MeshCollider::TriangleCount() const { return _triangles ? static_cast<int>(_triangles->indices.size() / 3) : 0; }
@@ -88,7 +104,7 @@ bool MeshCollider::take(std::span<const Vector3> positions, std::vector<std::uin
             lo.setMin(physics_detail::ToBt(p));
             hi.setMax(physics_detail::ToBt(p));
         }
-        _triangles->tree->refitTree(lo, hi);
+        _triangles->tree->RefitWithin(lo, hi);
         ++_refitCount;
         ExtentChanged();
         return true;
@@ -108,7 +124,7 @@ bool MeshCollider::take(std::span<const Vector3> positions, std::vector<std::uin
         part.m_indexType = PHY_INTEGER;
         part.m_vertexType = PHY_FLOAT;
         t->arrays.addIndexedMesh(part, PHY_INTEGER);
-        t->tree = std::make_unique<btBvhTriangleMeshShape>(&t->arrays, true, true);
+        t->tree = std::make_unique<RefittableTriangleMesh>(&t->arrays, true, true);
         _triangles = std::move(t);
     }
     ShapeChanged();
