@@ -137,6 +137,29 @@ TEST(ProgressText, PartsReadFromTheTextForwardTheirUnlock) {
     EXPECT_EQ(raised, 1);
 }
 
+// Big enough that the mesh images are written by several threads.
+TEST(ProgressText, LargeIslandRoundTripsByteForByte) {
+    PlayerProgress progress;
+    GroundMeshStoredData& meshes = progress.IslandCurrentProgress().IslandProgress().GroundMeshStoredData();
+    std::vector<std::vector<uint8_t>> images;
+    uint32_t state = 12345;
+    for (int cell = 0; cell < 64; ++cell) {
+        std::vector<uint8_t>& image = images.emplace_back(static_cast<size_t>(60000 + cell * 37));
+        for (uint8_t& b : image) b = static_cast<uint8_t>((state = state * 1664525u + 1013904223u) >> 24);
+        meshes.StorageMesh({cell % 8, cell / 8}, image);
+    }
+    const std::string text = progress_samples::TextOf(progress);
+    auto read = readOrFail(text);
+    ASSERT_TRUE(read);
+    for (int cell = 0; cell < 64; ++cell) {
+        const SerializedMesh* mesh = read->IslandCurrentProgress().IslandProgress().GroundMeshStoredData().GetMesh({cell % 8, cell / 8});
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_EQ(mesh->Data(), images[static_cast<size_t>(cell)]) << cell;
+    }
+    EXPECT_EQ(progress_samples::TextOf(*read), text);
+    EXPECT_EQ(text, nlohmann::ordered_json::parse(text).dump());
+}
+
 class DoubleRoundTrip : public testing::TestWithParam<double> {};
 
 TEST_P(DoubleRoundTrip, ReadsBackToTheSameDoubleInEveryReader) {
