@@ -7,6 +7,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
 #include "platform/ui/ui_module.h"
+#include "particle_pass.h"
 #include "scene_pass.h"
 #include "ui/ui_pass.h"
 
@@ -17,6 +18,7 @@ struct RenderModule::Passes {
     DeviceEvents events;
     gl::RenderTarget target;
     ScenePass scene;
+    ParticlePass particles;
     UiPass ui;
     Atmosphere atmosphere;
     bool ready = false;
@@ -53,7 +55,7 @@ FrameView makeView(Camera* camera, Vector2Int size, const Atmosphere& atmosphere
 
 RenderModule::RenderModule(Engine& engine, std::unique_ptr<Display> display)
     : _engine(engine), _display(std::move(display)), _passes(std::make_unique<Passes>(engine, *_display)) {
-    _passes->ready = _passes->scene.Init() && _passes->ui.Init();
+    _passes->ready = _passes->scene.Init() && _passes->particles.Init() && _passes->ui.Init();
     if (!_passes->ready) Log::Error("ERROR#render: the renderer's shaders do not build; frames stay empty");
 }
 
@@ -85,6 +87,7 @@ void RenderModule::OnRender() {
     if (_engine.ActiveScene()) scenes.push_back(_engine.ActiveScene());
     scenes.push_back(&_engine.PersistentScene());
     p.scene.Draw(scenes, view, p.atmosphere);
+    p.particles.Draw(scenes, view);
     if (const ui::UiModule* ui = _engine.Module<ui::UiModule>()) p.ui.Draw(*ui, view);
 
     _stats.objectsDrawn = p.scene.LastStats().drawn;

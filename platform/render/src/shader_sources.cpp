@@ -156,7 +156,7 @@ void main() {
     // Cartoon foam: thin bright bands where two drifting noise fields meet.
     float bands = noise2(p * 0.9 + vec2(uTime * 0.25, -uTime * 0.18)) - noise2(p * 0.7 - vec2(uTime * 0.2, uTime * 0.1));
     float foam = 1.0 - smoothstep(0.01, 0.035, abs(bands));
-    foam *= smoothstep(0.45, 0.7, noise2(p * 0.09 + vec2(uTime * 0.02, 0.0)));
+    foam *= smoothstep(0.38, 0.62, noise2(p * 0.09 + vec2(uTime * 0.02, 0.0)));
     vec3 n = normalize(vNormal);
     vec3 toEye = normalize(uCameraPos - vWorldPos);
     vec3 h = normalize(uLightDir + toEye);

@@ -1,6 +1,7 @@
 // Renders a small fixed scene off-screen and compares it with the stored picture.
 // OV_UPDATE_GOLDEN=1 rewrites the stored picture (look at it before committing it).
 #include "platform/camera/camera.h"
+#include "platform/effects/particle_system.h"
 #include "platform/mesh/mesh_filter.h"
 #include "platform/mesh/mesh_renderer.h"
 #include "platform/render/display.h"
@@ -64,6 +65,15 @@ void buildGoldenScene(Scene& scene) {
     addModel(scene, "Coin", CoinMesh(), model, {1.2f, 0.3f, -0.6f}, 150.0f);
     SceneObject& vase = addModel(scene, "Vase", ArtifactMesh(ArtifactKind::Vase), model->Clone("VaseDissolving"), {-1.6f, 0.0f, 0.6f});
     vase.GetComponent<MeshRenderer>()->PropertyBlock().SetFloat("_DissolveValue", 0.45f);
+
+    // Earth thrown out of the dug cell.
+    SceneObject& earth = scene.CreateObject("ThrownEarth");
+    earth.GetTransform().SetPosition({1.0f, -0.4f, 0.0f});
+    auto& particles = earth.AddComponent<ParticleSystem>();
+    particles.SetBursts({ParticleBurst::Fixed(0.0f, 40)});
+    particles.SetStartLifetime({2.5f, 3.0f});
+    particles.SetStartColor(ParticleStartColor::RandomBetweenTwoColors(Color{0.66f, 0.49f, 0.31f, 1}, Color{0.43f, 0.3f, 0.2f, 1}));
+    particles.Play();
 }
 
 // Share of pixels whose largest channel difference is above `tolerance`.
