@@ -1,7 +1,7 @@
 #include "game/ground/ground_color_picker.h"
-#include "game/ground/ground_layer_properties.h"
 #include "platform/mesh/mesh_renderer.h"
 #include "platform/runtime/engine.h"
+#include "platform/shapes/stock_materials.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,8 @@
 
 using namespace platform;
 using Ostrivale::Game::GroundColorPicker;
-namespace GroundLayers = Ostrivale::Game::GroundLayers;
+using platform::shapes::GroundColorProperty;
+using platform::shapes::GroundThresholdProperty;
 
 namespace {
 
@@ -20,8 +21,8 @@ MaterialPtr groundMaterial(const std::array<float, 5>& thresholds) {
     auto m = std::make_shared<Material>("TestGround", "Ground");
     for (int i = 0; i < 5; ++i) {
         const int layer = 5 - i;
-        m->SetFloat(GroundLayers::ThresholdProperty(layer), thresholds[static_cast<size_t>(i)]);
-        m->SetColor(GroundLayers::ColorProperty(layer), layerColor(layer));
+        m->SetFloat(GroundThresholdProperty(layer), thresholds[static_cast<size_t>(i)]);
+        m->SetColor(GroundColorProperty(layer), layerColor(layer));
     }
     return m;
 }
@@ -84,7 +85,7 @@ TEST_F(ColorPickerTest, BelowEveryThresholdBothColoursAreTheDeepestLayer) {
 TEST_F(ColorPickerTest, TheSameMaterialIsReadOnceAndANewOneAgain) {
     pick(0.0f);
     MaterialPtr first = renderer->SharedMaterial();
-    first->SetColor(GroundLayers::ColorProperty(5), Color{0, 1, 0, 1});
+    first->SetColor(GroundColorProperty(5), Color{0, 1, 0, 1});
     EXPECT_EQ(pick(0.0f).first, layerColor(5));   // not read again
 
     auto replaced = first->Clone("Replaced");
@@ -99,4 +100,13 @@ TEST_F(ColorPickerTest, NoMaterialOrNoLayersGivesWhiteAndAnError) {
     renderer->SetSharedMaterial(std::make_shared<Material>("Plain", "Standard"));
     EXPECT_EQ(pick(-0.6f), std::make_pair(Color{}, Color{}));
     EXPECT_EQ(log.Count("ERROR#fd898sdfjkfsd89"), 2);
+}
+
+TEST_F(ColorPickerTest, TheStockGroundMaterialsGiveDeeperColoursFurtherDown) {
+    renderer->SetSharedMaterial(shapes::MakeStockMaterial("GroundMeadow01"));
+    const auto surface = pick(0.0f);
+    const auto deep = pick(-1.2f);
+    EXPECT_EQ(picker->ColorConts().size(), 5u);
+    EXPECT_NE(surface.first, deep.first);
+    EXPECT_EQ(deep.first, picker->ColorConts().back().Color);
 }

@@ -1,7 +1,7 @@
 #include "game/ground/ground_color_picker.h"
 
-#include "game/ground/ground_layer_properties.h"
 #include "platform/runtime/log.h"
+#include "platform/shapes/stock_materials.h"
 
 #include <algorithm>
 
@@ -20,9 +20,9 @@ void GroundColorPicker::checkMaterial() {
     _mat = std::move(current);
     _colorConts.clear();
     if (!_mat) return;
-    for (int layer = GroundLayers::Last; layer >= GroundLayers::First; --layer) {
-        const std::string threshold = GroundLayers::ThresholdProperty(layer);
-        const std::string color = GroundLayers::ColorProperty(layer);
+    for (int layer = platform::shapes::GroundLayerCount; layer >= 1; --layer) {
+        const std::string threshold = platform::shapes::GroundThresholdProperty(layer);
+        const std::string color = platform::shapes::GroundColorProperty(layer);
         // A material without the layer properties is not a ground material: it has no layers.
         if (!_mat->HasFloat(threshold) || !_mat->HasColor(color)) continue;
         _colorConts.push_back(ColorCont{_mat->GetFloat(threshold), _mat->GetColor(color)});
