@@ -183,3 +183,31 @@ TEST_F(TweenTest, DelayedCallRunsOnceAndCanBeCancelled) {
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 0);
 }
+
+TEST_F(TweenTest, InsertedCallbacksAndTweensRunAtTheirTimes) {
+    auto material = std::make_shared<Material>("chest", "dissolve");
+    std::vector<std::string> seen;
+    Sequence seq = tweens.NewSequence();
+    seq.InsertCallback(2.0f, [&] { seen.push_back("open at " + std::to_string(engine.GetTime().frameCount)); })
+        .InsertCallback(2.15f, [&] { seen.push_back("coins at " + std::to_string(engine.GetTime().frameCount)); })
+        .Insert(3.15f, tweens.MaterialFloat(material, "_DissolveValue", 1.0f, 0.8f).SetEase(Ease::OutSine));
+    seq.OnComplete([&] { seen.push_back("destroy at " + std::to_string(engine.GetTime().frameCount)); });
+    EXPECT_FLOAT_EQ(seq.Duration(), 3.95f);
+    frames(400, 0.01f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"open at 200", "coins at 215", "destroy at 395"}));
+    EXPECT_FLOAT_EQ(material->GetFloat("_DissolveValue"), 1.0f);
+}
+
+TEST_F(TweenTest, RotationTurnsTheShortestWay) {
+    Transform& lid = object("lid").GetTransform();
+    lid.SetEulerAngles(Vector3(0.0f, 350.0f, 0.0f));
+    std::vector<float> yaws;
+    tweens.Rotate(lid, Vector3(0.0f, 10.0f, 0.0f), 0.4f).SetEase(Ease::Linear).OnUpdate([&] {
+        yaws.push_back(std::remainder(lid.EulerAngles().y, 360.0f));
+    });
+    frames(4);
+    ASSERT_EQ(yaws.size(), 4u);
+    EXPECT_NEAR(yaws[0], -5.0f, 1e-2f);
+    EXPECT_NEAR(yaws[1], 0.0f, 1e-2f);
+    EXPECT_NEAR(yaws[3], 10.0f, 1e-2f);
+}
