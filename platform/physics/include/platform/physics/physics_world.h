@@ -3,8 +3,9 @@
 // takes the transforms that code changed, steps the simulation once, writes the bodies'
 // poses back to their transforms and then raises trigger and contact events.
 //
-// Queries see the colliders as of the last step, with transforms changed since then taken
-// once a frame (at the first query of a frame) or when asked with SyncTransforms.
+// Queries see colliders where the last physics step put them. Transforms that code changed
+// after that are taken by the first query of a frame that had no step yet, or at once by
+// SyncTransforms.
 #include "platform/math/types.h"
 #include "platform/physics/layers.h"
 #include "platform/physics/raycast_hit.h"
