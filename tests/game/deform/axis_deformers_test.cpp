@@ -13,9 +13,7 @@ using Axial = ManagerFixture;
 
 template <typename T>
 std::vector<Vector3> run(T& deformer, std::vector<Vector3> vertices) {
-    deformer.PreModify();
-    const MeshData in = WorkingSet(std::move(vertices));
-    return deformer.Modify(in, TransformData{}, VertexBounds(in)).vertices;
+    return RunOnce(deformer, WorkingSet(std::move(vertices)));
 }
 
 TEST_F(Axial, CurveLiftsByTheCurveOfTheDepth) {
@@ -141,9 +139,7 @@ class FlatAlongTheAxis : public ManagerFixture, public ::testing::WithParamInter
 TEST_P(FlatAlongTheAxis, LeavesTheMeshUnchanged) {
     DeformerComponent& d = GetParam().make(*this);
     const std::vector<Vector3> flat{{0, 0, 1}, {2, 3, 1}, {-1, 4, 1}};
-    d.PreModify();
-    const MeshData in = WorkingSet(flat);
-    EXPECT_EQ(d.Modify(in, TransformData{}, VertexBounds(in)).vertices, flat);
+    EXPECT_EQ(RunOnce(d, WorkingSet(flat)), flat);
 }
 
 template <typename T>

@@ -45,6 +45,13 @@ inline platform::Mesh MeshOf(std::vector<Vector3> vertices) {
     return mesh;
 }
 
+// One PreModify and Modify, as a pass runs them.
+template <typename T>
+std::vector<Vector3> RunOnce(T& deformer, const MeshData& in, const TransformData& transform = {}) {
+    deformer.PreModify();
+    return deformer.Modify(in, transform, VertexBounds(in)).vertices;
+}
+
 struct EngineFixture : ::testing::Test {
     platform::Engine engine;
 

@@ -8,8 +8,7 @@ namespace {
 using Pointwise = ManagerFixture;
 
 std::vector<Vector3> run(DeformerComponent& deformer, const MeshData& in, const TransformData& transform = {}) {
-    deformer.PreModify();
-    return deformer.Modify(in, transform, VertexBounds(in)).vertices;
+    return RunOnce(deformer, in, transform);
 }
 
 TEST_F(Pointwise, PivotToCenterCentresOnBoundsThatHoldTheOrigin) {
