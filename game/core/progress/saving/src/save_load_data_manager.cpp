@@ -58,7 +58,7 @@ std::unique_ptr<StorageData::PlayerProgress> SaveLoadDataManager::loadOrCreate()
     auto kept = _saveStore.MoveAside(file);
     if (kept) {
         platform::Log::Error("ERROR#sl6kept42old; the unreadable save is kept as {}", kept.Value());
-    } else {
+    } else if (kept.Error().code != platform::StorageErrorCode::NotFound) {
         _keepUnreadableSave = true;
         platform::Log::Error("ERROR#sl6kept43fail; the unreadable save could not be moved aside ({}); progress will not be saved",
                              kept.Error().message);

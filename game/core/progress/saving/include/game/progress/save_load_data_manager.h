@@ -42,6 +42,7 @@ public:
     // for the rest of the run, so the coming quit keeps the fresh save.
     void ResetData();
 
+    // The loaded or fresh tree; there is one from BindProgress on.
     StorageData::PlayerProgress& PlayerProgress() { return *_playerProgress; }
 
 private:
