@@ -4,6 +4,7 @@
 
 #include "platform/mesh/mesh.h"
 #include "platform/mesh/mesh_filter.h"
+#include "platform/physics/physics_world.h"
 #include "platform/runtime/engine.h"
 
 #include <gmock/gmock.h>
@@ -56,6 +57,7 @@ struct EngineFixture : ::testing::Test {
     platform::Engine engine;
 
     void SetUp() override {
+        engine.AddModule<platform::PhysicsWorld>();   // for the mesh colliders
         engine.SetProjectContainer(std::make_unique<platform::di::Container>());
         engine.RegisterScene("Main", [](platform::Scene&) {});
         engine.StartWithScene("Main");
