@@ -106,6 +106,8 @@ void RenderModule::OnSceneUnloaded(Scene&) {
     _passes->scene.Meshes().Collect(_engine.GetTime().frameCount, 0);
 }
 
+void RenderModule::WaitForFrame() const { glFinish(); }
+
 Image RenderModule::ReadFrame() const { return _passes->target.Read(); }
 
 }  // namespace platform::render

@@ -59,6 +59,8 @@ public:
     Image ReadFrame() const;
 
     const RenderStats& Stats() const { return _stats; }
+    // Blocks until the GPU has finished the frames drawn so far (benchmarks).
+    void WaitForFrame() const;
 
     struct Passes;
 
