@@ -1,11 +1,17 @@
 #include "game/startup/game_application.h"
 
 #include "game/data/game_data_loader.h"
+#include "game/decor/decor_templates.h"
 #include "game/ground/ground_assets.h"
+#include "game/ground/ground_colors_templates.h"
+#include "game/island_bounds/island_bounds_templates.h"
 #include "game/settings/asset_names.h"
 #include "game/startup/game_templates.h"
 #include "game/startup/installers.h"
 #include "game/startup/scene_components.h"
+#include "platform/input/input.h"
+#include "platform/motion/timers.h"
+#include "platform/motion/tweens.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/ui_module.h"
 
@@ -15,8 +21,12 @@ GameApplication::GameApplication(GameConfig config)
     : _config(std::move(config)),
       _saveStore(std::make_unique<platform::SaveStore>(_config.saveDir)),
       _engine(std::make_unique<platform::Engine>()) {
-    // The engine modules game logic needs, drawn or not.
+    // The engine modules game logic needs, drawn or not. Input comes before the interface,
+    // so pointer reports queued while input is polled reach the interface that frame.
+    _engine->AddModule<platform::Input>();
     _engine->AddModule<platform::PhysicsWorld>();
+    _engine->AddModule<platform::Tweens>(_engine->GetTime());
+    _engine->AddModule<platform::Timers>(_engine->GetTime());
     _engine->AddModule<platform::ui::UiModule>(*_engine);
 }
 
@@ -33,6 +43,9 @@ bool GameApplication::Load() {
     RegisterGroundAssets(_assets, _settings->CommonSettings.GroundDeep);
     RegisterProjectTemplates(_engine->GetTemplates());
     RegisterGroundTemplates(_engine->GetTemplates(), _assets);
+    RegisterGroundColorsTemplates(_engine->GetTemplates());
+    RegisterIslandBoundsTemplates(_engine->GetTemplates());
+    RegisterDecorTemplates(_engine->GetTemplates());
     registerScenes();
     return true;
 }

@@ -1,4 +1,8 @@
+#include "game/decor/decor_item.h"
+#include "game/decor/decor_manager.h"
 #include "game/ground/ground_manager.h"
+#include "game/island_bounds/island_bound_controller.h"
+#include "game/island_bounds/water_manager.h"
 #include "game/island/island_data.h"
 #include "game/island/island_settings.h"
 #include "game/progress/island_current_progress.h"
@@ -34,14 +38,23 @@ private:
     platform::Connections _connections;
 };
 
+// The factories that place scene objects, in their fixed order. Those of the hero, the
+// treasures, the tools, gems, stalls and the backpack come with their own systems.
 void bindFactories(Container& c) {
     c.Bind<Ground::Factory>().FromNew<GroundSettings, CommonSettings, StorageData::IslandProgress, IslandSettingsCollection,
                                       platform::Engine, platform::AssetRegistry>();
+    c.Bind<DecorItem::Factory>().FromNew<IslandSettingsCollection, platform::SignalBus, StorageData::IslandProgress,
+                                         platform::Engine, platform::AssetRegistry>();
 }
 
+// The scene singletons that build and run the island, in their fixed order.
 void bindSingletons(Container& c) {
+    c.Bind<IslandBoundController>().FromNew<IslandData, platform::SignalBus, platform::Engine>();
     c.Bind<GroundManager>().As<ICellContainer>().FromNew<platform::SignalBus, IslandSettingsCollection, Ground::Factory,
                                                          StorageData::IslandProgress, platform::Engine>();
+    c.Bind<WaterManager>().FromNew<IslandSettingsCollection, StorageData::IslandProgress, IslandData, CommonSettings,
+                                   platform::Engine>();
+    c.Bind<DecorManager>().FromNew<IslandData, DecorItem::Factory, platform::Engine>();
 }
 
 void declareSignals(Container& c) {

@@ -1,6 +1,7 @@
 #include "game/ground/ground_assets.h"
 
 #include "game/ground/ground.h"
+#include "game/ground/ground_color_picker.h"
 #include "game/ground/ground_deformable2.h"
 #include "game/ground/tile_meshes.h"
 #include "game/world/layers.h"
@@ -93,6 +94,7 @@ void RegisterGroundTemplates(platform::Templates& templates, const platform::Ass
         auto& filter = root.AddComponent<platform::MeshFilter>();
         auto& renderer = root.AddComponent<platform::MeshRenderer>();
         root.AddComponent<platform::MeshCollider>();
+        root.AddComponent<GroundColorPicker>(&renderer);
         // Relief: noise 0..1 to a smooth weight. Dig: the bowl is narrow at its bottom (the
         // dig point's radius below it), full width from the dig point's level up.
         root.AddComponent<GroundDeformable2>()._reliefCurve = platform::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
