@@ -24,6 +24,8 @@ TEST_F(Sculptor, PreparationGivesTheGroundItsOwnMeshAColliderAndABrush) {
     ASSERT_TRUE(sculptor->SS_BrushProjection);
     EXPECT_EQ(sculptor->SS_BrushProjection->Name(), "Brush_Object");
     EXPECT_FALSE(sculptor->SS_BrushProjection->ActiveSelf());
+    EXPECT_NE(sculptor->SS_BrushProjection->GetComponent<platform::MeshRenderer>(), nullptr);
+    EXPECT_EQ(sculptor->SS_BrushProjection->GetComponent<platform::MeshCollider>(), nullptr);
     EXPECT_EQ(sculptor->OriginVertices(), shown());
     EXPECT_FALSE(sculptor->Threaded());
 }

@@ -9,6 +9,8 @@
 #include "platform/runtime/log.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
+#include "platform/shapes/mesh_builder.h"
+#include "platform/shapes/stock_materials.h"
 
 namespace Ostrivale::Game {
 
@@ -18,6 +20,8 @@ namespace {
 constexpr const char* UnthreadedSmoothRefused =
     "Due to the performance & safety, the Smooth & Stylize functions in Ground Sculptor with non-multithreaded "
     "modifier are not allowed! Please enable 'Multithreading' option.";
+
+constexpr platform::Color BrushColor{0.0f, 128.0f, 0.0f, 0.2f};
 
 std::vector<std::uint32_t> TriangleIndices(const platform::Mesh& mesh) {
     std::vector<std::uint32_t> out;
@@ -258,6 +262,12 @@ void GroundDeformable::SS_Funct_RecordOnControlsUp() { _controlsDown = false; }
 void GroundDeformable::makeBrushProjection() {
     platform::Scene& scene = GetScene();
     platform::SceneObject& sphere = scene.CreateObject("Brush_Object");
+    // A see-through green ball of unit diameter, without a collider so that it never
+    // stands in the way of the sculpting ray.
+    platform::shapes::MeshBuilder builder;
+    builder.AddSphere(Vector3{0.0f}, 0.5f, 8, 12);
+    sphere.AddComponent<platform::MeshFilter>(std::make_shared<platform::Mesh>(builder.Build("Brush_Object")));
+    sphere.AddComponent<platform::MeshRenderer>(platform::shapes::MakeUnlitMaterial("Brush", BrushColor));
     if (Threaded()) {
         platform::SceneObject& holder = scene.CreateObject("BrushTemp_" + Object().Name());
         holder.SetActive(false);
