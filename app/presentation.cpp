@@ -3,6 +3,7 @@
 #include "platform/render/display.h"
 #include "platform/render/render_module.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/log.h"
 
 #include <cstdio>
 
@@ -35,7 +36,7 @@ bool Presentation::Finish() const {
         std::fprintf(stderr, "ostrivale: cannot write the screenshot %s\n", _options.screenshot.c_str());
         return false;
     }
-    std::printf("Screenshot written to %s\n", _options.screenshot.c_str());
+    platform::Log::Info("screenshot: {}", _options.screenshot);
     return true;
 }
 
