@@ -60,18 +60,20 @@ TEST_F(Background, MainThreadKeepsRunningFramesWhileAPassIsHeld) {
     EXPECT_FLOAT_EQ(shown()[0].y, 1.0f);
 }
 
-TEST_F(Background, SettingsChangedDuringAPassWaitForTheNextOne) {
-    auto& held = object->AddComponent<ProbeDeformer>(log, "held", &gate);
+TEST_F(Background, SettingsChangeFreelyWhilePassesRun) {
+    auto& probe = object->AddComponent<ProbeDeformer>(log, "probe");
     auto& twist = object->AddComponent<TwistDeformer>();
-    twist.angle = 10.0f;
-    gate.Open();
-    step(3);
-    pool.WaitIdle();
-    twist.angle = 50.0f;   // the main thread writes while a worker may be running the stack
-    held.step = {0, 2, 0};
-    step(3);
+    for (int frame = 0; frame < 30; ++frame) {
+        twist.angle = static_cast<float>(frame);   // the main thread writes while a worker runs the stack
+        probe.step = {0, 2, 0};
+        step();
+    }
+    twist.angle = 0.0f;
+    step();
     stepUntilShown();
-    SUCCEED();
+    step();   // a pass that took the last settings
+    stepUntilShown();
+    EXPECT_FLOAT_EQ(shown()[0].y, 2.0f);
 }
 
 TEST_F(Background, DeformerDestroyedDuringAPassIsNeverTouchedAgain) {

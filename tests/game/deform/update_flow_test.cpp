@@ -258,12 +258,14 @@ TEST_F(UpdateFlow, DeformerRegistersWithItsObjectsManager) {
     EXPECT_EQ(manager->GetDeformers(), std::vector<DeformerComponent*>{&p});
 }
 
-TEST_F(UpdateFlow, DestroyingTheObjectClearsTheList) {
+TEST_F(UpdateFlow, DestroyedObjectRunsNoMorePasses) {
     probe("a");
     step();
     engine.Destroy(*object);
     step();
-    SUCCEED();   // nothing is left to touch the destroyed deformer
+    log.Clear();
+    step(2);
+    EXPECT_TRUE(log.Calls().empty());
 }
 
 }  // namespace
