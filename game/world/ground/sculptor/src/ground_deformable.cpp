@@ -65,12 +65,12 @@ void GroundDeformable::Awake() {
 }
 
 void GroundDeformable::Start() {
-    if (!_prepared) return;
-    platform::MeshFilter& filter = *meshFilter;
-    auto temp = std::make_shared<platform::Mesh>(*filter.SharedMesh());
+    platform::MeshFilter* filter = meshFilter.Get();
+    if (!_prepared || !filter || !filter->SharedMesh()) return;
+    auto temp = std::make_shared<platform::Mesh>(*filter->SharedMesh());
     temp->SetName("temp_mesh");
     temp->MarkDynamic();
-    filter.SetSharedMesh(std::move(temp));
+    filter->SetSharedMesh(std::move(temp));
     if (SS_UseBrushProjection && !SS_BrushProjection) makeBrushProjection();
     _originVertices = mesh()->Vertices();
     _workingVertices = mesh()->Vertices();
