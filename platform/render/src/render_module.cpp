@@ -7,6 +7,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
 #include "platform/ui/ui_module.h"
+#include "overview_camera.h"
 #include "particle_pass.h"
 #include "scene_pass.h"
 #include "ui/ui_pass.h"
@@ -77,16 +78,17 @@ void RenderModule::OnRender() {
     if (!_passes->ready || !_passes->target.Ensure(size)) return;
     Passes& p = *_passes;
     p.target.Bind();
-    const FrameView view = makeView(CurrentCamera(), size, p.atmosphere, _engine.GetTime());
+    std::vector<Scene*> scenes;
+    if (_engine.ActiveScene()) scenes.push_back(_engine.ActiveScene());
+    scenes.push_back(&_engine.PersistentScene());
+    FrameView view = makeView(CurrentCamera(), size, p.atmosphere, _engine.GetTime());
+    if (!view.hasCamera) view = OverviewView(scenes, view).value_or(view);
 
     glDepthMask(GL_TRUE);
     glClearColor(p.atmosphere.skyHorizon.r, p.atmosphere.skyHorizon.g, p.atmosphere.skyHorizon.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     p.scene.DrawSky(view, p.atmosphere);
-    std::vector<Scene*> scenes;
-    if (_engine.ActiveScene()) scenes.push_back(_engine.ActiveScene());
-    scenes.push_back(&_engine.PersistentScene());
-    p.scene.Draw(scenes, view, p.atmosphere);
+    p.scene.Draw(scenes, view, p.atmosphere, p.target);
     p.particles.Draw(scenes, view);
     if (const ui::UiModule* ui = _engine.Module<ui::UiModule>()) p.ui.Draw(*ui, view);
 

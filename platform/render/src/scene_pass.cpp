@@ -70,6 +70,7 @@ bool ScenePass::Init() {
     if (!_lit.Build("lit", shaders::LitVertex, shaders::LitFragment)) return false;
     if (!_water.Build("water", shaders::WaterVertex, shaders::WaterFragment)) return false;
     if (!_sky.Build("sky", shaders::ColorVertex, shaders::ColorFragment)) return false;
+    _shadows = _depth.Build("sun depth", shaders::ShadowVertex, shaders::ShadowFragment) && _shadowMap.Init();
     _skyBuffer = std::make_unique<gl::StreamBuffer>(
         std::initializer_list<gl::VertexAttribute>{{0, 3, offsetof(SkyVertex, position)},
                                                    {1, 4, offsetof(SkyVertex, color)},
@@ -144,6 +145,33 @@ void ScenePass::setFrameUniforms(gl::ShaderProgram& program, const FrameView& vi
     program.Set("uFogColor", Vector3(atmosphere.skyHorizon.r, atmosphere.skyHorizon.g, atmosphere.skyHorizon.b));
     program.Set("uFogRange", Vector2(atmosphere.fogStart, atmosphere.fogEnd));
     program.Set("uTime", view.time);
+    program.Set("uShadows", _shadows ? 1 : 0);
+    program.Set("uShadowMatrix", _shadowMap.ShadowMatrix());
+    program.Set("uShadowTexel", _shadowMap.Texel());
+    program.Set("uShadowMap", 1);
+}
+
+void ScenePass::drawShadows(const FrameView& view) {
+    // The sun sees what the camera sees within this distance; farther away the map's
+    // texels would grow too coarse to be worth it.
+    constexpr float ShadowReach = 40.0f;
+    _shadowMap.Fit(view, ShadowReach);
+    _shadowMap.Begin();
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);   // open meshes (ground tops) cast shadows too
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    _depth.Use();
+    _depth.Set("uViewProjection", _shadowMap.LightViewProjection());
+    for (const Item& item : _items) {
+        // Ground only receives: its gentle relief casts next to nothing, and its vertices
+        // are most of the frame's.
+        if (item.kind != Item::Kind::Opaque || lookOf(*item.renderer) == Look::Ground) continue;
+        _depth.Set("uModel", item.model);
+        glBindVertexArray(item.mesh->vertexArray);
+        glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void ScenePass::drawLit(const Item& item) {
@@ -186,9 +214,15 @@ void ScenePass::drawWater(const Item& item) {
     glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
-void ScenePass::Draw(const std::vector<Scene*>& scenes, const FrameView& view, const Atmosphere& atmosphere) {
+void ScenePass::Draw(const std::vector<Scene*>& scenes, const FrameView& view, const Atmosphere& atmosphere,
+                     const gl::RenderTarget& target) {
     if (!view.hasCamera) return;
     collect(scenes, view);
+    if (_shadows) {
+        drawShadows(view);
+        target.Bind();
+        _shadowMap.BindTexture(1);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);

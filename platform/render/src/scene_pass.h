@@ -3,6 +3,8 @@
 // then water, then see-through ones back to front) with frustum culling.
 #include "frame_view.h"
 #include "gl/mesh_cache.h"
+#include "gl/render_target.h"
+#include "gl/shadow_map.h"
 #include "gl/shader_program.h"
 #include "gl/stream_buffer.h"
 
@@ -29,7 +31,8 @@ public:
     bool Init();
 
     void DrawSky(const FrameView& view, const Atmosphere& atmosphere);
-    void Draw(const std::vector<Scene*>& scenes, const FrameView& view, const Atmosphere& atmosphere);
+    // Draws into `target` (bound again after the sun's depth map is made).
+    void Draw(const std::vector<Scene*>& scenes, const FrameView& view, const Atmosphere& atmosphere, const gl::RenderTarget& target);
 
     gl::MeshCache& Meshes() { return _meshes; }
     const ScenePassStats& LastStats() const { return _stats; }
@@ -45,11 +48,15 @@ private:
 
     void collect(const std::vector<Scene*>& scenes, const FrameView& view);
     void setFrameUniforms(gl::ShaderProgram& program, const FrameView& view, const Atmosphere& atmosphere);
+    void drawShadows(const FrameView& view);
     void drawLit(const Item& item);
     void drawWater(const Item& item);
 
     gl::ShaderProgram _lit;
     gl::ShaderProgram _water;
+    gl::ShaderProgram _depth;
+    gl::ShadowMap _shadowMap;
+    bool _shadows = false;
     gl::ShaderProgram _sky;
     std::unique_ptr<gl::StreamBuffer> _skyBuffer;
     gl::MeshCache _meshes;

@@ -9,14 +9,17 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;   // world to shadow-map texture space
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec4 vColor;
+out vec4 vShadowCoord;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorldPos = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor;
+    vShadowCoord = uShadowMatrix * world;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -28,6 +31,10 @@ const std::string_view LitFragment = R"(#version 330 core
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec4 vColor;
+in vec4 vShadowCoord;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadows;
+uniform float uShadowTexel;
 uniform vec4 uColor;
 uniform vec4 uHColor;
 uniform vec4 uSColor;
@@ -73,6 +80,20 @@ vec4 layerColor(float worldY) {
     return c;
 }
 
+// 1 in the sun, 0 in shadow: four filtered taps of the sun's depth map.
+float sunlight(float ndl) {
+    if (uShadows == 0) return 1.0;
+    vec3 c = vShadowCoord.xyz / vShadowCoord.w;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+    float bias = uShadowTexel * (1.5 + 3.0 * (1.0 - clamp(ndl, 0.0, 1.0)));
+    float sum = 0.0;
+    sum += texture(uShadowMap, vec3(c.xy + vec2(-0.5, -0.5) * uShadowTexel, c.z - bias));
+    sum += texture(uShadowMap, vec3(c.xy + vec2(0.5, -0.5) * uShadowTexel, c.z - bias));
+    sum += texture(uShadowMap, vec3(c.xy + vec2(-0.5, 0.5) * uShadowTexel, c.z - bias));
+    sum += texture(uShadowMap, vec3(c.xy + vec2(0.5, 0.5) * uShadowTexel, c.z - bias));
+    return sum * 0.25;
+}
+
 void main() {
     float burn = 0.0;
     if (uDissolve > 0.0) {
@@ -94,20 +115,35 @@ void main() {
         return;
     }
     float ndl = dot(n, uLightDir);
-    float lit = smoothstep(0.0, 0.06, ndl);
+    float lit = smoothstep(0.0, 0.06, ndl) * sunlight(ndl);
     vec3 tint = mix(uSColor.rgb, uHColor.rgb, lit);
     vec3 color = albedo.rgb * tint * (0.92 + 0.08 * n.y);
     if (uSmoothness > 0.0) {
         vec3 h = normalize(uLightDir + toEye);
-        float shininess = exp2(mix(2.0, 8.0, uSmoothness));
+        float shininess = exp2(mix(3.0, 9.0, uSmoothness));
         float s = pow(max(dot(n, h), 0.0), shininess);
-        color += smoothstep(0.5, 0.56, s) * lit * uHColor.rgb * 0.55;
+        // Low smoothness gives a faint, broad sheen; high a bright, small spot.
+        color += smoothstep(0.5, 0.56, s) * lit * uHColor.rgb * 0.55 * smoothstep(0.0, 0.6, uSmoothness);
     }
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 4.0);
     color += rim * lit * 0.12;
     color = mix(color, vec3(1.0, 0.55, 0.15) * 1.6, burn);
     fragColor = vec4(mix(color, uFogColor, fog), albedo.a);
 }
+)";
+
+// Depth only, from the sun.
+const std::string_view ShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() {
+    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
+const std::string_view ShadowFragment = R"(#version 330 core
+void main() {}
 )";
 
 const std::string_view WaterVertex = R"(#version 330 core
@@ -157,16 +193,17 @@ float noise2(vec2 p) {
 void main() {
     vec2 p = vWorldPos.xz;
     float swell = noise2(p * 0.18 + vec2(uTime * 0.05, uTime * 0.03));
-    vec4 base = mix(uDeepColor, uColor, smoothstep(0.25, 0.75, swell));
-    // Cartoon foam: thin bright bands where two drifting noise fields meet.
-    float bands = noise2(p * 0.9 + vec2(uTime * 0.25, -uTime * 0.18)) - noise2(p * 0.7 - vec2(uTime * 0.2, uTime * 0.1));
-    float foam = 1.0 - smoothstep(0.01, 0.035, abs(bands));
-    foam *= smoothstep(0.38, 0.62, noise2(p * 0.09 + vec2(uTime * 0.02, 0.0)));
+    vec4 base = mix(uDeepColor, uColor, 0.3 + 0.55 * smoothstep(0.2, 0.8, swell));
+    // Cartoon foam: thin bright bands where two drifting noise fields meet, only in
+    // some stretches of the sea.
+    float bands = noise2(p * 0.32 + vec2(uTime * 0.12, -uTime * 0.08)) - noise2(p * 0.26 - vec2(uTime * 0.09, uTime * 0.05));
+    float foam = 1.0 - smoothstep(0.006, 0.022, abs(bands));
+    foam *= smoothstep(0.5, 0.72, noise2(p * 0.05 + vec2(uTime * 0.01, 0.0)));
     vec3 n = normalize(vNormal);
     vec3 toEye = normalize(uCameraPos - vWorldPos);
     vec3 h = normalize(uLightDir + toEye);
     float glint = smoothstep(0.96, 0.985, max(dot(n, h), 0.0));
-    vec3 color = mix(base.rgb, uFoamColor.rgb, foam * 0.55) + glint * 0.5;
+    vec3 color = mix(base.rgb, uFoamColor.rgb, foam * 0.4) + glint * 0.5;
     float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
     float alpha = clamp(base.a + fresnel * 0.2 + foam * 0.3, 0.0, 1.0);
     float fog = smoothstep(uFogRange.x, uFogRange.y, distance(uCameraPos, vWorldPos));

@@ -6,6 +6,8 @@ namespace platform::render::shaders {
 
 extern const std::string_view LitVertex;      // meshes: toon lighting, ground layers, dissolve
 extern const std::string_view LitFragment;
+extern const std::string_view ShadowVertex;    // depth from the sun
+extern const std::string_view ShadowFragment;
 extern const std::string_view WaterVertex;
 extern const std::string_view WaterFragment;
 extern const std::string_view ColorVertex;    // pre-coloured triangles: particles, sky

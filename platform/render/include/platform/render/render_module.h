@@ -7,7 +7,8 @@
 //   renderer.CaptureFrame(299);          // keep the picture of the 300th frame drawn
 //
 // The scene is seen through the game's current camera (a camera source the game sets),
-// else through the first active camera of the active scene.
+// else through the first active camera of the active scene; with no camera at all, from
+// above the objects drawn, framing them.
 #include "platform/math/types.h"
 #include "platform/render/display.h"
 #include "platform/render/image.h"
