@@ -211,6 +211,8 @@ void main() {
 }
 )";
 
+// Pre-transformed or world-space triangles with a colour and texture coordinates each:
+// the sky, particles and interface quads.
 const std::string_view ColorVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
@@ -239,20 +241,6 @@ void main() {
         if (alpha <= 0.0) discard;
     }
     fragColor = vec4(vColor.rgb, alpha);
-}
-)";
-
-const std::string_view UiVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uTransform;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uTransform * vec4(aPosition, 1.0);
 }
 )";
 

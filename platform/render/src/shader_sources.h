@@ -10,9 +10,8 @@ extern const std::string_view ShadowVertex;    // depth from the sun
 extern const std::string_view ShadowFragment;
 extern const std::string_view WaterVertex;
 extern const std::string_view WaterFragment;
-extern const std::string_view ColorVertex;    // pre-coloured triangles: particles, sky
-extern const std::string_view ColorFragment;
-extern const std::string_view UiVertex;       // interface quads: sprites and distance-field text
-extern const std::string_view UiFragment;
+extern const std::string_view ColorVertex;    // coloured, textured triangles: sky, particles, interface
+extern const std::string_view ColorFragment;  // plain colour (particles round)
+extern const std::string_view UiFragment;     // sprites and distance-field text
 
 }  // namespace platform::render::shaders

@@ -24,6 +24,9 @@ Vector3 centroid(const std::vector<Vector3>& corners) {
     return sum / static_cast<float>(corners.size());
 }
 
+// The angle of corner i of `sides` around a circle, starting at +z and turning toward +x.
+float cornerAngle(int i, int sides) { return Tau * static_cast<float>(i) / static_cast<float>(sides); }
+
 Vector3 circlePoint(const Vector3& center, float radius, float angle) {
     return center + Vector3(std::sin(angle) * radius, 0.0f, std::cos(angle) * radius);
 }
@@ -105,8 +108,7 @@ void MeshBuilder::AddFrustum(const Vector3& baseCenter, float baseRadius, float 
     const Vector3 middle = baseCenter + Vector3(0.0f, height * 0.5f, 0.0f);
     std::vector<Vector3> base, top;
     for (int i = 0; i < sides; ++i) {
-        const float a0 = Tau * static_cast<float>(i) / static_cast<float>(sides);
-        const float a1 = Tau * static_cast<float>(i + 1) / static_cast<float>(sides);
+        const float a0 = cornerAngle(i, sides), a1 = cornerAngle(i + 1, sides);
         const Vector3 b0 = circlePoint(baseCenter, baseRadius, a0), b1 = circlePoint(baseCenter, baseRadius, a1);
         const Vector3 t0 = circlePoint(topCenter, topRadius, a0), t1 = circlePoint(topCenter, topRadius, a1);
         std::vector<Vector3> side{b0, t0, t1, b1};
@@ -123,7 +125,7 @@ void MeshBuilder::AddEllipsoid(const Vector3& center, const Vector3& radii, int 
     if (sides < 3) sides = 3;
     auto point = [&](int ring, int side) {
         const float lat = std::numbers::pi_v<float> * (static_cast<float>(ring) / static_cast<float>(rings) - 0.5f);
-        const float lon = Tau * static_cast<float>(side) / static_cast<float>(sides);
+        const float lon = cornerAngle(side, sides);
         const Vector3 unit(std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon));
         return center + unit * radii;
     };
@@ -141,8 +143,7 @@ void MeshBuilder::AddCutGem(const Vector3& center, float radius, float crownHeig
     const float tableRadius = radius * 0.55f;
     std::vector<Vector3> table;
     for (int i = 0; i < sides; ++i) {
-        const float a0 = Tau * static_cast<float>(i) / static_cast<float>(sides);
-        const float a1 = Tau * static_cast<float>(i + 1) / static_cast<float>(sides);
+        const float a0 = cornerAngle(i, sides), a1 = cornerAngle(i + 1, sides);
         const Vector3 g0 = circlePoint(center, radius, a0), g1 = circlePoint(center, radius, a1);
         const Vector3 t0 = circlePoint(tableCenter, tableRadius, a0), t1 = circlePoint(tableCenter, tableRadius, a1);
         std::vector<Vector3> crown{g0, t0, t1, g1};
@@ -160,8 +161,7 @@ void MeshBuilder::AddRing(const Vector3& center, float radius, float thickness, 
     const float inner = radius - half, outer = radius + half;
     const Vector3 up(0.0f, half, 0.0f);
     for (int i = 0; i < sides; ++i) {
-        const float a0 = Tau * static_cast<float>(i) / static_cast<float>(sides);
-        const float a1 = Tau * static_cast<float>(i + 1) / static_cast<float>(sides);
+        const float a0 = cornerAngle(i, sides), a1 = cornerAngle(i + 1, sides);
         const Vector3 o0 = circlePoint(center, outer, a0), o1 = circlePoint(center, outer, a1);
         const Vector3 i0 = circlePoint(center, inner, a0), i1 = circlePoint(center, inner, a1);
         const Vector3 radial = circlePoint(Vector3(0.0f), 1.0f, (a0 + a1) * 0.5f);

@@ -21,28 +21,10 @@ struct Line {
 
 float scaleOf(const TextStyle& s) { return s.size / Font::BaseSize; }
 
-float horizontalShift(ui::TextAnchor a, float free) {
-    switch (a) {
-        case ui::TextAnchor::UpperCenter:
-        case ui::TextAnchor::MiddleCenter:
-        case ui::TextAnchor::LowerCenter: return free * 0.5f;
-        case ui::TextAnchor::UpperRight:
-        case ui::TextAnchor::MiddleRight:
-        case ui::TextAnchor::LowerRight: return free;
-        default: return 0.0f;
-    }
-}
-
-float verticalShift(ui::TextAnchor a, float free) {
-    switch (a) {
-        case ui::TextAnchor::MiddleLeft:
-        case ui::TextAnchor::MiddleCenter:
-        case ui::TextAnchor::MiddleRight: return free * 0.5f;
-        case ui::TextAnchor::LowerLeft:
-        case ui::TextAnchor::LowerCenter:
-        case ui::TextAnchor::LowerRight: return free;
-        default: return 0.0f;
-    }
+// How much of the free room goes before the text: x from the left, y from the top.
+Vector2 anchorShare(ui::TextAnchor a) {
+    const int index = static_cast<int>(a);   // rows upper, middle, lower; columns left, centre, right
+    return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
 }
 
 std::vector<Piece> piecesOf(Font& font, const std::vector<TextRun>& runs) {
@@ -126,10 +108,11 @@ TextBlock LayoutText(Font& font, const std::vector<TextRun>& runs, const ui::Rec
     block.size = {widest, height};
     block.lineCount = static_cast<int>(lines.size());
 
-    float top = box.Max().y - verticalShift(alignment, box.Height() - height);
+    const Vector2 share = anchorShare(alignment);
+    float top = box.Max().y - share.y * (box.Height() - height);
     for (const Line& l : lines) {
         const float baseline = top - font.Ascent() / Font::BaseSize * l.maxSize;
-        float x = box.min.x + horizontalShift(alignment, box.Width() - l.width);
+        float x = box.min.x + share.x * (box.Width() - l.width);
         for (size_t i = l.begin; i < l.end; ++i) {
             const Piece& p = pieces[i];
             const TextStyle& style = *p.style;

@@ -65,10 +65,10 @@ UiPass::~UiPass() {
 }
 
 bool UiPass::Init() {
-    if (!_program.Build("interface", shaders::UiVertex, shaders::UiFragment)) return false;
+    if (!_program.Build("interface", shaders::ColorVertex, shaders::UiFragment)) return false;
     _buffer = std::make_unique<gl::StreamBuffer>(
         std::initializer_list<gl::VertexAttribute>{
-            {0, 3, offsetof(Vertex, position)}, {1, 2, offsetof(Vertex, uv)}, {2, 4, offsetof(Vertex, color)}},
+            {0, 3, offsetof(Vertex, position)}, {1, 4, offsetof(Vertex, color)}, {2, 2, offsetof(Vertex, uv)}},
         sizeof(Vertex));
     _font = text::Font::Load(text::Font::DefaultPath());
     if (!_font) Log::Error("ERROR#render: without the DejaVu font (fonts-dejavu-core) texts are not drawn");
@@ -108,7 +108,7 @@ void UiPass::flush() {
     if (_batch.empty()) return;
     uploadTextures();
     _program.Use();
-    _program.Set("uTransform", _transform);
+    _program.Set("uViewProjection", _transform);
     _program.Set("uMode", static_cast<int>(_mode));
     _program.Set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
