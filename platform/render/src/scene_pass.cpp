@@ -139,6 +139,7 @@ void ScenePass::collect(const std::vector<Scene*>& scenes, const FrameView& view
 
 void ScenePass::setFrameUniforms(gl::ShaderProgram& program, const FrameView& view, const Atmosphere& atmosphere) {
     program.Use();
+    _boundMaterial = nullptr;
     program.Set("uViewProjection", view.viewProjection);
     program.Set("uLightDir", view.toLight);
     program.Set("uCameraPos", view.cameraPosition);
@@ -174,11 +175,8 @@ void ScenePass::drawShadows(const FrameView& view) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void ScenePass::drawLit(const Item& item) {
-    const MeshRenderer& r = *item.renderer;
+void ScenePass::setMaterialUniforms(const MeshRenderer& r) {
     const Look look = lookOf(r);
-    _lit.Set("uModel", item.model);
-    _lit.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
     _lit.Set("uColor", r.GetColor("_Color"));
     _lit.Set("uHColor", r.GetColor("_HColor", DefaultHighlight));
     _lit.Set("uSColor", r.GetColor("_SColor", DefaultShadow));
@@ -187,19 +185,38 @@ void ScenePass::drawLit(const Item& item) {
     _lit.Set("uUnlit", look == Look::Unlit ? 1 : 0);
     const bool layered = look == Look::Ground;
     _lit.Set("uLayered", layered ? 1 : 0);
-    if (layered) {
-        // List order is layer 5 first, layer 1 last, the order the thrown earth reads.
-        std::array<float, shapes::GroundLayerCount> positions{};
-        std::array<Vector4, shapes::GroundLayerCount> colors{};
-        for (int i = 0; i < shapes::GroundLayerCount; ++i) {
-            const int layer = shapes::GroundLayerCount - i;
-            positions[static_cast<size_t>(i)] = r.GetFloat(shapes::GroundThresholdProperty(layer), 5.0f);
-            const Color c = r.GetColor(shapes::GroundColorProperty(layer));
-            colors[static_cast<size_t>(i)] = Vector4(c.r, c.g, c.b, c.a);
-        }
-        _lit.SetArray("uLayerPos", positions.data(), shapes::GroundLayerCount);
-        _lit.SetArray("uLayerColor", colors.data(), shapes::GroundLayerCount);
+    if (!layered) return;
+    // List order is layer 5 first, layer 1 last, the order the thrown earth reads.
+    static const auto thresholdNames = [] {
+        std::array<std::string, shapes::GroundLayerCount> names;
+        for (int i = 0; i < shapes::GroundLayerCount; ++i) names[static_cast<size_t>(i)] = shapes::GroundThresholdProperty(shapes::GroundLayerCount - i);
+        return names;
+    }();
+    static const auto colorNames = [] {
+        std::array<std::string, shapes::GroundLayerCount> names;
+        for (int i = 0; i < shapes::GroundLayerCount; ++i) names[static_cast<size_t>(i)] = shapes::GroundColorProperty(shapes::GroundLayerCount - i);
+        return names;
+    }();
+    std::array<float, shapes::GroundLayerCount> positions{};
+    std::array<Vector4, shapes::GroundLayerCount> colors{};
+    for (size_t i = 0; i < positions.size(); ++i) {
+        positions[i] = r.GetFloat(thresholdNames[i], 5.0f);
+        const Color c = r.GetColor(colorNames[i]);
+        colors[i] = Vector4(c.r, c.g, c.b, c.a);
     }
+    _lit.SetArray("uLayerPos", positions.data(), shapes::GroundLayerCount);
+    _lit.SetArray("uLayerColor", colors.data(), shapes::GroundLayerCount);
+}
+
+void ScenePass::drawLit(const Item& item) {
+    const MeshRenderer& r = *item.renderer;
+    _lit.Set("uModel", item.model);
+    _lit.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+    // Renderers that share a material without overrides share its uniforms: set them
+    // only when the material changes (software GL pays for every uniform change).
+    const Material* shared = r.PropertyBlock().Empty() ? r.SharedMaterial().get() : nullptr;
+    if (!shared || shared != _boundMaterial) setMaterialUniforms(r);
+    _boundMaterial = shared;
     glBindVertexArray(item.mesh->vertexArray);
     glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace platform {
+class Material;
 class Scene;
 class MeshRenderer;
 class MeshFilter;
@@ -50,6 +51,7 @@ private:
     void setFrameUniforms(gl::ShaderProgram& program, const FrameView& view, const Atmosphere& atmosphere);
     void drawShadows(const FrameView& view);
     void drawLit(const Item& item);
+    void setMaterialUniforms(const MeshRenderer& renderer);
     void drawWater(const Item& item);
 
     gl::ShaderProgram _lit;
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<gl::StreamBuffer> _skyBuffer;
     gl::MeshCache _meshes;
     std::vector<Item> _items;
+    const Material* _boundMaterial = nullptr;   // whose uniforms the lit program holds
     ScenePassStats _stats;
 };
 
