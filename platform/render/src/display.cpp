@@ -32,6 +32,8 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     auto impl = std::make_unique<Impl>();
     const char* driver = SDL_GetCurrentVideoDriver();
     impl->offscreen = driver != nullptr && std::string_view(driver) == "offscreen";
+    // SDL falls back to its off-screen driver when no window system answers.
+    if (impl->offscreen && !options.offscreen) Log::Info("display: no window system found; drawing off-screen");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
