@@ -4,11 +4,14 @@
 // could not reach (and none can crash the reader).
 #include "game/progress/progress_text.h"
 #include "platform/runtime/log.h"
+#include "parallel_runs.h"
 #include "saved_layout.h"
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <memory>
@@ -26,7 +29,9 @@ namespace ondemand = simdjson::ondemand;
 class ProgressTextReader {
 public:
     ProgressTextReadResult Read(std::string_view text) {
-        const simdjson::padded_string padded(text);
+        const simdjson::padded_string padded = paddedCopy(text);
+        _textBegin = padded.data();
+        _textEnd = padded.data() + padded.size();
         ondemand::parser parser;
         ondemand::document doc;
         ondemand::object root;
@@ -42,6 +47,19 @@ public:
     }
 
 private:
+    // The parser needs zeroed room after the text. A big save is copied in parallel:
+    // the copy's time is nearly all first touches of fresh pages.
+    static simdjson::padded_string paddedCopy(std::string_view text) {
+        constexpr size_t chunk = size_t{1} << 20;
+        simdjson::padded_string padded(text.size());
+        RunInParallel((text.size() + chunk - 1) / chunk, [](size_t) { return chunk; }, [&](size_t begin, size_t end) {
+            const size_t from = begin * chunk;
+            const size_t to = std::min(end * chunk, text.size());
+            if (from < to) std::memcpy(padded.data() + from, text.data() + from, to - from);
+        });
+        return padded;
+    }
+
     // --- Error plumbing: the deepest failure sets the message, each level on the
     // way out puts its key in front, so the error names the place in the text.
 
@@ -127,6 +145,7 @@ private:
     }
     bool readBytes(ondemand::value v, std::vector<uint8_t>& out) {
         out.clear();
+        reserveForByteArray(v.raw_json_token().data(), out);
         ondemand::array array;
         if (!check(v.get_array().get(array))) return false;
         for (auto element : array) {
@@ -137,6 +156,15 @@ private:
         }
         return true;
     }
+    // A mesh image holds tens of thousands of values: room for all of them at once
+    // spares the copies of a growing vector. Each value takes at least two chars of
+    // the text up to the closing bracket, which bounds the count.
+    void reserveForByteArray(const char* open, std::vector<uint8_t>& out) const {
+        if (open < _textBegin || open >= _textEnd) return;
+        const void* close = std::memchr(open, ']', static_cast<size_t>(_textEnd - open));
+        if (close) out.reserve(static_cast<size_t>(static_cast<const char*>(close) - open) / 2 + 1);
+    }
+
     template <typename K, typename V, typename H>
     bool read(ondemand::value v, Wexmoorly::Collections::DictionarySerializable<K, V, H>& dict) {
         dict.keys.clear();
@@ -183,6 +211,8 @@ private:
         return ok;
     }
 
+    const char* _textBegin = nullptr;
+    const char* _textEnd = nullptr;
     std::string _message;
     std::vector<std::string> _outsideIn;  // the keys around the failure, innermost first
 };

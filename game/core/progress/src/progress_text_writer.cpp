@@ -2,43 +2,15 @@
 // names of SavedLayout.
 #include "game/progress/progress_text.h"
 #include "json_text_writer.h"
+#include "parallel_runs.h"
 #include "platform/runtime/log.h"
 #include "saved_layout.h"
 
-#include <algorithm>
 #include <span>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace Ostrivale::Game::StorageData {
 namespace {
-
-// Runs work(begin, end) over contiguous runs of [0, count) of about equal weight, one
-// run per thread, the calling thread taking the last; returns when all are done.
-template <typename WeightOf, typename Work>
-void inParallel(size_t count, WeightOf weightOf, Work work) {
-    constexpr size_t weightPerThread = size_t{1} << 20;
-    size_t total = 0;
-    for (size_t i = 0; i < count; ++i) total += weightOf(i);
-    const size_t threads =
-        std::clamp<size_t>(total / weightPerThread, 1, std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::jthread> workers;
-    size_t begin = 0;
-    size_t done = 0;
-    for (size_t t = 1; t < threads; ++t) {
-        const size_t target = total * t / threads;
-        size_t end = begin;
-        while (end < count && done < target) done += weightOf(end++);
-        try {
-            workers.emplace_back(work, begin, end);
-        } catch (const std::system_error&) {
-            work(begin, end);  // no thread to be had: the work is done all the same
-        }
-        begin = end;
-    }
-    work(begin, count);
-}
 
 // Mesh images are nearly all of a dug island's text. Their text lengths are measured
 // first (in parallel), the text is laid out with room for each, and the images are
@@ -69,7 +41,7 @@ private:
         std::vector<std::span<const uint8_t>> arrays;
         ForEachByteArray(progress, [&](const std::vector<uint8_t>& bytes) { arrays.emplace_back(bytes); });
         _arrayTextLengths.resize(arrays.size());
-        inParallel(arrays.size(), [&](size_t i) { return arrays[i].size(); }, [&](size_t begin, size_t end) {
+        RunInParallel(arrays.size(), [&](size_t i) { return arrays[i].size(); }, [&](size_t begin, size_t end) {
             for (size_t i = begin; i < end; ++i) _arrayTextLengths[i] = JsonTextWriter::ByteArrayTextLength(arrays[i]);
         });
         size_t bound = restOfTheTree;
@@ -79,7 +51,7 @@ private:
 
     void fillDeferredArrays() {
         char* const text = _json.Data();
-        inParallel(_deferred.size(), [this](size_t i) { return _deferred[i].bytes.size(); },
+        RunInParallel(_deferred.size(), [this](size_t i) { return _deferred[i].bytes.size(); },
                    [this, text](size_t begin, size_t end) {
                        for (size_t i = begin; i < end; ++i) {
                            JsonTextWriter::WriteByteArrayText(text + _deferred[i].offset, _deferred[i].bytes);
