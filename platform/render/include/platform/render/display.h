@@ -40,9 +40,9 @@ public:
     // What the context is ("4.5 (Core Profile) Mesa ... llvmpipe").
     std::string Description() const;
 
+private:
     struct Impl;
 
-private:
     explicit Display(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> _impl;
 };

@@ -37,6 +37,7 @@ class RenderModule final : public EngineModule {
 public:
     using CameraSource = std::function<Camera*()>;
 
+    // `display` is an open display (Display::Open's result, checked).
     RenderModule(Engine& engine, std::unique_ptr<Display> display);
     ~RenderModule() override;
 
@@ -49,7 +50,7 @@ public:
     Vector2Int FrameSize() const;
 
     void SetCameraSource(CameraSource source) { _cameraSource = std::move(source); }
-    // The camera the next frame is drawn through (nullptr: only the sky and interface).
+    // The camera the next frame is drawn through (nullptr: the overview of the objects).
     Camera* CurrentCamera() const;
 
     // Keeps the picture of the frame drawn with that index (0 = the first frame drawn).
@@ -63,9 +64,9 @@ public:
     // Blocks until the GPU has finished the frames drawn so far (benchmarks).
     void WaitForFrame() const;
 
+private:
     struct Passes;
 
-private:
     Engine& _engine;
     std::unique_ptr<Display> _display;
     std::unique_ptr<Passes> _passes;

@@ -49,9 +49,9 @@ public:
     // True once after every change of the atlas.
     bool TakeAtlasChanged();
 
+private:
     struct Impl;
 
-private:
     explicit Font(std::unique_ptr<Impl> impl);
     Glyph rasterise(char32_t codepoint);
 
