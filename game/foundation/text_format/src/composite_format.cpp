@@ -36,6 +36,8 @@ bool readInt(std::string_view text, int& out) {
     return result.ec == std::errc{} && result.ptr == end;
 }
 
+constexpr int kMaxAlignment = 1000;
+
 // The inside of "{...}": index, optional ",alignment", optional ":format".
 std::optional<Item> parseItem(std::string_view inside) {
     Item item;
@@ -47,6 +49,8 @@ std::optional<Item> parseItem(std::string_view inside) {
     if (!readInt(head.substr(0, comma), index) || index < 0) return std::nullopt;
     item.index = static_cast<size_t>(index);
     if (comma != std::string_view::npos && !readInt(head.substr(comma + 1), item.alignment)) return std::nullopt;
+    // A text on screen never pads this far; a wider field is a broken item, not a huge string.
+    if (item.alignment < -kMaxAlignment || item.alignment > kMaxAlignment) return std::nullopt;
     return item;
 }
 

@@ -160,6 +160,8 @@ TEST(TextFormat, MalformedItemsAreKeptAsWrittenAndReported) {
         {"open {0", "open {0"},
         {"{x}", "{x}"},
         {"lone } brace {0}", "lone } brace 3"},
+        {"[{0,1614048672}]", "[{0,1614048672}]"},     // a field wider than any screen
+        {"[{0,-2147483648}]", "[{0,-2147483648}]"},
     };
     for (const auto& c : cases) {
         platform::LogCapture log;
