@@ -18,8 +18,10 @@ Vector2 DeviceEvents::toFramePixels(float windowX, float windowY) const {
 
 void DeviceEvents::Poll() {
     ui::UiModule* ui = _engine.Module<ui::UiModule>();
-    if (ui) ui->SetScreenSize(Vector2(_display.DrawableSize()));
-    const Vector2 frame(_display.DrawableSize());
+    // A minimised window has no size; the interface keeps the last one meanwhile.
+    const Vector2Int size = _display.DrawableSize();
+    if (ui && size.x > 0 && size.y > 0) ui->SetScreenSize(Vector2(size));
+    const Vector2 frame(size);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
