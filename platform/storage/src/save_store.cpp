@@ -3,7 +3,7 @@
 #include "platform/runtime/log.h"
 #include "platform/storage/atomic_file.h"
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,23 +17,76 @@
 namespace platform {
 namespace {
 
-using Json = nlohmann::json;
-
 constexpr std::size_t kMaxFileNameLength = 200;
 
-// A save file is one JSON object of string values: keys never become paths.
-StorageResult<Json> decodeFile(const std::string& content, const std::filesystem::path& path) {
-    Json values = Json::parse(content, nullptr, /*allow_exceptions=*/false);
-    const bool valid = !values.is_discarded() && values.is_object() &&
-                       std::all_of(values.begin(), values.end(), [](const Json& v) { return v.is_string(); });
-    if (!valid) return StorageError{StorageErrorCode::Corrupt, fmt::format("{} is not a save file", path.string())};
+// A save file is one JSON object of string values: keys never become paths. A value may
+// be tens of megabytes (a dug island), so the file is read and written by streaming,
+// never through a document tree. Later keys replace earlier ones of the same name.
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+StorageResult<Values> decodeFile(const std::string& content, const std::filesystem::path& path) {
+    const StorageError corrupt{StorageErrorCode::Corrupt, fmt::format("{} is not a save file", path.string())};
+    simdjson::ondemand::parser parser;
+    const simdjson::padded_string padded(content);
+    simdjson::ondemand::document doc;
+    simdjson::ondemand::object object;
+    if (parser.iterate(padded).get(doc) || doc.get_object().get(object)) return corrupt;
+    Values values;
+    for (auto field : object) {
+        std::string_view key, value;
+        if (field.unescaped_key().get(key) || field.value().get_string().get(value)) return corrupt;
+        auto same = std::find_if(values.begin(), values.end(), [&](const auto& kv) { return kv.first == key; });
+        if (same != values.end())
+            same->second = std::string(value);
+        else
+            values.emplace_back(std::string(key), std::string(value));
+    }
+    const char* trailing = nullptr;
+    if (doc.current_location().get(trailing) == simdjson::SUCCESS) return corrupt;   // text after the object
     return values;
 }
 
-StorageResult<Json> readFile(const std::filesystem::path& path) {
+StorageResult<Values> readFile(const std::filesystem::path& path) {
     auto content = ReadWholeFile(path);
     if (!content) return content.Error();
     return decodeFile(content.Value(), path);
+}
+
+void appendEscaped(std::string& out, std::string_view text) {
+    out += '"';
+    size_t plainFrom = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c != '"' && c != '\\' && c >= 0x20) continue;
+        out.append(text, plainFrom, i - plainFrom);
+        plainFrom = i + 1;
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            case '\r': out += "\\r"; break;
+            default: out += fmt::format("\\u{:04x}", c);
+        }
+    }
+    out.append(text, plainFrom, std::string_view::npos);
+    out += '"';
+}
+
+std::string encodeFile(const Values& values) {
+    size_t size = 2;
+    for (const auto& [key, value] : values) size += key.size() + value.size() + 8;
+    std::string out;
+    out.reserve(size + size / 16);
+    out += '{';
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) out += ',';
+        appendEscaped(out, values[i].first);
+        out += ':';
+        appendEscaped(out, values[i].second);
+    }
+    out += '}';
+    return out;
 }
 
 // Moves `from` to `to` only if `to` does not exist, without a window in which another
@@ -80,21 +133,21 @@ StorageStatus SaveStore::Save(std::string_view file, std::string_view key, std::
     auto path = pathOf(file);
     if (!path) return path.Error();
 
-    Json values = Json::object();
+    if (!simdjson::validate_utf8(value.data(), value.size()) || !simdjson::validate_utf8(key.data(), key.size()))
+        return StorageError{StorageErrorCode::Corrupt, fmt::format("value for \"{}\" is not UTF-8 text", key)};
+    Values values;
     if (auto existing = readFile(path.Value())) {
         values = std::move(existing).Value();
     } else if (existing.Error().code != StorageErrorCode::NotFound) {
         Log::Error("ERROR#savestoresave1; {}; not overwritten", existing.Error().message);
         return existing.Error();
     }
-    values[std::string(key)] = std::string(value);
-
-    std::string text;
-    try {
-        text = values.dump();
-    } catch (const Json::type_error& e) {  // the only failure of dump: a value that is not UTF-8
-        return StorageError{StorageErrorCode::Corrupt, fmt::format("value for \"{}\" is not UTF-8 text", key)};
-    }
+    auto same = std::find_if(values.begin(), values.end(), [&](const auto& kv) { return kv.first == key; });
+    if (same != values.end())
+        same->second = std::string(value);
+    else
+        values.emplace_back(std::string(key), std::string(value));
+    const std::string text = encodeFile(values);
 
     std::error_code error;
     std::filesystem::create_directories(_directory, error);
@@ -110,10 +163,9 @@ StorageResult<std::string> SaveStore::Load(std::string_view file, std::string_vi
     if (!path) return path.Error();
     auto values = readFile(path.Value());
     if (!values) return values.Error();
-    const auto it = values.Value().find(std::string(key));
-    if (it == values.Value().end())
-        return StorageError{StorageErrorCode::NotFound, fmt::format("no key \"{}\" in {}", key, file)};
-    return it->get<std::string>();
+    for (auto& [k, v] : values.Value())
+        if (k == key) return std::move(v);
+    return StorageError{StorageErrorCode::NotFound, fmt::format("no key \"{}\" in {}", key, file)};
 }
 
 bool SaveStore::Exists(std::string_view file) const {
