@@ -71,9 +71,14 @@ Camera* RenderModule::CurrentCamera() const {
     return firstActiveCamera(&_engine.PersistentScene());
 }
 
-void RenderModule::OnPollInput() { _passes->events.Poll(); }
-
 void RenderModule::OnRender() {
+    drawFrame();
+    // Read after the frame is shown: the input and interface modules poll at the start of
+    // the next frame, so what the player did meanwhile reaches them there, not a frame later.
+    _passes->events.Poll();
+}
+
+void RenderModule::drawFrame() {
     const Vector2Int size = FrameSize();
     if (!_passes->ready || !_passes->target.Ensure(size)) return;
     Passes& p = *_passes;

@@ -117,7 +117,7 @@ TEST_F(DeviceEventsTest, ArrowsAndWasdMoveTheJoystick) {
 
 TEST_F(DeviceEventsTest, KeysReachTheInputModel) {
     pushKey(SDLK_SPACE, true);
-    frame(2);   // reported during this frame's poll, seen from the next
+    frame(2);   // read as the first frame ends, applied as the second starts
     EXPECT_TRUE(input->GetKey(Key::Space));
     pushKey(SDLK_SPACE, false);
     frame(2);

@@ -41,8 +41,8 @@ public:
     RenderModule(Engine& engine, std::unique_ptr<Display> display);
     ~RenderModule() override;
 
-    // Window, mouse, touch and keyboard events (see DeviceEvents).
-    void OnPollInput() override;
+    // Draws and shows the frame, then hands the window's events (mouse, touch, keys,
+    // focus, close) to the application, input and interface models.
     void OnRender() override;
     void OnSceneUnloaded(Scene& scene) override;
 
@@ -66,6 +66,7 @@ public:
 
 private:
     struct Passes;
+    void drawFrame();
 
     Engine& _engine;
     std::unique_ptr<Display> _display;
