@@ -89,6 +89,13 @@ bool Display::Offscreen() const { return _impl->offscreen; }
 
 void Display::Present() { SDL_GL_SwapWindow(_impl->window); }
 
+bool Display::SoftwareRendered() const {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos ||
+           name.find("swrast") != std::string_view::npos;
+}
+
 unsigned Display::WindowId() const { return SDL_GetWindowID(_impl->window); }
 
 std::string Display::Description() const {

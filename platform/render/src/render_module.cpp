@@ -58,6 +58,8 @@ RenderModule::RenderModule(Engine& engine, std::unique_ptr<Display> display)
     : _engine(engine), _display(std::move(display)), _passes(std::make_unique<Passes>(engine, *_display)) {
     _passes->ready = _passes->scene.Init() && _passes->particles.Init() && _passes->ui.Init();
     if (!_passes->ready) Log::Error("ERROR#render: the renderer's shaders do not build; frames stay empty");
+    // Smoothed edges where a GPU makes them cheap; software GL would pay four times over.
+    if (!_display->SoftwareRendered()) _passes->target.SetSamples(4);
 }
 
 RenderModule::~RenderModule() = default;
@@ -100,6 +102,7 @@ void RenderModule::drawFrame() {
     _stats.objectsDrawn = p.scene.LastStats().drawn;
     _stats.objectsCulled = p.scene.LastStats().culled;
     _stats.meshUploads = p.scene.Meshes().UploadCount();
+    p.target.Resolve();
     if (_captureAt && *_captureAt == _stats.framesDrawn) _captured = p.target.Read();
     ++_stats.framesDrawn;
 

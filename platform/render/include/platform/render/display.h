@@ -37,6 +37,8 @@ public:
     void Present();
     // The window system's id of this window (events name it).
     unsigned WindowId() const;
+    // Drawn by Mesa's software rasteriser rather than a GPU.
+    bool SoftwareRendered() const;
     // What the context is ("4.5 (Core Profile) Mesa ... llvmpipe").
     std::string Description() const;
 
