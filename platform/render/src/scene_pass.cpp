@@ -1,10 +1,13 @@
 #include "scene_pass.h"
 
+#include "platform/effects/projector.h"
 #include "platform/mesh/mesh_filter.h"
 #include "platform/mesh/mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/shapes/stock_materials.h"
 #include "shader_sources.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 #include <array>
@@ -70,6 +73,7 @@ bool ScenePass::Init() {
     if (!_lit.Build("lit", shaders::LitVertex, shaders::LitFragment)) return false;
     if (!_water.Build("water", shaders::WaterVertex, shaders::WaterFragment)) return false;
     if (!_sky.Build("sky", shaders::ColorVertex, shaders::ColorFragment)) return false;
+    if (!_projected.Build("projector", shaders::ProjectedVertex, shaders::ProjectedFragment)) return false;
     _shadows = _depth.Build("sun depth", shaders::ShadowVertex, shaders::ShadowFragment) && _shadowMap.Init();
     _skyBuffer = std::make_unique<gl::StreamBuffer>(
         std::initializer_list<gl::VertexAttribute>{{0, 3, offsetof(SkyVertex, position)},
@@ -231,6 +235,54 @@ void ScenePass::drawWater(const Item& item) {
     glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
+void ScenePass::drawProjections(const std::vector<Scene*>& scenes, const FrameView& frame) {
+    bool any = false;
+    for (Scene* scene : scenes)
+        for (const Projector* projector : scene->FindObjectsOfType<Projector>()) {
+            if (!projector->IsActiveAndEnabled() || !projector->GetMaterial()) continue;
+            if (!any) {
+                // Over the ground already drawn, at its very depth.
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_FALSE);
+                glEnable(GL_POLYGON_OFFSET_FILL);
+                glPolygonOffset(-1.0f, -2.0f);
+                _projected.Use();
+                _projected.Set("uViewProjection", frame.viewProjection);
+                any = true;
+            }
+            const Transform& t = projector->GetTransform();
+            const Matrix4 view = glm::inverse(glm::translate(Matrix4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation()));
+            const float h = projector->OrthographicSize(), w = h * projector->AspectRatio();
+            const Matrix4 projection =
+                projector->Orthographic()
+                    ? glm::orthoLH_NO(-w, w, -h, h, projector->NearClipPlane(), projector->FarClipPlane())
+                    : glm::perspectiveLH_NO(projector->FieldOfView() * math::Deg2Rad, projector->AspectRatio(),
+                                            std::max(projector->NearClipPlane(), 0.01f), projector->FarClipPlane());
+            const Material& m = *projector->GetMaterial();
+            _projected.Set("uProjector", projection * view);
+            _projected.Set("uProjectorForward", t.Forward());
+            _projected.Set("uColor", m.GetColor("_Color"));
+            _projected.Set("uRingWidth", m.GetFloat("_RingWidth", 0.12f));
+            _projected.Set("uFillAlpha", m.GetFloat("_FillAlpha", 0.12f));
+            // Only the ground near the projector's reach receives it.
+            const float reach = std::sqrt(w * w + h * h) + projector->FarClipPlane();
+            for (const Item& item : _items) {
+                if (item.kind != Item::Kind::Opaque || lookOf(*item.renderer) != Look::Ground) continue;
+                const Vector3 center(item.model[3]);
+                if (glm::distance(center, t.Position()) > reach + 2.0f) continue;
+                _projected.Set("uModel", item.model);
+                _projected.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+                glBindVertexArray(item.mesh->vertexArray);
+                glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+            }
+        }
+    if (!any) return;
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
 void ScenePass::Draw(const std::vector<Scene*>& scenes, const FrameView& view, const Atmosphere& atmosphere,
                      const gl::RenderTarget& target) {
     if (!view.hasCamera) return;
@@ -252,6 +304,7 @@ void ScenePass::Draw(const std::vector<Scene*>& scenes, const FrameView& view, c
     auto it = _items.begin();
     setFrameUniforms(_lit, view, atmosphere);
     for (; it != _items.end() && it->kind == Item::Kind::Opaque; ++it) drawLit(*it);
+    drawProjections(scenes, view);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

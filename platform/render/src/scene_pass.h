@@ -50,6 +50,7 @@ private:
     void collect(const std::vector<Scene*>& scenes, const FrameView& view);
     void setFrameUniforms(gl::ShaderProgram& program, const FrameView& view, const Atmosphere& atmosphere);
     void drawShadows(const FrameView& view);
+    void drawProjections(const std::vector<Scene*>& scenes, const FrameView& view);
     void drawLit(const Item& item);
     void setMaterialUniforms(const MeshRenderer& renderer);
     void drawWater(const Item& item);
@@ -57,6 +58,7 @@ private:
     gl::ShaderProgram _lit;
     gl::ShaderProgram _water;
     gl::ShaderProgram _depth;
+    gl::ShaderProgram _projected;
     gl::ShadowMap _shadowMap;
     bool _shadows = false;
     gl::ShaderProgram _sky;

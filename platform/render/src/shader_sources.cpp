@@ -146,6 +146,47 @@ const std::string_view ShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
+// What a projector throws onto the ground: a ring at the edge of its area over a faint
+// fill, on surfaces that face it.
+const std::string_view ProjectedVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uProjector;
+out vec4 vProjected;
+out vec3 vNormal;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vProjected = uProjector * world;
+    vNormal = uNormalMatrix * aNormal;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const std::string_view ProjectedFragment = R"(#version 330 core
+in vec4 vProjected;
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform float uRingWidth;
+uniform float uFillAlpha;
+uniform vec3 uProjectorForward;
+out vec4 fragColor;
+void main() {
+    vec3 p = vProjected.xyz / vProjected.w;
+    if (any(greaterThan(abs(p), vec3(1.0)))) discard;
+    if (dot(vNormal, uProjectorForward) >= 0.0) discard;
+    float r = length(p.xy);
+    float w = max(uRingWidth, 0.01);
+    float ring = 1.0 - smoothstep(0.0, w * 0.5, abs(r - (1.0 - w * 0.5)));
+    float fill = (1.0 - smoothstep(1.0 - w, 1.0, r)) * uFillAlpha;
+    float alpha = max(ring, fill) * uColor.a;
+    if (alpha <= 0.003) discard;
+    fragColor = vec4(uColor.rgb, alpha);
+}
+)";
+
 const std::string_view WaterVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;

@@ -8,6 +8,8 @@ extern const std::string_view LitVertex;      // meshes: toon lighting, ground l
 extern const std::string_view LitFragment;
 extern const std::string_view ShadowVertex;    // depth from the sun
 extern const std::string_view ShadowFragment;
+extern const std::string_view ProjectedVertex; // projectors onto the ground
+extern const std::string_view ProjectedFragment;
 extern const std::string_view WaterVertex;
 extern const std::string_view WaterFragment;
 extern const std::string_view ColorVertex;    // coloured, textured triangles: sky, particles, interface

@@ -2,6 +2,7 @@
 // OV_UPDATE_GOLDEN=1 rewrites the stored picture (look at it before committing it).
 #include "platform/camera/camera.h"
 #include "platform/effects/particle_system.h"
+#include "platform/effects/projector.h"
 #include "platform/mesh/mesh_filter.h"
 #include "platform/mesh/mesh_renderer.h"
 #include "platform/render/display.h"
@@ -65,6 +66,15 @@ void buildGoldenScene(Scene& scene) {
     addModel(scene, "Coin", CoinMesh(), model, {1.2f, 0.3f, -0.6f}, 150.0f);
     SceneObject& vase = addModel(scene, "Vase", ArtifactMesh(ArtifactKind::Vase), model->Clone("VaseDissolving"), {-1.6f, 0.0f, 0.6f});
     vase.GetComponent<MeshRenderer>()->PropertyBlock().SetFloat("_DissolveValue", 0.45f);
+
+    // The detector's reach around the hero.
+    SceneObject& reach = scene.CreateObject("DetectorReach");
+    reach.GetTransform().SetPosition({-0.6f, 3.0f, 0.0f});
+    reach.GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    auto& projector = reach.AddComponent<Projector>();
+    projector.SetOrthographicSize(1.3f);
+    projector.SetClipPlanes(0.1f, 5.0f);
+    projector.SetMaterial(MakeUnlitMaterial("Reach", Color{1.0f, 0.9f, 0.2f, 0.9f}));
 
     // Earth thrown out of the dug cell.
     SceneObject& earth = scene.CreateObject("ThrownEarth");

@@ -26,6 +26,8 @@ inline constexpr std::string_view Ground = "Ground";
 inline constexpr std::string_view Water = "Water";
 // Flat colour without lighting: "_Color".
 inline constexpr std::string_view Unlit = "Unlit";
+// A projector's material (any shader): "_Color", "_RingWidth" (share of the radius,
+// 0.12), "_FillAlpha" (0.12).
 }  // namespace ShaderNames
 
 inline constexpr int GroundLayerCount = 5;
