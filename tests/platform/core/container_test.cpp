@@ -41,6 +41,24 @@ struct CycleA {
 struct CycleB {
     explicit CycleB(CycleA&) {}
 };
+struct First {
+    First() { g_order->push_back("First"); }
+};
+struct Second {
+    Second() { g_order->push_back("Second"); }
+};
+struct Pair {
+    Pair(First&, Second&) { g_order->push_back("Pair"); }
+};
+// A maker that needs its reader, and a reader that only looks at what the maker made later.
+struct Reader;
+struct Maker {
+    explicit Maker(Reader&) { g_order->push_back("Maker"); }
+};
+struct Reader {
+    explicit Reader(Lazy<Maker> maker) : maker(maker) { g_order->push_back("Reader"); }
+    Lazy<Maker> maker;
+};
 struct Gatherer {
     explicit Gatherer(std::vector<IService*> all) : services(std::move(all)) {}
     std::vector<IService*> services;
@@ -129,4 +147,23 @@ TEST_F(ContainerTest, ContractOnlyBindingIsNotReachableAsItsConcreteType) {
     c.Build();
     EXPECT_EQ(c.Resolve<IService>().Value(), 3);
     EXPECT_EQ(c.TryResolve<Gamma>(), nullptr);
+}
+
+TEST_F(ContainerTest, LazyDependencyBreaksACycleAndResolvesOnFirstUse) {
+    Container c;
+    c.Bind<Maker>().FromNew<Reader>();
+    c.Bind<Reader>().FromNew<Lazy<Maker>>();
+    c.Build();
+    EXPECT_EQ(order, (std::vector<std::string>{"Reader", "Maker"}));
+    EXPECT_EQ(&c.Resolve<Reader>().maker.Get(), &c.Resolve<Maker>());
+    EXPECT_EQ(c.CreationOrder(), (std::vector<std::string>{platform::TypeNameOf<Reader>(), platform::TypeNameOf<Maker>()}));
+}
+
+TEST_F(ContainerTest, DependenciesAreMadeInTheOrderTheConstructorTakesThem) {
+    Container c;
+    c.Bind<Pair>().FromNew<First, Second>();
+    c.Bind<Second>();
+    c.Bind<First>();
+    c.Build();
+    EXPECT_EQ(order, (std::vector<std::string>{"First", "Second", "Pair"}));
 }

@@ -1,24 +1,62 @@
+#include "game/balance/balance_economy.h"
+#include "game/balance/balance_game_value.h"
+#include "game/boosters/booster_button_spawner.h"
+#include "game/boosters/booster_manager.h"
+#include "game/boosters/gem_box_manager.h"
+#include "game/bridges/island_bridge_manager.h"
+#include "game/coins/coin_flow_manager.h"
+#include "game/coins/coin_spawner.h"
 #include "game/decor/decor_item.h"
 #include "game/decor/decor_manager.h"
+#include "game/finish/go_to_next_island_point_manager.h"
 #include "game/ground/ground_manager.h"
+#include "game/hero/hero_backpack_gem.h"
+#include "game/hero/hero_control_panels.h"
+#include "game/hero/hero_facade.h"
+#include "game/hero/hero_manager.h"
+#include "game/inventory/inventory_items.h"
+#include "game/inventory/inventory_manager.h"
 #include "game/island_bounds/island_bound_controller.h"
 #include "game/island_bounds/water_manager.h"
 #include "game/island/island_data.h"
 #include "game/island/island_settings.h"
+#include "game/missions/mission_manager.h"
+#include "game/progress/currency_progress.h"
+#include "game/progress/inventory_progress.h"
 #include "game/progress/island_current_progress.h"
 #include "game/progress/island_progress.h"
+#include "game/progress/stored_booster_data.h"
+#include "game/services/camera_controller.h"
 #include "game/signals/scene_signals.h"
 #include "game/signals/signal_declarations.h"
+#include "game/stalls/stall.h"
+#include "game/stalls/stall_manager.h"
 #include "game/startup/installers.h"
+#include "game/treasures/artifact.h"
+#include "game/treasures/artifact_manager.h"
+#include "game/treasures/chest.h"
+#include "game/treasures/chest_manager.h"
+#include "game/treasures/gem.h"
+#include "game/treasures/gem_manager.h"
+#include "game/treasures/treasure_position_manager.h"
 #include "game/ui/window_manager.h"
+#include "game/ui/window_manager_signal_observer.h"
 #include "platform/mesh/asset_registry.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
 #include "platform/signals/signal_bus.h"
 
 namespace {
 
 using platform::di::Container;
+using platform::di::Lazy;
 using namespace Ostrivale::Game;
+using StorageData::CurrencyProgressCont;
+using StorageData::InventoryProgress;
+using StorageData::IslandProgress;
+using StorageData::StoredBoosterData;
+using CurrentHero = Wexmoorly::Interfaces::ICurrent<HeroFacade>;
 
 // The window manager outlives every game scene: its two handlers belong to this scene's
 // container and end with it, so a window event reaches only the current scene's bus.
@@ -38,22 +76,71 @@ private:
     platform::Connections _connections;
 };
 
-// The factories that place scene objects, in their fixed order. Those of the hero, the
-// treasures, the tools, gems, stalls and the backpack come with their own systems.
+// The factories that place scene objects, in their fixed order.
 void bindFactories(Container& c) {
-    c.Bind<Ground::Factory>().FromNew<GroundSettings, CommonSettings, StorageData::IslandProgress, IslandSettingsCollection,
+    c.Bind<HeroFacade::Factory>()
+        .FromNew<UI::JoystickInput, platform::SignalBus, HeroSettings, HeroModeInput, CommonSettings,
+                 Inventory::InventoryManager, Inventory::ShovelDataCollection, BalanceGameValue, HeroBackpackGem::Factory,
+                 Other::ICurrentCameraSetter, Boosters::BoosterManager, IslandProgress, InventoryProgress, IslandData,
+                 ArtifactManager, ChestManager>();
+    c.Bind<Ground::Factory>().FromNew<GroundSettings, CommonSettings, IslandProgress, IslandSettingsCollection,
                                       platform::Engine, platform::AssetRegistry>();
-    c.Bind<DecorItem::Factory>().FromNew<IslandSettingsCollection, platform::SignalBus, StorageData::IslandProgress,
+    c.Bind<Chest::Factory>().FromNew<platform::SignalBus, IslandProgress, BalanceEconomy>();
+    c.Bind<Inventory::Shovel::Factory>().FromNew<Inventory::ShovelDataCollection>();
+    c.Bind<Inventory::Detector::Factory>().FromNew<Inventory::TreasureDetectorDataCollection>();
+    c.Bind<Gem::Factory>().FromNew<Settings::GemSettings, CurrentHero, platform::SignalBus, Boosters::BoosterManager,
+                                   PhysicsSettings>();
+    c.Bind<Stall::Factory>().FromNew<StallSettings, platform::SignalBus, IslandProgress, CurrencyProgressCont,
+                                     BalanceEconomy, Settings::GemSettings, CurrentHero>();
+    c.Bind<DecorItem::Factory>().FromNew<IslandSettingsCollection, platform::SignalBus, IslandProgress,
                                          platform::Engine, platform::AssetRegistry>();
+    c.Bind<HeroBackpackGem::Factory>().FromNew<Settings::GemSettings>();
+    c.Bind<Artifact::Factory>().FromNew<platform::SignalBus, IslandProgress, BalanceEconomy, Other::ICurrentCameraGetter,
+                                        Lazy<CurrentHero>, IslandData>();
 }
 
-// The scene singletons that build and run the island, in their fixed order.
+// The scene singletons that build and run the island, in their fixed order. Each is made
+// after those it takes: the hero factory above already pulls in the inventory, the
+// balance, the treasure placement and the chest and artifact managers.
 void bindSingletons(Container& c) {
+    c.Bind<UI::UIWindowManagerSignalObserver>()
+        .FromNew<platform::SignalBus, UI::IWindowManager, IslandProgress, CurrencyProgressCont, InventoryProgress,
+                 BalanceEconomy, BalanceGameValue, MissionCommonSettings>();
+    c.Bind<Boosters::BoosterButtonSpawner>().FromNew<Boosters::BoosterConfigCollection, platform::SignalBus, CurrentHero,
+                                                     Boosters::GemBoxManager, TreasurePositionManager>();
+    c.Bind<Boosters::BoosterManager>().FromNew<platform::SignalBus, Boosters::BoosterConfigCollection, StoredBoosterData>();
+    c.Bind<Boosters::BoosterAccessManager>().FromNew<StoredBoosterData>();
+    c.Bind<MissionManager>().FromNew<IslandProgress, CurrencyProgressCont, platform::SignalBus, BalanceEconomy,
+                                     IslandSettingsCollection>();
+    c.Bind<CoinFlowManager>().FromNew<CoinSpawnerSettings, platform::SignalBus>();
+    c.Bind<CoinSpawner>().FromNew<CoinSpawnerSettings, platform::SignalBus, CurrencyProgressCont, BalanceEconomy,
+                                  IslandProgress>();
+    c.Bind<HeroManager>().As<CurrentHero>().FromNew<HeroFacade::Factory>();
+    c.Bind<Inventory::InventoryManager>()
+        .FromNew<Inventory::TreasureDetectorDataCollection, Inventory::ShovelDataCollection, Inventory::Shovel::Factory,
+                 Inventory::Detector::Factory, BalanceGameValue>();
+    c.BindAs<Other::ICurrentCameraGetter, Other::CameraController>().As<Other::ICurrentCameraSetter>();
+    c.Bind<BalanceGameValue>().FromNew<BalanceGameValuesSettings, IslandSettingsCollection, IslandProgress>();
+    c.Bind<BalanceEconomy>().FromNew<BalanceEconomySettings, IslandData, IslandProgress, ChestCollection,
+                                     ArtifactCollectionForIsland, BalanceGameValue, IslandSettingsCollection>();
     c.Bind<IslandBoundController>().FromNew<IslandData, platform::SignalBus, platform::Engine>();
     c.Bind<GroundManager>().As<ICellContainer>().FromNew<platform::SignalBus, IslandSettingsCollection, Ground::Factory,
-                                                         StorageData::IslandProgress, platform::Engine>();
-    c.Bind<WaterManager>().FromNew<IslandSettingsCollection, StorageData::IslandProgress, IslandData, CommonSettings,
+                                                         IslandProgress, platform::Engine>();
+    c.Bind<Boosters::GemBoxManager>().As<Boosters::IGemBoxContainer>().FromNew<platform::SignalBus, IslandData, IslandProgress>();
+    c.Bind<TreasurePositionManager>().FromNew<IslandData, ChestCollection, ArtifactCollectionForIsland, IslandProgress>();
+    c.Bind<ChestManager>().As<ICellContainer>().FromNew<Chest::Factory, TreasurePositionManager, platform::SignalBus,
+                                                        CommonSettings>();
+    c.Bind<ArtifactManager>().As<ICellContainer>().FromNew<Artifact::Factory, TreasurePositionManager, CommonSettings>();
+    c.Bind<WaterManager>().FromNew<IslandSettingsCollection, IslandProgress, IslandData, CommonSettings,
                                    platform::Engine>();
+    c.Bind<IslandBridgeManager>().FromNew<IslandCommonSettings, IslandData, platform::SignalBus, IslandProgress,
+                                          CurrencyProgressCont, BalanceEconomy, CurrentHero, Boosters::GemBoxManager>();
+    c.Bind<GoToNextIslandPointManager>().FromNew<IslandCommonSettings, IslandData, IslandProgress, BalanceEconomy,
+                                                 platform::SignalBus>();
+    c.Bind<GemManager>().FromNew<Gem::Factory, CurrentHero, platform::SignalBus, IslandProgress, IslandData,
+                                 Settings::GemSettings, BalanceEconomy, Boosters::IGemBoxContainer,
+                                 Boosters::BoosterManager, CommonSettings>();
+    c.Bind<StallManager>().FromNew<IslandData, IslandProgress, Stall::Factory>();
     c.Bind<DecorManager>().FromNew<IslandData, DecorItem::Factory, platform::Engine>();
 }
 
@@ -68,7 +155,7 @@ void declareSignals(Container& c) {
 void installBindingsForCurrentIsland(Container& c) {
     auto& current = c.Resolve<StorageData::IslandCurrentProgress>();
     const auto& islands = c.Resolve<IslandSettingsCollection>();
-    std::shared_ptr<StorageData::IslandProgress> progress = current.SharedIslandProgress();
+    std::shared_ptr<IslandProgress> progress = current.SharedIslandProgress();
     if (islands.Amount() > 0 && (progress->IslandIndex() < 0 || progress->IslandIndex() >= islands.Amount())) {
         // A save from a longer chain of islands, or a damaged one: go on at the nearest island.
         const int clamped = progress->IslandIndex() < 0 ? 0 : islands.Amount() - 1;
@@ -80,8 +167,17 @@ void installBindingsForCurrentIsland(Container& c) {
     const IslandSettings& settings = islands.GetIslandSettings(progress->IslandIndex());
     c.Bind<IslandData>().FromOwnedInstance(std::make_unique<IslandData>(settings.GetIslandMockup().GetIslandData()));
     c.Bind<IslandSettings>().FromInstance(const_cast<IslandSettings&>(settings));
-    c.Bind<StorageData::IslandProgress>().FromShared(progress);
+    c.Bind<IslandProgress>().FromShared(progress);
     c.Bind<ArtifactCollectionForIsland>().FromInstance(const_cast<ArtifactCollectionForIsland&>(settings.ArtifactCollection()));
+}
+
+// The mode panel and the joystick are the scene's own interface objects rather than
+// composition; the hero factory takes them from the container.
+void bindSceneControlPanels(Container& c, platform::Scene& scene) {
+    c.Bind<UI::JoystickInput>().FromComponent(
+        [&scene](Container&) { return &scene.CreateObject("JoystickInput").AddComponent<UI::JoystickInput>(); });
+    c.Bind<HeroModeInput>().FromComponent(
+        [&scene](Container&) { return &scene.CreateObject("HeroModeInput").AddComponent<HeroModeInput>(); });
 }
 
 }  // namespace
@@ -91,4 +187,5 @@ void GameSceneInstaller::InstallBindings(Container& container) {
     bindSingletons(container);
     declareSignals(container);
     installBindingsForCurrentIsland(container);
+    bindSceneControlPanels(container, GetScene());
 }

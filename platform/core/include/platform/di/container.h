@@ -16,6 +16,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -56,6 +57,20 @@ struct All {};
 
 class Container;
 
+// Dependency marker: T, resolved when first used rather than when the dependent is made.
+// For a view that is only read later (the current hero) and whose maker itself depends,
+// through others, on the dependent: a plain reference there would close a cycle.
+template <typename T>
+class Lazy {
+public:
+    explicit Lazy(Container& container) : _container(&container) {}
+    T& Get() const;
+
+private:
+    Container* _container;
+    mutable T* _instance = nullptr;
+};
+
 namespace detail {
 template <typename D>
 struct Resolver {
@@ -65,6 +80,10 @@ template <typename T>
 struct Resolver<All<T>> {
     static std::vector<T*> get(Container& c);
 };
+template <typename T>
+struct Resolver<Lazy<T>> {
+    static Lazy<T> get(Container& c) { return Lazy<T>(c); }
+};
 template <typename D>
 struct Arg {
     using type = D&;
@@ -72,6 +91,10 @@ struct Arg {
 template <typename T>
 struct Arg<All<T>> {
     using type = std::vector<T*>;
+};
+template <typename T>
+struct Arg<Lazy<T>> {
+    using type = Lazy<T>;
 };
 }  // namespace detail
 
@@ -102,7 +125,11 @@ public:
         template <typename... TDeps>
         BindingBuilder& FromNew() {
             _binding.create = [](Container& c) -> Owned {
-                auto* object = new TConcrete(detail::Resolver<TDeps>::get(c)...);
+                // A braced list resolves the dependencies left to right, so they are made
+                // in the order the constructor takes them (call arguments have no order).
+                std::tuple<typename detail::Arg<TDeps>::type...> deps{detail::Resolver<TDeps>::get(c)...};
+                auto* object = std::apply([](auto&&... d) { return new TConcrete(std::forward<decltype(d)>(d)...); },
+                                          std::move(deps));
                 return Owned{object, [](void* p) { delete static_cast<TConcrete*>(p); }};
             };
             return *this;
@@ -212,6 +239,12 @@ public:
     // Creates the eager singletons, then runs the initialise hooks.
     void Build();
     bool Built() const { return _built; }
+    // Concrete type names of the objects made here so far, in the order they were made.
+    std::vector<std::string> CreationOrder() const {
+        std::vector<std::string> names;
+        for (const Binding* b : _creationOrder) names.push_back(b->concreteName);
+        return names;
+    }
     void Tick();
     // Runs the dispose hooks once, newest object first.
     void Dispose();
@@ -280,5 +313,11 @@ std::vector<T*> Resolver<All<T>>::get(Container& c) {
     return c.ResolveAll<T>();
 }
 }  // namespace detail
+
+template <typename T>
+T& Lazy<T>::Get() const {
+    if (!_instance) _instance = &_container->Resolve<T>();
+    return *_instance;
+}
 
 }  // namespace platform::di

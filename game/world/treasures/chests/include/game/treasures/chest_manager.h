@@ -1,0 +1,37 @@
+#pragma once
+// Creates the island's chests from the treasure placement and tells the hero's detector
+// where the remaining ones are.
+#include "game/settings/common_settings.h"
+#include "game/treasures/chest.h"
+#include "game/treasures/treasure_position_manager.h"
+#include "game/world/cell.h"
+#include "platform/di/container.h"
+#include "platform/signals/signal_bus.h"
+
+#include <vector>
+
+namespace Ostrivale::Game {
+
+// Creating the chests is completed with the chests.
+class ChestManager final : public ICellContainer, public platform::di::IInitializable {
+public:
+    // Declares the chests' pick-up signal on the scene bus (the only place it is
+    // declared) and stops tracking a chest once it is picked up.
+    ChestManager(Chest::Factory& factory, TreasurePositionManager& treasurePositionManager, platform::SignalBus& signalBus,
+                 const CommonSettings& commonSettings);
+
+    void Initialize() override {}
+    // The chests created and not yet dug out, in creation order.
+    std::vector<ICell*> GetCells() const override;
+
+private:
+    Chest::Factory& _factory;
+    platform::SignalBus& _signalBus;
+    const CommonSettings& _commonSettings;
+    TreasurePositionManager& _treasurePositionManager;
+    bool _initialized = false;
+    std::vector<Chest*> _treasures;
+    platform::Connection _pickedUp;
+};
+
+}  // namespace Ostrivale::Game

@@ -1,0 +1,21 @@
+#include "game/treasures/chest_manager.h"
+
+#include "game/signals/scene_signals.h"
+
+#include <algorithm>
+
+namespace Ostrivale::Game {
+
+ChestManager::ChestManager(Chest::Factory& factory, TreasurePositionManager& treasurePositionManager,
+                           platform::SignalBus& signalBus, const CommonSettings& commonSettings)
+    : _factory(factory), _signalBus(signalBus), _commonSettings(commonSettings), _treasurePositionManager(treasurePositionManager) {
+    _signalBus.DeclareSignal<Signals::SignalChestWasPickedUp>();
+    _pickedUp = _signalBus.Subscribe<Signals::SignalChestWasPickedUp>(
+        [this](const Signals::SignalChestWasPickedUp& signal) { std::erase(_treasures, signal.Chest); });
+}
+
+std::vector<ICell*> ChestManager::GetCells() const {
+    return std::vector<ICell*>(_treasures.begin(), _treasures.end());
+}
+
+}  // namespace Ostrivale::Game

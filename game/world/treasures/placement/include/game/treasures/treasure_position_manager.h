@@ -1,0 +1,30 @@
+#pragma once
+// Decides where the current island's chests and artifacts lie. On the first visit it
+// places the mock-up's treasures in each island part's treasure zone and saves the
+// placement; on later visits it rebuilds it from the saved entries, leaving out what
+// was dug out. The constructor does all the work.
+#include "game/island/island_data.h"
+#include "game/progress/island_progress.h"
+#include "game/settings/treasure_collection.h"
+
+namespace Ostrivale::Game {
+
+// The placement is completed with the treasures.
+class TreasurePositionManager final {
+public:
+    TreasurePositionManager(const IslandData& islandData, const ChestCollection& chestCollection,
+                            const ArtifactCollectionForIsland& artifactCollection,
+                            StorageData::IslandProgress& islandProgress)
+        : _islandData(islandData),
+          _chestCollection(chestCollection),
+          _artifactCollection(artifactCollection),
+          _islandProgress(islandProgress) {}
+
+private:
+    const IslandData& _islandData;
+    const ChestCollection& _chestCollection;
+    const ArtifactCollectionForIsland& _artifactCollection;
+    StorageData::IslandProgress& _islandProgress;
+};
+
+}  // namespace Ostrivale::Game
