@@ -1,5 +1,8 @@
 #include "presentation.h"
 
+#include "game/services/camera_controller.h"
+#include "platform/camera/camera.h"
+#include "platform/di/container.h"
 #include "platform/render/display.h"
 #include "platform/render/render_module.h"
 #include "platform/runtime/engine.h"
@@ -8,6 +11,24 @@
 #include <cstdio>
 
 namespace app {
+namespace {
+
+// The game scene's current camera (the hero's), once the scene has one. The holder keeps
+// a plain pointer, so it is taken only while that camera is still one of the scene's.
+platform::Camera* gameCamera(platform::Engine& engine) {
+    platform::Scene* scene = engine.ActiveScene();
+    platform::di::Container* container = scene ? scene->Container() : nullptr;
+    using Getter = Ostrivale::Game::Other::ICurrentCameraGetter;
+    if (!container || !container->HasBinding<Getter>()) return nullptr;
+    const Getter* getter = container->TryResolve<Getter>();
+    platform::Camera* current = getter ? getter->Current() : nullptr;
+    if (!current) return nullptr;
+    for (platform::Camera* camera : scene->FindObjectsOfType<platform::Camera>(true))
+        if (camera == current) return camera;
+    return nullptr;
+}
+
+}  // namespace
 
 std::unique_ptr<Presentation> Presentation::Attach(platform::Engine& engine, const Options& options) {
     platform::render::DisplayOptions display;
@@ -20,6 +41,7 @@ std::unique_ptr<Presentation> Presentation::Attach(platform::Engine& engine, con
         return nullptr;
     }
     auto& renderer = engine.AddModule<platform::render::RenderModule>(engine, std::move(opened));
+    renderer.SetCameraSource([&engine] { return gameCamera(engine); });
     // --frames N draws frames 0 .. N-1; the screenshot is the last of them.
     if (!options.screenshot.empty() && options.frames > 0) renderer.CaptureFrame(static_cast<std::uint64_t>(options.frames - 1));
     return std::unique_ptr<Presentation>(new Presentation(renderer, options));

@@ -94,7 +94,7 @@ void RenderModule::drawFrame() {
     glDepthMask(GL_TRUE);
     glClearColor(p.atmosphere.skyHorizon.r, p.atmosphere.skyHorizon.g, p.atmosphere.skyHorizon.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    p.scene.DrawSky(view, p.atmosphere);
+    p.scene.DrawSky(p.atmosphere);
     p.scene.Draw(scenes, view, p.atmosphere, p.target);
     p.particles.Draw(scenes, view);
     if (const ui::UiModule* ui = _engine.Module<ui::UiModule>()) p.ui.Draw(*ui, view);

@@ -12,8 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <string_view>
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace platform::render {
 namespace {
@@ -22,6 +23,7 @@ using shapes::ShaderNames::Ground;
 using shapes::ShaderNames::Unlit;
 using shapes::ShaderNames::Water;
 
+constexpr float CullMargin = 0.5f;
 const Color DefaultHighlight{1.0f, 1.0f, 1.0f, 1.0f};
 const Color DefaultShadow{0.62f, 0.62f, 0.75f, 1.0f};
 
@@ -48,16 +50,17 @@ bool sameName(std::string_view a, std::string_view b) {
            });
 }
 
-// Which program and options draw a renderer. Shader names are matched without regard to
-// case, and a material that carries colour layers is ground whatever its shader says.
-enum class Look { Toon, Ground, Unlit, Water };
+using Look = MaterialLook;
 
+// Shader names are matched without regard to case, and a material that carries colour
+// layers is ground whatever its shader says.
 Look lookOf(const MeshRenderer& r) {
+    static const std::string firstLayerColor = shapes::GroundColorProperty(1);
     const MaterialPtr& m = r.SharedMaterial();
     if (!m) return Look::Toon;
     if (sameName(m->Shader(), Water)) return Look::Water;
     if (sameName(m->Shader(), Unlit)) return Look::Unlit;
-    if (sameName(m->Shader(), Ground) || m->HasColor(shapes::GroundColorProperty(1))) return Look::Ground;
+    if (sameName(m->Shader(), Ground) || m->HasColor(firstLayerColor)) return Look::Ground;
     return Look::Toon;
 }
 
@@ -83,7 +86,7 @@ bool ScenePass::Init() {
     return true;
 }
 
-void ScenePass::DrawSky(const FrameView& view, const Atmosphere& atmosphere) {
+void ScenePass::DrawSky(const Atmosphere& atmosphere) {
     const Color& top = atmosphere.skyTop;
     const Color& low = atmosphere.skyHorizon;
     // Two triangles covering clip space, coloured from the horizon up.
@@ -99,7 +102,6 @@ void ScenePass::DrawSky(const FrameView& view, const Atmosphere& atmosphere) {
     _sky.Set("uViewProjection", Matrix4(1.0f));
     _sky.Set("uRound", 0);
     _skyBuffer->DrawTriangles(v, 6);
-    (void)view;
 }
 
 void ScenePass::collect(const std::vector<Scene*>& scenes, const FrameView& view) {
@@ -116,16 +118,18 @@ void ScenePass::collect(const std::vector<Scene*>& scenes, const FrameView& view
             const Bounds& b = mesh.GetBounds();
             const Vector3 center = Vector3(model * Vector4(b.center, 1.0f));
             const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
-            // Bounds a consumer never set are zero: keep such meshes rather than guess.
+            // Bounds a consumer never set are zero: keep such meshes rather than guess. The
+            // margin covers bounds a little behind a mesh being dug.
             const bool hasBounds = b.extents != Vector3(0.0f);
-            if (hasBounds && !sphereVisible(planes, center, glm::length(b.extents) * scale)) {
+            if (hasBounds && !sphereVisible(planes, center, glm::length(b.extents) * scale + CullMargin)) {
                 ++_stats.culled;
                 continue;
             }
             const gl::GpuMesh* gpu = _meshes.Get(filter->SharedMesh(), view.frame);
             if (!gpu) continue;
-            Item item{renderer, gpu, model, glm::distance(center, view.cameraPosition), Item::Kind::Opaque};
-            if (lookOf(*renderer) == Look::Water)
+            const Look look = lookOf(*renderer);
+            Item item{renderer, gpu, model, glm::distance(center, view.cameraPosition), look, Item::Kind::Opaque};
+            if (look == Look::Water)
                 item.kind = Item::Kind::Water;
             else if (renderer->GetColor("_Color").a < 0.999f)
                 item.kind = Item::Kind::Transparent;
@@ -171,7 +175,7 @@ void ScenePass::drawShadows(const FrameView& view) {
     for (const Item& item : _items) {
         // Ground only receives: its gentle relief casts next to nothing, and its vertices
         // are most of the frame's.
-        if (item.kind != Item::Kind::Opaque || lookOf(*item.renderer) == Look::Ground) continue;
+        if (item.kind != Item::Kind::Opaque || item.look == Look::Ground) continue;
         _depth.Set("uModel", item.model);
         glBindVertexArray(item.mesh->vertexArray);
         glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -179,8 +183,7 @@ void ScenePass::drawShadows(const FrameView& view) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void ScenePass::setMaterialUniforms(const MeshRenderer& r) {
-    const Look look = lookOf(r);
+void ScenePass::setMaterialUniforms(const MeshRenderer& r, MaterialLook look) {
     _lit.Set("uColor", r.GetColor("_Color"));
     _lit.Set("uHColor", r.GetColor("_HColor", DefaultHighlight));
     _lit.Set("uSColor", r.GetColor("_SColor", DefaultShadow));
@@ -219,7 +222,7 @@ void ScenePass::drawLit(const Item& item) {
     // Renderers that share a material without overrides share its uniforms: set them
     // only when the material changes (software GL pays for every uniform change).
     const Material* shared = r.PropertyBlock().Empty() ? r.SharedMaterial().get() : nullptr;
-    if (!shared || shared != _boundMaterial) setMaterialUniforms(r);
+    if (!shared || shared != _boundMaterial) setMaterialUniforms(r, item.look);
     _boundMaterial = shared;
     glBindVertexArray(item.mesh->vertexArray);
     glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -268,7 +271,7 @@ void ScenePass::drawProjections(const std::vector<Scene*>& scenes, const FrameVi
             // Only the ground near the projector's reach receives it.
             const float reach = std::sqrt(w * w + h * h) + projector->FarClipPlane();
             for (const Item& item : _items) {
-                if (item.kind != Item::Kind::Opaque || lookOf(*item.renderer) != Look::Ground) continue;
+                if (item.kind != Item::Kind::Opaque || item.look != Look::Ground) continue;
                 const Vector3 center(item.model[3]);
                 if (glm::distance(center, t.Position()) > reach + 2.0f) continue;
                 _projected.Set("uModel", item.model);

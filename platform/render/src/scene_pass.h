@@ -20,6 +20,9 @@ class MeshFilter;
 
 namespace platform::render {
 
+// Which program and options draw a renderer (from its material's shader name).
+enum class MaterialLook { Toon, Ground, Unlit, Water };
+
 struct ScenePassStats {
     int drawn = 0;
     int culled = 0;
@@ -31,7 +34,7 @@ public:
     // Builds the programs; false when a shader does not compile (logged).
     bool Init();
 
-    void DrawSky(const FrameView& view, const Atmosphere& atmosphere);
+    void DrawSky(const Atmosphere& atmosphere);
     // Draws into `target` (bound again after the sun's depth map is made).
     void Draw(const std::vector<Scene*>& scenes, const FrameView& view, const Atmosphere& atmosphere, const gl::RenderTarget& target);
 
@@ -44,6 +47,7 @@ private:
         const gl::GpuMesh* mesh;
         Matrix4 model;
         float distance;
+        MaterialLook look;
         enum class Kind { Opaque, Water, Transparent } kind;
     };
 
@@ -52,7 +56,7 @@ private:
     void drawShadows(const FrameView& view);
     void drawProjections(const std::vector<Scene*>& scenes, const FrameView& view);
     void drawLit(const Item& item);
-    void setMaterialUniforms(const MeshRenderer& renderer);
+    void setMaterialUniforms(const MeshRenderer& renderer, MaterialLook look);
     void drawWater(const Item& item);
 
     gl::ShaderProgram _lit;
