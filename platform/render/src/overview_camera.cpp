@@ -15,7 +15,7 @@ namespace platform::render {
 namespace {
 
 constexpr float FieldOfView = 45.0f;
-constexpr float Pitch = 50.0f;   // degrees below the horizon
+constexpr float Pitch = 40.0f;   // degrees below the horizon: low enough to show the ground's sides
 
 bool isWater(const MeshRenderer& r) {
     const MaterialPtr& m = r.SharedMaterial();

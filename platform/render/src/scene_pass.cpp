@@ -4,6 +4,7 @@
 #include "platform/mesh/mesh_filter.h"
 #include "platform/mesh/mesh_renderer.h"
 #include "platform/scene/scene.h"
+#include "platform/shapes/stand_in_models.h"
 #include "platform/shapes/stock_materials.h"
 #include "shader_sources.h"
 
@@ -78,6 +79,7 @@ bool ScenePass::Init() {
     if (!_sky.Build("sky", shaders::ColorVertex, shaders::ColorFragment)) return false;
     if (!_projected.Build("projector", shaders::ProjectedVertex, shaders::ProjectedFragment)) return false;
     _shadows = _depth.Build("sun depth", shaders::ShadowVertex, shaders::ShadowFragment) && _shadowMap.Init();
+    _seaPlane = std::make_shared<const Mesh>(shapes::WaterTileMesh());
     _skyBuffer = std::make_unique<gl::StreamBuffer>(
         std::initializer_list<gl::VertexAttribute>{{0, 3, offsetof(SkyVertex, position)},
                                                    {1, 4, offsetof(SkyVertex, color)},
@@ -228,6 +230,24 @@ void ScenePass::drawLit(const Item& item) {
     glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
+void ScenePass::drawSea(const Item& firstTile, const FrameView& view) {
+    // The water tiles end a few tiles past the island; an opaque sea of the same look,
+    // a little below them and following the camera, carries the water to the horizon.
+    constexpr float SeaSize = 4000.0f;
+    const gl::GpuMesh* plane = _meshes.Get(_seaPlane, view.frame);
+    if (!plane) return;
+    Item sea = firstTile;
+    sea.mesh = plane;
+    const float height = firstTile.model[3].y - 0.1f;
+    sea.model = glm::translate(Matrix4(1.0f), Vector3(view.cameraPosition.x, height, view.cameraPosition.z)) *
+                glm::scale(Matrix4(1.0f), Vector3(SeaSize, 1.0f, SeaSize));
+    glDisable(GL_BLEND);
+    _water.Set("uOpaque", 1);
+    drawWater(sea);
+    _water.Set("uOpaque", 0);
+    glEnable(GL_BLEND);
+}
+
 void ScenePass::drawWater(const Item& item) {
     const MeshRenderer& r = *item.renderer;
     _water.Set("uModel", item.model);
@@ -313,6 +333,8 @@ void ScenePass::Draw(const std::vector<Scene*>& scenes, const FrameView& view, c
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     setFrameUniforms(_water, view, atmosphere);
+    _water.Set("uOpaque", 0);
+    if (it != _items.end() && it->kind == Item::Kind::Water) drawSea(*it, view);
     for (; it != _items.end() && it->kind == Item::Kind::Water; ++it) drawWater(*it);
 
     setFrameUniforms(_lit, view, atmosphere);

@@ -13,6 +13,7 @@
 
 namespace platform {
 class Material;
+class Mesh;
 class Scene;
 class MeshRenderer;
 class MeshFilter;
@@ -58,6 +59,7 @@ private:
     void drawLit(const Item& item);
     void setMaterialUniforms(const MeshRenderer& renderer, MaterialLook look);
     void drawWater(const Item& item);
+    void drawSea(const Item& firstTile, const FrameView& view);
 
     gl::ShaderProgram _lit;
     gl::ShaderProgram _water;
@@ -68,6 +70,7 @@ private:
     gl::ShaderProgram _sky;
     std::unique_ptr<gl::StreamBuffer> _skyBuffer;
     gl::MeshCache _meshes;
+    std::shared_ptr<const Mesh> _seaPlane;
     std::vector<Item> _items;
     const Material* _boundMaterial = nullptr;   // whose uniforms the lit program holds
     ScenePassStats _stats;

@@ -211,6 +211,7 @@ in vec3 vNormal;
 uniform vec4 uColor;
 uniform vec4 uDeepColor;
 uniform vec4 uFoamColor;
+uniform int uOpaque;
 uniform float uTime;
 uniform vec3 uLightDir;
 uniform vec3 uCameraPos;
@@ -248,7 +249,7 @@ void main() {
     float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
     float alpha = clamp(base.a + fresnel * 0.2 + foam * 0.3, 0.0, 1.0);
     float fog = smoothstep(uFogRange.x, uFogRange.y, distance(uCameraPos, vWorldPos));
-    fragColor = vec4(mix(color, uFogColor, fog), mix(alpha, 1.0, fog));
+    fragColor = vec4(mix(color, uFogColor, fog), uOpaque != 0 ? 1.0 : mix(alpha, 1.0, fog));
 }
 )";
 
