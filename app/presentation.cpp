@@ -37,7 +37,7 @@ std::unique_ptr<Presentation> Presentation::Attach(platform::Engine& engine, con
     display.offscreen = options.offscreen;
     auto opened = platform::render::Display::Open(display);
     if (!opened) {
-        std::fprintf(stderr, "ostrivale: no display to draw on; --offscreen draws without one, --headless does not draw\n");
+        std::fprintf(stderr, "ostrivale: nothing to draw on (see above); --headless runs the game without drawing\n");
         return nullptr;
     }
     auto& renderer = engine.AddModule<platform::render::RenderModule>(engine, std::move(opened));

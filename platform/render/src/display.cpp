@@ -32,8 +32,12 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     auto impl = std::make_unique<Impl>();
     const char* driver = SDL_GetCurrentVideoDriver();
     impl->offscreen = driver != nullptr && std::string_view(driver) == "offscreen";
-    // SDL falls back to its off-screen driver when no window system answers.
-    if (impl->offscreen && !options.offscreen) Log::Info("display: no window system found; drawing off-screen");
+    // SDL falls back to its off-screen driver when no window system answers. A window was
+    // asked for, so that is no display, unless SDL_VIDEODRIVER named the driver on purpose.
+    if (impl->offscreen && !options.offscreen && !SDL_getenv("SDL_VIDEODRIVER")) {
+        Log::Error("ERROR#display: no window system to open a window on; --offscreen draws without one");
+        return nullptr;
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
