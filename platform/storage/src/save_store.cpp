@@ -5,6 +5,8 @@
 
 #include <simdjson.h>
 
+#include <charconv>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -19,30 +21,47 @@ namespace {
 
 constexpr std::size_t kMaxFileNameLength = 200;
 
-// A save file is one JSON object of string values: keys never become paths. A value may
-// be tens of megabytes (a dug island), so the file is read and written by streaming,
-// never through a document tree. Later keys replace earlier ones of the same name.
+// A save file holds named text values, each stored as its bytes behind their lengths, so
+// keys never become paths and a value of tens of megabytes (a dug island) is read and
+// written with one copy, never parsed or escaped:
+//
+//   OVSAVE 1\n
+//   <key length> <value length>\n<key><value>\n     (once per key)
+//
+// Anything else, a length past the end of the file included, is a damaged file.
+constexpr std::string_view kMagic = "OVSAVE 1\n";
 using Values = std::vector<std::pair<std::string, std::string>>;
 
-StorageResult<Values> decodeFile(const std::string& content, const std::filesystem::path& path) {
+bool readLength(std::string_view& rest, char terminator, size_t& out) {
+    const size_t end = rest.find(terminator);
+    if (end == std::string_view::npos || end == 0 || end > 19) return false;
+    const auto [ptr, ec] = std::from_chars(rest.data(), rest.data() + end, out);
+    if (ec != std::errc{} || ptr != rest.data() + end) return false;
+    rest.remove_prefix(end + 1);
+    return true;
+}
+
+StorageResult<Values> decodeFile(std::string_view content, const std::filesystem::path& path) {
     const StorageError corrupt{StorageErrorCode::Corrupt, fmt::format("{} is not a save file", path.string())};
-    simdjson::ondemand::parser parser;
-    const simdjson::padded_string padded(content);
-    simdjson::ondemand::document doc;
-    simdjson::ondemand::object object;
-    if (parser.iterate(padded).get(doc) || doc.get_object().get(object)) return corrupt;
+    if (content.substr(0, kMagic.size()) != kMagic) return corrupt;
+    std::string_view rest = content.substr(kMagic.size());
     Values values;
-    for (auto field : object) {
-        std::string_view key, value;
-        if (field.unescaped_key().get(key) || field.value().get_string().get(value)) return corrupt;
+    while (!rest.empty()) {
+        size_t keyLength = 0, valueLength = 0;
+        if (!readLength(rest, ' ', keyLength) || !readLength(rest, '\n', valueLength)) return corrupt;
+        // Checked against what is left before anything is copied.
+        if (keyLength > rest.size() || valueLength > rest.size() - keyLength || rest.size() - keyLength - valueLength < 1)
+            return corrupt;
+        if (rest[keyLength + valueLength] != '\n') return corrupt;
+        std::string key(rest.substr(0, keyLength));
+        std::string value(rest.substr(keyLength, valueLength));
+        rest.remove_prefix(keyLength + valueLength + 1);
         auto same = std::find_if(values.begin(), values.end(), [&](const auto& kv) { return kv.first == key; });
         if (same != values.end())
-            same->second = std::string(value);
+            same->second = std::move(value);
         else
-            values.emplace_back(std::string(key), std::string(value));
+            values.emplace_back(std::move(key), std::move(value));
     }
-    const char* trailing = nullptr;
-    if (doc.current_location().get(trailing) == simdjson::SUCCESS) return corrupt;   // text after the object
     return values;
 }
 
@@ -52,40 +71,18 @@ StorageResult<Values> readFile(const std::filesystem::path& path) {
     return decodeFile(content.Value(), path);
 }
 
-void appendEscaped(std::string& out, std::string_view text) {
-    out += '"';
-    size_t plainFrom = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c != '"' && c != '\\' && c >= 0x20) continue;
-        out.append(text, plainFrom, i - plainFrom);
-        plainFrom = i + 1;
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            default: out += fmt::format("\\u{:04x}", c);
-        }
-    }
-    out.append(text, plainFrom, std::string_view::npos);
-    out += '"';
-}
-
 std::string encodeFile(const Values& values) {
-    size_t size = 2;
-    for (const auto& [key, value] : values) size += key.size() + value.size() + 8;
+    size_t size = kMagic.size();
+    for (const auto& [key, value] : values) size += key.size() + value.size() + 48;
     std::string out;
-    out.reserve(size + size / 16);
-    out += '{';
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i) out += ',';
-        appendEscaped(out, values[i].first);
-        out += ':';
-        appendEscaped(out, values[i].second);
+    out.reserve(size);
+    out += kMagic;
+    for (const auto& [key, value] : values) {
+        out += fmt::format("{} {}\n", key.size(), value.size());
+        out += key;
+        out += value;
+        out += '\n';
     }
-    out += '}';
     return out;
 }
 

@@ -121,6 +121,14 @@ struct UnreadableCase {
     std::string fileBytes;
 };
 
+// The bytes of a save-store file that holds `value` under `key`.
+std::string StoreFileWith(std::string_view key, std::string_view value) {
+    TempDirectory directory;
+    platform::SaveStore store(directory.Path());
+    if (!store.Save(progressFile, key, value)) return {};
+    return platform::ReadWholeFile(directory.Path() / progressFile).Value();
+}
+
 class UnreadableSave : public SavingTest, public testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadableSave, IsKeptAsideAndTheGameStartsFreshWithoutSavingOverIt) {
@@ -140,13 +148,14 @@ TEST_P(UnreadableSave, IsKeptAsideAndTheGameStartsFreshWithoutSavingOverIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnreadableSave,
-    testing::Values(UnreadableCase{"NotJson", std::string("\x00\x01garbage", 9)},
+    testing::Values(UnreadableCase{"NotASaveFile", std::string("\x00\x01garbage", 9)},
                     UnreadableCase{"Empty", ""},
-                    UnreadableCase{"NoProgressKey", R"({"other":"x"})"},
-                    UnreadableCase{"ValueNotAProgress", R"({"player_progress_v1":"[1,2,3]"})"},
-                    UnreadableCase{"ValueCutShort", R"({"player_progress_v1":"{\"_inventoryProgress\":{\"_shov"})"},
+                    UnreadableCase{"NoProgressKey", StoreFileWith("other", "x")},
+                    UnreadableCase{"ValueNotAProgress", StoreFileWith(progressFile, "[1,2,3]")},
+                    UnreadableCase{"ValueCutShort", StoreFileWith(progressFile, R"({"_inventoryProgress":{"_shov)")},
                     UnreadableCase{"BrokenDictionary",
-                                   R"({"player_progress_v1":"{\"_storedBoosterData\":{\"_dicBoosterTagToLaunchCounter\":{\"keys\":[1],\"values\":[]}}}"})"}),
+                                   StoreFileWith(progressFile,
+                                                 R"({"_storedBoosterData":{"_dicBoosterTagToLaunchCounter":{"keys":[1],"values":[]}}})")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
