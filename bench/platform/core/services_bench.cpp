@@ -39,25 +39,26 @@ struct WalletView {
     SignalBus& bus;
 };
 
-void bindProject(Container& project) {
-    project.Bind<Settings>();
-    project.Bind<Progress>().FromNew<Settings>();
-    project.Bind<SignalBus>();
-}
+// The project and scene containers with the graph bound and built.
+struct BuiltGraph {
+    Container project;
+    Container scene{&project, "scene"};
 
-void bindScene(Container& scene) {
-    scene.Bind<Wallet>().As<IWallet>().FromNew<Progress, SignalBus>();
-    scene.Bind<WalletView>().FromNew<IWallet, SignalBus>();
-}
+    BuiltGraph() {
+        project.Bind<Settings>();
+        project.Bind<Progress>().FromNew<Settings>();
+        project.Bind<SignalBus>();
+        project.Build();
+        scene.Bind<Wallet>().As<IWallet>().FromNew<Progress, SignalBus>();
+        scene.Bind<WalletView>().FromNew<IWallet, SignalBus>();
+        scene.Build();
+    }
+};
 
 // Five lookups per iteration, three of them answered by the parent.
 void BM_DiResolveFromSceneContainer(benchmark::State& state) {
-    Container project;
-    bindProject(project);
-    project.Build();
-    Container scene(&project, "scene");
-    bindScene(scene);
-    scene.Build();
+    BuiltGraph graph;
+    Container& scene = graph.scene;
     for (auto _ : state) {
         benchmark::DoNotOptimize(&scene.Resolve<WalletView>());
         benchmark::DoNotOptimize(&scene.Resolve<IWallet>());
@@ -73,15 +74,10 @@ BENCHMARK(BM_DiResolveFromSceneContainer);
 // What a scene load pays: bind, build (create in dependency order) and dispose the graph.
 void BM_DiBindAndBuildSmallGraph(benchmark::State& state) {
     for (auto _ : state) {
-        Container project;
-        bindProject(project);
-        project.Build();
-        Container scene(&project, "scene");
-        bindScene(scene);
-        scene.Build();
-        benchmark::DoNotOptimize(scene.Resolve<WalletView>().wallet.Coins());
-        scene.Dispose();
-        project.Dispose();
+        BuiltGraph graph;
+        benchmark::DoNotOptimize(graph.scene.Resolve<WalletView>().wallet.Coins());
+        graph.scene.Dispose();
+        graph.project.Dispose();
     }
 }
 BENCHMARK(BM_DiBindAndBuildSmallGraph);
