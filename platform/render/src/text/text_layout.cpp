@@ -6,15 +6,15 @@ namespace platform::render::text {
 namespace {
 
 // One glyph or inline sprite with its style, before lines are known.
-struct Piece {
+struct Token {
     char32_t codepoint = 0;
     int sprite = -1;
     const TextStyle* style = nullptr;
-    float advance = 0.0f;   // text units, kerning with the previous piece included
+    float advance = 0.0f;   // text units, kerning with the previous token included
 };
 
 struct Line {
-    size_t begin = 0, end = 0;   // pieces [begin, end)
+    size_t begin = 0, end = 0;   // tokens [begin, end)
     float width = 0.0f;
     float maxSize = 0.0f;
 };
@@ -27,33 +27,33 @@ Vector2 anchorShare(ui::TextAnchor a) {
     return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
 }
 
-std::vector<Piece> piecesOf(Font& font, const std::vector<TextRun>& runs) {
-    std::vector<Piece> pieces;
+std::vector<Token> tokensOf(Font& font, const std::vector<TextRun>& runs) {
+    std::vector<Token> tokens;
     char32_t previous = 0;
     for (const TextRun& run : runs) {
         const float s = scaleOf(run.style);
         if (run.sprite >= 0) {
-            pieces.push_back(Piece{0, run.sprite, &run.style, run.style.size * 1.05f});
+            tokens.push_back(Token{0, run.sprite, &run.style, run.style.size * 1.05f});
             previous = 0;
             continue;
         }
         for (char32_t cp : DecodeUtf8(run.text)) {
             if (cp == U'\r') continue;
-            Piece p{cp, -1, &run.style, 0.0f};
+            Token p{cp, -1, &run.style, 0.0f};
             if (cp != U'\n') {
                 const float kern = previous ? font.Kerning(previous, cp) : 0.0f;
                 p.advance = (font.GetGlyph(cp).advance + kern) * s;
                 // Faux bold draws the glyph twice, a little apart.
                 if (run.style.bold) p.advance += run.style.size * 0.04f;
             }
-            pieces.push_back(p);
+            tokens.push_back(p);
             previous = cp == U'\n' ? 0 : cp;
         }
     }
-    return pieces;
+    return tokens;
 }
 
-std::vector<Line> breakLines(const std::vector<Piece>& pieces, float maxWidth, bool wrap, float baseSize) {
+std::vector<Line> breakLines(const std::vector<Token>& tokens, float maxWidth, bool wrap, float baseSize) {
     std::vector<Line> lines;
     Line line;
     size_t lastSpace = SIZE_MAX;
@@ -62,17 +62,17 @@ std::vector<Line> breakLines(const std::vector<Piece>& pieces, float maxWidth, b
         line.width = 0.0f;
         line.maxSize = 0.0f;
         for (size_t i = line.begin; i < line.end; ++i) {
-            line.width += pieces[i].advance;
-            line.maxSize = std::max(line.maxSize, pieces[i].style->size);
+            line.width += tokens[i].advance;
+            line.maxSize = std::max(line.maxSize, tokens[i].style->size);
         }
-        if (line.maxSize == 0.0f) line.maxSize = next < pieces.size() ? pieces[next].style->size : baseSize;
+        if (line.maxSize == 0.0f) line.maxSize = next < tokens.size() ? tokens[next].style->size : baseSize;
         lines.push_back(line);
         line = Line{next, next};
         lastSpace = SIZE_MAX;
     };
     float width = 0.0f;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const Piece& p = pieces[i];
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const Token& p = tokens[i];
         if (p.codepoint == U'\n') {
             finish(i, i + 1);
             width = 0.0f;
@@ -85,10 +85,10 @@ std::vector<Line> breakLines(const std::vector<Piece>& pieces, float maxWidth, b
             const size_t breakAt = lastSpace != SIZE_MAX ? lastSpace : i;
             finish(breakAt, lastSpace != SIZE_MAX ? breakAt + 1 : breakAt);
             width = 0.0f;
-            for (size_t k = line.begin; k <= i; ++k) width += pieces[k].advance;
+            for (size_t k = line.begin; k <= i; ++k) width += tokens[k].advance;
         }
     }
-    finish(pieces.size(), pieces.size());
+    finish(tokens.size(), tokens.size());
     return lines;
 }
 
@@ -96,9 +96,9 @@ std::vector<Line> breakLines(const std::vector<Piece>& pieces, float maxWidth, b
 
 TextBlock LayoutText(Font& font, const std::vector<TextRun>& runs, const ui::Rect& box, ui::TextAnchor alignment, bool wrap) {
     TextBlock block;
-    const std::vector<Piece> pieces = piecesOf(font, runs);
+    const std::vector<Token> tokens = tokensOf(font, runs);
     const float baseSize = runs.empty() ? 14.0f : runs.front().style.size;
-    const std::vector<Line> lines = breakLines(pieces, box.Width(), wrap, baseSize);
+    const std::vector<Line> lines = breakLines(tokens, box.Width(), wrap, baseSize);
     const float lineFactor = font.LineHeight() / Font::BaseSize;
     float height = 0.0f, widest = 0.0f;
     for (const Line& l : lines) {
@@ -114,7 +114,7 @@ TextBlock LayoutText(Font& font, const std::vector<TextRun>& runs, const ui::Rec
         const float baseline = top - font.Ascent() / Font::BaseSize * l.maxSize;
         float x = box.min.x + share.x * (box.Width() - l.width);
         for (size_t i = l.begin; i < l.end; ++i) {
-            const Piece& p = pieces[i];
+            const Token& p = tokens[i];
             const TextStyle& style = *p.style;
             if (p.sprite >= 0) {
                 const float size = style.size;
