@@ -9,19 +9,19 @@ SceneObject& CreateCanvas(Scene& scene, std::string name, RenderMode mode) {
     return object;
 }
 
-RectTransform& Place(SceneObject& element, const RectSpec& spec) {
+RectTransform& Place(SceneObject& element, const RectSpec& place) {
     RectTransform* rt = element.GetComponent<RectTransform>();
     if (!rt) rt = &element.AddComponent<RectTransform>();
-    rt->SetAnchors(spec.anchorMin, spec.anchorMax);
-    rt->SetPivot(spec.pivot);
-    rt->SetSizeDelta(spec.size);
-    rt->SetAnchoredPosition(spec.position);
+    rt->SetAnchors(place.anchorMin, place.anchorMax);
+    rt->SetPivot(place.pivot);
+    rt->SetSizeDelta(place.size);
+    rt->SetAnchoredPosition(place.position);
     return *rt;
 }
 
-SceneObject& CreateElement(SceneObject& parent, std::string name, const RectSpec& spec) {
+SceneObject& CreateElement(SceneObject& parent, std::string name, const RectSpec& place) {
     SceneObject& child = parent.CreateChild(std::move(name));
-    Place(child, spec);
+    Place(child, place);
     return child;
 }
 

@@ -25,8 +25,8 @@ struct ButtonScene {
     SceneObject& back = element(canvas, "Back", RectSpec::Fill(), "back");
     SceneObject& button = element(canvas, "Button", RectSpec{}, "button");
 
-    SceneObject& element(SceneObject& parent, const char* name, const RectSpec& spec, const char* tag) {
-        SceneObject& o = CreateElement(parent, name, spec);
+    SceneObject& element(SceneObject& parent, const char* name, const RectSpec& place, const char* tag) {
+        SceneObject& o = CreateElement(parent, name, place);
         AddImage(o, name);
         o.AddComponent<PressRecorder>(journal, tag);
         return o;

@@ -26,7 +26,7 @@ struct LayoutFixture : ::testing::Test {
 
 struct PlacementCase {
     const char* name;
-    RectSpec spec;
+    RectSpec place;
     Rect screen;   // x, y from the top-left; width, height
 };
 
@@ -42,7 +42,7 @@ TEST_F(LayoutFixture, AnchorsPivotAndPositionPlaceAnElementOnTheScreen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        expectRect(screenRectOf(CreateElement(canvas, c.name, c.spec)), c.screen);
+        expectRect(screenRectOf(CreateElement(canvas, c.name, c.place)), c.screen);
     }
 }
 

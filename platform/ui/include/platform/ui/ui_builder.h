@@ -28,9 +28,9 @@ struct RectSpec {
 
 // A root object with a canvas and its rect.
 SceneObject& CreateCanvas(Scene& scene, std::string name, RenderMode mode = RenderMode::ScreenSpace);
-// A child with a rect placed by `spec`.
-SceneObject& CreateElement(SceneObject& parent, std::string name, const RectSpec& spec = {});
-RectTransform& Place(SceneObject& element, const RectSpec& spec);
+// A child with a rect placed by `place`.
+SceneObject& CreateElement(SceneObject& parent, std::string name, const RectSpec& place = {});
+RectTransform& Place(SceneObject& element, const RectSpec& place);
 Image& AddImage(SceneObject& element, std::string spriteId, Color color = {});
 Text& AddText(SceneObject& element, std::string text, int fontSize = 14, TextAnchor alignment = TextAnchor::MiddleCenter);
 
