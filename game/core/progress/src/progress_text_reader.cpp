@@ -4,17 +4,17 @@
 // could not reach (and none can crash the reader).
 #include "game/progress/progress_text.h"
 #include "platform/runtime/log.h"
-#include "parallel_runs.h"
+#include "byte_array_text.h"
+#include "lifted_byte_arrays.h"
 #include "saved_layout.h"
 
 #include <simdjson.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <deque>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -29,9 +29,7 @@ namespace ondemand = simdjson::ondemand;
 class ProgressTextReader {
 public:
     ProgressTextReadResult Read(std::string_view text) {
-        const simdjson::padded_string padded = paddedCopy(text);
-        _textBegin = padded.data();
-        _textEnd = padded.data() + padded.size();
+        const simdjson::padded_string& padded = _lifted.emplace(text, SavedLayout::meshImageKey).Text();
         ondemand::parser parser;
         ondemand::document doc;
         ondemand::object root;
@@ -47,19 +45,6 @@ public:
     }
 
 private:
-    // The parser needs zeroed room after the text. A big save is copied in parallel:
-    // the copy's time is nearly all first touches of fresh pages.
-    static simdjson::padded_string paddedCopy(std::string_view text) {
-        constexpr size_t chunk = size_t{1} << 20;
-        simdjson::padded_string padded(text.size());
-        RunInParallel((text.size() + chunk - 1) / chunk, [](size_t) { return chunk; }, [&](size_t begin, size_t end) {
-            const size_t from = begin * chunk;
-            const size_t to = std::min(end * chunk, text.size());
-            if (from < to) std::memcpy(padded.data() + from, text.data() + from, to - from);
-        });
-        return padded;
-    }
-
     // --- Error plumbing: the deepest failure sets the message, each level on the
     // way out puts its key in front, so the error names the place in the text.
 
@@ -143,26 +128,17 @@ private:
         out.clear();
         return forEachElement(v, [&](ondemand::value item) { return read(item, out.emplace_back()); });
     }
+    // A lifted array was read before the parse; any other one is read from its text,
+    // the parser only finding its extent.
     bool readBytes(ondemand::value v, std::vector<uint8_t>& out) {
-        out.clear();
-        reserveForByteArray(v.raw_json_token().data(), out);
         ondemand::array array;
-        if (!check(v.get_array().get(array))) return false;
-        for (auto element : array) {
-            uint64_t value = 0;
-            if (!check(element.get_uint64().get(value))) return false;
-            if (value > 255) return fail("byte value out of range: " + std::to_string(value));
-            out.push_back(static_cast<uint8_t>(value));
-        }
-        return true;
-    }
-    // A mesh image holds tens of thousands of values: room for all of them at once
-    // spares the copies of a growing vector. Each value takes at least two chars of
-    // the text up to the closing bracket, which bounds the count.
-    void reserveForByteArray(const char* open, std::vector<uint8_t>& out) const {
-        if (open < _textBegin || open >= _textEnd) return;
-        const void* close = std::memchr(open, ']', static_cast<size_t>(_textEnd - open));
-        if (close) out.reserve(static_cast<size_t>(static_cast<const char*>(close) - open) / 2 + 1);
+        std::string_view text;
+        if (!check(v.get_array().get(array)) || !check(array.raw_json().get(text))) return false;
+        if (_lifted->Take(text.data(), out)) return true;
+        auto error = ReadByteArrayText(text, out);
+        if (!error) return true;
+        if (error->element) _outsideIn.push_back("[" + std::to_string(*error->element) + "]");
+        return fail(std::move(error->message));
     }
 
     template <typename K, typename V, typename H>
@@ -211,8 +187,7 @@ private:
         return ok;
     }
 
-    const char* _textBegin = nullptr;
-    const char* _textEnd = nullptr;
+    std::optional<LiftedByteArrays> _lifted;
     std::string _message;
     std::vector<std::string> _outsideIn;  // the keys around the failure, innermost first
 };

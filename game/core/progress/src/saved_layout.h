@@ -31,6 +31,8 @@ struct SavedLayout {
     static constexpr std::string_view negativeLevel = "ERROR#pp4lvl81neg";
     static constexpr std::string_view negativeCount = "ERROR#pp4cnt62neg";
     static constexpr std::string_view negativeIndex = "ERROR#pp4idx27neg";
+    // The key of the mesh images, nearly all of a dug island's text.
+    static constexpr std::string_view meshImageKey = "m_Data";
 
     static constexpr auto Fields(RecordTag<PlayerProgress>) {
         using R = PlayerProgress;
@@ -93,7 +95,7 @@ struct SavedLayout {
     static constexpr auto Fields(RecordTag<GroundMeshStoredData>) {
         return std::tuple{field("_dicPosToGroundMesh", &GroundMeshStoredData::_dicPosToGroundMesh)};
     }
-    static constexpr auto Fields(RecordTag<SerializedMesh>) { return std::tuple{field("m_Data", &SerializedMesh::m_Data)}; }
+    static constexpr auto Fields(RecordTag<SerializedMesh>) { return std::tuple{field(meshImageKey, &SerializedMesh::m_Data)}; }
     static constexpr auto Fields(RecordTag<CurrencyProgressCont>) {
         return std::tuple{field("_currencyProgress", &CurrencyProgressCont::_currencyProgress)};
     }

@@ -279,6 +279,42 @@ TEST_P(ProgressTextRefuse, TextThatIsNotASaveGivesNoProgressAndAClearError) {
     EXPECT_NE(result.error.find(c.inError), std::string::npos) << result.error;
 }
 
+// Mesh images written in any form a JSON reader takes read the same, and a string that
+// holds a mesh image's key and brackets stays the string it was.
+struct SameReadCase {
+    const char* name;
+    std::string from;
+    std::string to;
+};
+
+class ProgressTextSameRead : public testing::TestWithParam<SameReadCase> {};
+
+TEST_P(ProgressTextSameRead, ReadsAsTheCompactText) {
+    const SameReadCase& c = GetParam();
+    const std::string good = progress_samples::TextOf(*progress_samples::MakePopulated());
+    const auto expected = readOrFail(good);
+    const auto read = readOrFail(replaced(good, c.from, c.to));
+    ASSERT_TRUE(expected && read);
+    EXPECT_EQ(WriteProgressText(*read).View(), WriteProgressText(*expected).View());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgressTextSameRead,
+    testing::Values(SameReadCase{"Spaces", R"([9,99,199])", "[ 9 ,\n99\t, 199\r\n]"},
+                    SameReadCase{"SpaceBeforeArray", R"("m_Data":[9,99,199])", R"("m_Data": [9,99,199])"},
+                    SameReadCase{"EmptyWithSpace", R"("m_Data":[])", R"("m_Data":[ ])"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProgressTextMeshImages, AMeshImageKeyInsideAStringIsText) {
+    const std::string good = progress_samples::TextOf(*progress_samples::MakePopulated());
+    const std::string name = R"(\"m_Data\":[1,2]\"m_Data\":[3])";
+    const auto read = readOrFail(replaced(good, R"("collect_gems_1")", "\"" + name + "\""));
+    ASSERT_TRUE(read);
+    const std::string text(WriteProgressText(*read).View());
+    EXPECT_NE(text.find("\"" + name + "\""), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("m_Data":[9,99,199])"), std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgressTextRefuse,
     testing::Values(
@@ -295,6 +331,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefuseCase{"LevelTooLarge", R"("_shovelLevel":3)", R"("_shovelLevel":2147483648)", "out of range"},
         RefuseCase{"ByteTooLarge", R"([9,99,199])", R"([9,99,256])", "byte value out of range: 256"},
         RefuseCase{"NegativeByte", R"([9,99,199])", R"([9,-1,199])", "m_Data"},
+        RefuseCase{"ByteFarTooLarge", R"([9,99,199])", R"([9,99,1999])", "m_Data[2]: byte value out of range: 1999"},
+        RefuseCase{"ByteWithLeadingZero", R"([9,99,199])", R"([9,099,199])", "m_Data[1]: not a byte value: 099"},
+        RefuseCase{"ByteAsFraction", R"([9,99,199])", R"([9,99.5,199])", "m_Data[1]: not a byte value: 99.5"},
+        RefuseCase{"ByteWithExponent", R"([9,99,199])", R"([9,1e2,199])", "m_Data[1]: not a byte value: 1e2"},
+        RefuseCase{"ByteAsString", R"([9,99,199])", R"([9,"99",199])", "m_Data[1]: not a byte value"},
+        RefuseCase{"ByteMissing", R"([9,99,199])", R"([9,,199])", "m_Data[1]: not a byte value"},
+        RefuseCase{"ByteTrailingComma", R"([9,99,199])", R"([9,99,199,])", "m_Data[3]: not a byte value"},
+        RefuseCase{"BytesWithoutComma", R"([9,99,199])", R"([9,99 199])", "m_Data"},
+        RefuseCase{"BytesAsObject", R"([9,99,199])", R"({"a":9})", "m_Data"},
+        // The first image is taken before the parse; a fault in a later one is still found at its place.
+        RefuseCase{"FaultAfterGoodImage", R"([9,99,199])", R"([9,99,300])", "values[2].m_Data[2]"},
+        RefuseCase{"FaultInFirstImage", R"("m_Data":[77,)", R"("m_Data":[77.0,)", "values[0].m_Data[0]"},
         RefuseCase{"BoolAsNumber", R"("_locked":false)", R"("_locked":0)", "_locked"},
         RefuseCase{"CellAsArray", R"("StartPos":{"x":3,"y":-2})", R"("StartPos":[3,-2])", "StartPos"},
         RefuseCase{"RecordAsNull", R"("_gemProgress":{)", R"("_gemProgress":null,"x":{)", "_gemProgress"},
