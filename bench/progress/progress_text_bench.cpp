@@ -2,6 +2,7 @@
 // a mesh image of 20-40 KB saved as a JSON array of byte values (about 65 MB of
 // text). The nlohmann-json runs over the same text are the yardstick.
 #include "game/progress/progress_text.h"
+#include "platform/storage/atomic_file.h"
 #include "platform/storage/save_store.h"
 
 #include <benchmark/benchmark.h>
@@ -144,6 +145,44 @@ void BM_LoadTextFromStore(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(dugIslandText().size()) * state.iterations());
 }
 
+// The parts of the two above. The store's save of the text alone: the check that it is
+// text, the look at the old file for other keys, the atomic write with its syncs.
+void BM_StoreSave(benchmark::State& state) {
+    BenchStore bench;
+    if (!bench.Ok()) return state.SkipWithError("no temporary directory");
+    const std::string& text = dugIslandText();
+    for (auto _ : state) {
+        if (!bench.Store().Save(progressFile, progressFile, text)) state.SkipWithError("save failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(text.size()) * state.iterations());
+}
+
+// The floor of any save: the same bytes written atomically, nothing else.
+void BM_AtomicWriteOnly(benchmark::State& state) {
+    BenchStore bench;
+    if (!bench.Ok()) return state.SkipWithError("no temporary directory");
+    const std::string& text = dugIslandText();
+    const std::filesystem::path target = bench.Store().Directory() / "raw";
+    for (auto _ : state) {
+        if (!platform::WriteFileAtomically(target, text)) state.SkipWithError("write failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(text.size()) * state.iterations());
+}
+
+// The store's load of the text alone.
+void BM_StoreLoad(benchmark::State& state) {
+    BenchStore bench;
+    if (!bench.Ok() || !bench.Store().Save(progressFile, progressFile, dugIslandText())) {
+        return state.SkipWithError("no save to load");
+    }
+    for (auto _ : state) {
+        auto text = bench.Store().Load(progressFile, progressFile);
+        if (!text) return state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(text.Value().data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(dugIslandText().size()) * state.iterations());
+}
+
 // Wall-clock times: the save writes on several threads.
 BENCHMARK(BM_SaveText)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(BM_LoadText)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
@@ -151,6 +190,9 @@ BENCHMARK(BM_NlohmannDump)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseReal
 BENCHMARK(BM_NlohmannParse)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(BM_SaveTextToStore)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_LoadTextFromStore)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_StoreSave)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_AtomicWriteOnly)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_StoreLoad)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 

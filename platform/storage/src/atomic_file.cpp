@@ -75,12 +75,18 @@ StorageStatus fail(const std::filesystem::path& target, std::string_view step, i
 }  // namespace
 
 StorageStatus WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+    return WriteFileAtomically(target, std::span<const std::string_view>(&bytes, 1));
+}
+
+StorageStatus WriteFileAtomically(const std::filesystem::path& target, std::span<const std::string_view> pieces) {
     const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
     TempFile temp((directory / ("." + target.filename().string() + ".tmp-XXXXXX")).string());
     if (!temp.Valid()) return fail(target, "cannot create a temporary file for", errno);
     // mkstemp makes the file private; saves are ordinary user files.
     if (::fchmod(temp.Fd(), 0644) != 0) return fail(target, "cannot set the mode of the temporary file for", errno);
-    if (!writeAll(temp.Fd(), bytes)) return fail(target, "cannot write", errno);
+    for (const std::string_view piece : pieces) {
+        if (!writeAll(temp.Fd(), piece)) return fail(target, "cannot write", errno);
+    }
     if (::fsync(temp.Fd()) != 0) return fail(target, "cannot sync", errno);
     if (!temp.Close()) return fail(target, "cannot close", errno);
     if (::rename(temp.Path().c_str(), target.c_str()) != 0) return fail(target, "cannot replace", errno);

@@ -2,10 +2,9 @@
 
 #include "platform/runtime/log.h"
 #include "platform/storage/atomic_file.h"
+#include "save_file_format.h"
 
 #include <simdjson.h>
-
-#include <charconv>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,71 +19,6 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kMaxFileNameLength = 200;
-
-// A save file holds named text values, each stored as its bytes behind their lengths, so
-// keys never become paths and a value of tens of megabytes (a dug island) is read and
-// written with one copy, never parsed or escaped:
-//
-//   OVSAVE 1\n
-//   <key length> <value length>\n<key><value>\n     (once per key)
-//
-// Anything else, a length past the end of the file included, is a damaged file.
-constexpr std::string_view kMagic = "OVSAVE 1\n";
-using Values = std::vector<std::pair<std::string, std::string>>;
-
-bool readLength(std::string_view& rest, char terminator, size_t& out) {
-    const size_t end = rest.find(terminator);
-    if (end == std::string_view::npos || end == 0 || end > 19) return false;
-    const auto [ptr, ec] = std::from_chars(rest.data(), rest.data() + end, out);
-    if (ec != std::errc{} || ptr != rest.data() + end) return false;
-    rest.remove_prefix(end + 1);
-    return true;
-}
-
-StorageResult<Values> decodeFile(std::string_view content, const std::filesystem::path& path) {
-    const StorageError corrupt{StorageErrorCode::Corrupt, fmt::format("{} is not a save file", path.string())};
-    if (content.substr(0, kMagic.size()) != kMagic) return corrupt;
-    std::string_view rest = content.substr(kMagic.size());
-    Values values;
-    while (!rest.empty()) {
-        size_t keyLength = 0, valueLength = 0;
-        if (!readLength(rest, ' ', keyLength) || !readLength(rest, '\n', valueLength)) return corrupt;
-        // Checked against what is left before anything is copied.
-        if (keyLength > rest.size() || valueLength > rest.size() - keyLength || rest.size() - keyLength - valueLength < 1)
-            return corrupt;
-        if (rest[keyLength + valueLength] != '\n') return corrupt;
-        std::string key(rest.substr(0, keyLength));
-        std::string value(rest.substr(keyLength, valueLength));
-        rest.remove_prefix(keyLength + valueLength + 1);
-        auto same = std::find_if(values.begin(), values.end(), [&](const auto& kv) { return kv.first == key; });
-        if (same != values.end())
-            same->second = std::move(value);
-        else
-            values.emplace_back(std::move(key), std::move(value));
-    }
-    return values;
-}
-
-StorageResult<Values> readFile(const std::filesystem::path& path) {
-    auto content = ReadWholeFile(path);
-    if (!content) return content.Error();
-    return decodeFile(content.Value(), path);
-}
-
-std::string encodeFile(const Values& values) {
-    size_t size = kMagic.size();
-    for (const auto& [key, value] : values) size += key.size() + value.size() + 48;
-    std::string out;
-    out.reserve(size);
-    out += kMagic;
-    for (const auto& [key, value] : values) {
-        out += fmt::format("{} {}\n", key.size(), value.size());
-        out += key;
-        out += value;
-        out += '\n';
-    }
-    return out;
-}
 
 // Moves `from` to `to` only if `to` does not exist, without a window in which another
 // writer could be replaced.
@@ -132,19 +66,42 @@ StorageStatus SaveStore::Save(std::string_view file, std::string_view key, std::
 
     if (!simdjson::validate_utf8(value.data(), value.size()) || !simdjson::validate_utf8(key.data(), key.size()))
         return StorageError{StorageErrorCode::Corrupt, fmt::format("value for \"{}\" is not UTF-8 text", key)};
-    Values values;
-    if (auto existing = readFile(path.Value())) {
-        values = std::move(existing).Value();
+    // The file's other keys, read from it; the one saved is taken from `value`.
+    std::vector<std::pair<std::string, std::string>> kept;
+    bool replacesAnEntry = false;
+    if (auto existing = SaveFileReader::Open(path.Value())) {
+        auto entries = existing.Value().Index();
+        if (!entries) {
+            Log::Error("ERROR#savestoresave1; {}; not overwritten", entries.Error().message);
+            return entries.Error();
+        }
+        for (const SaveFileEntry& entry : entries.Value()) {
+            if (entry.key == key) {
+                replacesAnEntry = true;
+                kept.emplace_back(entry.key, std::string());
+                continue;
+            }
+            auto other = existing.Value().ReadValue(entry);
+            if (!other) {
+                Log::Error("ERROR#savestoresave1; {}; not overwritten", other.Error().message);
+                return other.Error();
+            }
+            kept.emplace_back(entry.key, std::move(other).Value());
+        }
     } else if (existing.Error().code != StorageErrorCode::NotFound) {
         Log::Error("ERROR#savestoresave1; {}; not overwritten", existing.Error().message);
         return existing.Error();
     }
-    auto same = std::find_if(values.begin(), values.end(), [&](const auto& kv) { return kv.first == key; });
-    if (same != values.end())
-        same->second = std::string(value);
-    else
-        values.emplace_back(std::string(key), std::string(value));
-    const std::string text = encodeFile(values);
+    if (!replacesAnEntry) kept.emplace_back(std::string(key), std::string());
+
+    std::vector<std::string> headers;
+    headers.reserve(kept.size());
+    std::vector<std::string_view> pieces{kSaveFileMagic};
+    for (const auto& [k, v] : kept) {
+        const std::string_view saved = k == key ? value : std::string_view(v);
+        headers.push_back(SaveFileEntryHeader(k.size(), saved.size()));
+        pieces.insert(pieces.end(), {headers.back(), k, saved, "\n"});
+    }
 
     std::error_code error;
     std::filesystem::create_directories(_directory, error);
@@ -152,16 +109,18 @@ StorageStatus SaveStore::Save(std::string_view file, std::string_view key, std::
         Log::Error("ERROR#savestoredir1; cannot create {}: {}", _directory.string(), error.message());
         return StorageError{StorageErrorCode::Io, error.message()};
     }
-    return WriteFileAtomically(path.Value(), text);
+    return WriteFileAtomically(path.Value(), pieces);
 }
 
 StorageResult<std::string> SaveStore::Load(std::string_view file, std::string_view key) const {
     auto path = pathOf(file);
     if (!path) return path.Error();
-    auto values = readFile(path.Value());
-    if (!values) return values.Error();
-    for (auto& [k, v] : values.Value())
-        if (k == key) return std::move(v);
+    auto reader = SaveFileReader::Open(path.Value());
+    if (!reader) return reader.Error();
+    auto entries = reader.Value().Index();
+    if (!entries) return entries.Error();
+    for (const SaveFileEntry& entry : entries.Value())
+        if (entry.key == key) return reader.Value().ReadValue(entry);
     return StorageError{StorageErrorCode::NotFound, fmt::format("no key \"{}\" in {}", key, file)};
 }
 

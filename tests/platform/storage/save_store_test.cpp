@@ -128,6 +128,53 @@ TEST_F(SaveStoreTest, MoveAsideOfAMissingFileIsNotFound) {
     EXPECT_EQ(store.MoveAside("progress").Error().code, StorageErrorCode::NotFound);
 }
 
+// The file's layout: values behind their lengths, the last entry of a key winning.
+TEST_F(SaveStoreTest, WritesValuesBehindTheirLengths) {
+    ASSERT_TRUE(store.Save("f", "k", "one"));
+    ASSERT_TRUE(store.Save("f", "other", "vv"));
+    ASSERT_TRUE(store.Save("f", "k", "three\n"));
+    EXPECT_EQ(readRaw("f"), std::string("OVSAVE 1\n1 6\nkthree\n\n5 2\nothervv\n"));
+}
+
+TEST_F(SaveStoreTest, ALaterEntryOfAKeyWinsAndASaveKeepsOneEntry) {
+    writeRaw("f", "OVSAVE 1\n1 1\nka\n5 2\nothervv\n1 1\nkb\n");
+    EXPECT_EQ(store.Load("f", "k").Value(), "b");
+    ASSERT_TRUE(store.Save("f", "other", "w"));
+    EXPECT_EQ(readRaw("f"), std::string("OVSAVE 1\n1 1\nkb\n5 1\notherw\n"));
+    EXPECT_TRUE(store.Load("f", "nothing").Error().code == StorageErrorCode::NotFound);
+}
+
+TEST_F(SaveStoreTest, AFileWithNoEntriesHasNoKeys) {
+    writeRaw("f", "OVSAVE 1\n");
+    EXPECT_EQ(store.Load("f", "k").Error().code, StorageErrorCode::NotFound);
+    ASSERT_TRUE(store.Save("f", "k", "v"));
+    EXPECT_EQ(store.Load("f", "k").Value(), "v");
+}
+
+TEST_F(SaveStoreTest, ADamagedLayoutIsCorruptAndIsNotOverwritten) {
+    const std::vector<std::string> damaged = {
+        "OVSAVE 2\n1 1\nka\n",                    // another format
+        "OVSAVE 1\n1 9\nkabc\n",                  // a value past the end
+        "OVSAVE 1\n9 1\nkabc\n",                  // a key past the end
+        "OVSAVE 1\n1 3\nkabcX",                    // no newline after the value
+        "OVSAVE 1\n1 3\nkabc",                     // cut after the value
+        "OVSAVE 1\n1 x\nkabc\n",                  // a length that is no number
+        "OVSAVE 1\n 3\nkabc\n",                   // a missing length
+        "OVSAVE 1\n1 3\nkabc\n1 ",                // a header cut short
+        "OVSAVE 1\n1 00000000000000000003\nkabc\n",  // a length of more than 19 digits
+        "OVSAVE 1\n1 1\nka\n1 1\nkb",             // a later entry cut short
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        writeRaw("broken", text);
+        EXPECT_EQ(store.Load("broken", "k").Error().code, StorageErrorCode::Corrupt);
+        platform::LogCapture log;
+        EXPECT_FALSE(store.Save("broken", "k", "new"));
+        EXPECT_EQ(readRaw("broken"), text);
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
+}
+
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnv {
 public:

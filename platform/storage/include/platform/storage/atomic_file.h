@@ -3,6 +3,7 @@
 #include "platform/storage/storage_result.h"
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ namespace platform {
 // A failure is logged and returned; before the rename the old file is untouched. The
 // directory must exist.
 StorageStatus WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+// The same for a file made of `pieces` one after another, which spares joining them.
+StorageStatus WriteFileAtomically(const std::filesystem::path& target, std::span<const std::string_view> pieces);
 
 // The whole content of a regular file. NotFound when there is no file.
 StorageResult<std::string> ReadWholeFile(const std::filesystem::path& path);
