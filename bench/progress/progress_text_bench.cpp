@@ -1,7 +1,9 @@
 // Saving and loading the progress of a fully dug island: 600 ground cells, each with
 // a mesh image of 20-40 KB saved as a JSON array of byte values (about 65 MB of
 // text). The nlohmann-json runs over the same text are the yardstick.
+#include "game/ground/mesh_binary_serializer.h"
 #include "game/progress/progress_text.h"
+#include "platform/mesh/mesh.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/save_store.h"
 
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -183,6 +186,64 @@ void BM_StoreLoad(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(dugIslandText().size()) * state.iterations());
 }
 
+// The ground's share of a save and of a load: each cell's mesh turned into its image
+// (the handlers of the save signal) and back (the scene build after a load). A cell's
+// mesh is a 25 x 25 grid with normals and UVs, an image of about 34 KB.
+std::unique_ptr<platform::Mesh> makeCellMesh() {
+    constexpr int side = 25;
+    std::vector<platform::Vector3> vertices, normals;
+    std::vector<platform::Vector2> uvs;
+    for (int z = 0; z < side; ++z) {
+        for (int x = 0; x < side; ++x) {
+            vertices.emplace_back(x * 0.04f, 0.01f * static_cast<float>((x * 7 + z * 3) % 11), z * 0.04f);
+            normals.emplace_back(0.0f, 1.0f, 0.0f);
+            uvs.emplace_back(x / float(side - 1), z / float(side - 1));
+        }
+    }
+    std::vector<uint32_t> triangles;
+    for (int z = 0; z + 1 < side; ++z) {
+        for (int x = 0; x + 1 < side; ++x) {
+            const auto at = static_cast<uint32_t>(z * side + x);
+            triangles.insert(triangles.end(), {at, at + side, at + 1, at + 1, at + side, at + side + 1});
+        }
+    }
+    auto mesh = std::make_unique<platform::Mesh>();
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUVs(0, std::span<const platform::Vector2>(uvs));
+    mesh->SetTriangles(triangles);
+    return mesh;
+}
+
+constexpr int cellCount = islandSide * (islandSide - 1);
+
+void BM_MeshImagesWrite(benchmark::State& state) {
+    const std::unique_ptr<platform::Mesh> mesh = makeCellMesh();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (int cell = 0; cell < cellCount; ++cell) {
+            const std::vector<uint8_t> image = Ostrivale::Game::MeshBinarySerializer::Serialize(*mesh);
+            bytes += image.size();
+            benchmark::DoNotOptimize(image.data());
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+    state.counters["image_KB"] = static_cast<double>(bytes) / cellCount / 1e3;
+}
+
+void BM_MeshImagesRead(benchmark::State& state) {
+    const std::vector<uint8_t> image = Ostrivale::Game::MeshBinarySerializer::Serialize(*makeCellMesh());
+    for (auto _ : state) {
+        for (int cell = 0; cell < cellCount; ++cell) {
+            Ostrivale::Game::MeshRead read = Ostrivale::Game::MeshBinarySerializer::Deserialize(image);
+            if (!read.result.Ok()) return state.SkipWithError(read.result.error.c_str());
+            benchmark::DoNotOptimize(read.mesh.get());
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(image.size()) * cellCount * state.iterations());
+}
+
 // Wall-clock times: the save writes on several threads.
 BENCHMARK(BM_SaveText)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(BM_LoadText)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
@@ -193,6 +254,8 @@ BENCHMARK(BM_LoadTextFromStore)->Unit(benchmark::kMillisecond)->Iterations(3)->U
 BENCHMARK(BM_StoreSave)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_AtomicWriteOnly)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_StoreLoad)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_MeshImagesWrite)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_MeshImagesRead)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 }  // namespace
 
