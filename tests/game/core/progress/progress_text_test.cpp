@@ -315,6 +315,41 @@ TEST(ProgressTextMeshImages, AMeshImageKeyInsideAStringIsText) {
     EXPECT_NE(text.find(R"("m_Data":[9,99,199])"), std::string::npos);
 }
 
+// Big enough that its mesh images are read on several threads.
+std::string manyImagesText() {
+    PlayerProgress progress;
+    auto& meshes = progress.IslandCurrentProgress().IslandProgress().GroundMeshStoredData();
+    for (int cell = 0; cell < 64; ++cell) {
+        std::vector<uint8_t> image(40 * 1024);
+        for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint8_t>((i * 31 + static_cast<size_t>(cell)) % 256);
+        meshes.StorageMesh({cell, 0}, std::move(image));
+    }
+    return std::string(WriteProgressText(progress).View());
+}
+
+TEST(ProgressTextMeshImages, ManyLargeImagesReadBackWhole) {
+    const std::string text = manyImagesText();
+    const auto read = readOrFail(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(WriteProgressText(*read).View(), text);
+}
+
+TEST(ProgressTextMeshImages, AFaultInAnyOfManyImagesIsFoundAtItsPlace) {
+    const std::string text = manyImagesText();
+    for (const int cell : {0, 37, 63}) {
+        SCOPED_TRACE(cell);
+        // The image's first value sits after its key; the n-th "m_Data" key is cell n's.
+        size_t at = 0;
+        for (int n = 0; n <= cell; ++n) at = text.find("\"m_Data\":[", at) + 1;
+        std::string broken = text;
+        broken.insert(at - 1 + std::string_view("\"m_Data\":[").size(), "-");
+        const ProgressTextReadResult result = ReadProgressText(broken);
+        EXPECT_FALSE(result);
+        EXPECT_NE(result.error.find("values[" + std::to_string(cell) + "].m_Data[0]: not a byte value"), std::string::npos)
+            << result.error;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgressTextRefuse,
     testing::Values(
