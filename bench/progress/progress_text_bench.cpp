@@ -133,8 +133,8 @@ void BM_SaveTextToStore(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
 }
 
-// The whole load as the game makes it: the save store's read, then the text.
-void BM_LoadTextFromStore(benchmark::State& state) {
+// The save store's read, then (when `readText`) the text: the whole load as the game makes it.
+void loadFromStore(benchmark::State& state, bool readText) {
     BenchStore bench;
     if (!bench.Ok() || !bench.Store().Save(progressFile, progressFile, dugIslandText())) {
         return state.SkipWithError("no save to load");
@@ -142,11 +142,16 @@ void BM_LoadTextFromStore(benchmark::State& state) {
     for (auto _ : state) {
         auto text = bench.Store().Load(progressFile, progressFile);
         if (!text) return state.SkipWithError("load failed");
-        ProgressTextReadResult result = ReadProgressText(text.Value());
-        benchmark::DoNotOptimize(result.progress.get());
+        if (readText) {
+            ProgressTextReadResult result = ReadProgressText(text.Value());
+            benchmark::DoNotOptimize(result.progress.get());
+        }
+        benchmark::DoNotOptimize(text.Value().data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(dugIslandText().size()) * state.iterations());
 }
+
+void BM_LoadTextFromStore(benchmark::State& state) { loadFromStore(state, true); }
 
 // The parts of the two above. The store's save of the text alone: the check that it is
 // text, the look at the old file for other keys, the atomic write with its syncs.
@@ -173,18 +178,7 @@ void BM_AtomicWriteOnly(benchmark::State& state) {
 }
 
 // The store's load of the text alone.
-void BM_StoreLoad(benchmark::State& state) {
-    BenchStore bench;
-    if (!bench.Ok() || !bench.Store().Save(progressFile, progressFile, dugIslandText())) {
-        return state.SkipWithError("no save to load");
-    }
-    for (auto _ : state) {
-        auto text = bench.Store().Load(progressFile, progressFile);
-        if (!text) return state.SkipWithError("load failed");
-        benchmark::DoNotOptimize(text.Value().data());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(dugIslandText().size()) * state.iterations());
-}
+void BM_StoreLoad(benchmark::State& state) { loadFromStore(state, false); }
 
 // The ground's share of a save and of a load: each cell's mesh turned into its image
 // (the handlers of the save signal) and back (the scene build after a load). A cell's

@@ -25,6 +25,16 @@ protected:
         std::ofstream(store.Directory() / file) << text;
     }
     std::string readRaw(const std::string& file) { return platform::ReadWholeFile(store.Directory() / file).Value(); }
+    // A file holding `text` neither loads nor is replaced by a save, which logs one error.
+    void expectUnreadableAndKept(const std::string& text) {
+        SCOPED_TRACE(text);
+        writeRaw("broken", text);
+        EXPECT_EQ(store.Load("broken", "k").Error().code, StorageErrorCode::Corrupt);
+        platform::LogCapture log;
+        EXPECT_FALSE(store.Save("broken", "k", "new"));
+        EXPECT_EQ(readRaw("broken"), text);
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
 };
 
 TEST_F(SaveStoreTest, SavesAndLoadsValuesUnderKeysPerFile) {
@@ -73,13 +83,7 @@ TEST_F(SaveStoreTest, ExistsListsAndDeletes) {
 
 TEST_F(SaveStoreTest, UnreadableFileIsCorruptAndIsNotOverwritten) {
     for (const std::string text : {"", "not json", "[\"an\", \"array\"]", "{\"k\": 5}", "{\"k\": \"v\""}) {
-        SCOPED_TRACE(text);
-        writeRaw("broken", text);
-        EXPECT_EQ(store.Load("broken", "k").Error().code, StorageErrorCode::Corrupt);
-        platform::LogCapture log;
-        EXPECT_FALSE(store.Save("broken", "k", "new"));
-        EXPECT_EQ(readRaw("broken"), text);
-        EXPECT_EQ(log.Errors().size(), 1u);
+        expectUnreadableAndKept(text);
     }
 }
 
@@ -164,15 +168,7 @@ TEST_F(SaveStoreTest, ADamagedLayoutIsCorruptAndIsNotOverwritten) {
         "OVSAVE 1\n1 00000000000000000003\nkabc\n",  // a length of more than 19 digits
         "OVSAVE 1\n1 1\nka\n1 1\nkb",             // a later entry cut short
     };
-    for (const std::string& text : damaged) {
-        SCOPED_TRACE(text);
-        writeRaw("broken", text);
-        EXPECT_EQ(store.Load("broken", "k").Error().code, StorageErrorCode::Corrupt);
-        platform::LogCapture log;
-        EXPECT_FALSE(store.Save("broken", "k", "new"));
-        EXPECT_EQ(readRaw("broken"), text);
-        EXPECT_EQ(log.Errors().size(), 1u);
-    }
+    for (const std::string& text : damaged) expectUnreadableAndKept(text);
 }
 
 // Sets an environment variable for one test and puts the old value back.
