@@ -1,6 +1,7 @@
 #include "platform/storage/atomic_file.h"
 
 #include "platform/runtime/log.h"
+#include "uncached_write.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -84,8 +85,16 @@ StorageStatus WriteFileAtomically(const std::filesystem::path& target, std::span
     if (!temp.Valid()) return fail(target, "cannot create a temporary file for", errno);
     // mkstemp makes the file private; saves are ordinary user files.
     if (::fchmod(temp.Fd(), 0644) != 0) return fail(target, "cannot set the mode of the temporary file for", errno);
-    for (const std::string_view piece : pieces) {
-        if (!writeAll(temp.Fd(), piece)) return fail(target, "cannot write", errno);
+    // Past the cache only when it pays: a small file is written and synced at once anyway.
+    constexpr size_t uncachedFrom = size_t{8} << 20;
+    size_t size = 0;
+    for (const std::string_view piece : pieces) size += piece.size();
+    if (size >= uncachedFrom) {
+        if (!WriteUncached(temp.Fd(), pieces)) return fail(target, "cannot write", errno);
+    } else {
+        for (const std::string_view piece : pieces) {
+            if (!writeAll(temp.Fd(), piece)) return fail(target, "cannot write", errno);
+        }
     }
     if (::fsync(temp.Fd()) != 0) return fail(target, "cannot sync", errno);
     if (!temp.Close()) return fail(target, "cannot close", errno);

@@ -8,6 +8,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -103,6 +105,37 @@ TEST(AtomicFile, KeepsEveryByte) {
     for (int i = 0; i < 256 * 3; ++i) bytes.push_back(static_cast<char>(i));
     ASSERT_TRUE(WriteFileAtomically(dir.Path() / "bin", bytes));
     EXPECT_EQ(ReadWholeFile(dir.Path() / "bin").Value(), bytes);
+}
+
+// Big files are written past the page cache in whole blocks, their last part through it:
+// sizes on and off the block grid, from pieces that cross the writer's chunks.
+TEST(AtomicFile, KeepsEveryByteOfABigFileFromItsPieces) {
+    ov_test::TempDirectory dir;
+    for (const size_t size : {size_t{8} << 20, (size_t{12} << 20) + 4096, (size_t{13} << 20) + 4097}) {
+        SCOPED_TRACE(size);
+        std::string bytes(size, '\0');
+        for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 131) >> 7);
+        const std::string_view all(bytes);
+        const std::vector<std::string_view> pieces = {all.substr(0, 10), all.substr(10, 5 << 20),
+                                                      all.substr(10 + (5 << 20), 1), all.substr(11 + (5 << 20))};
+        ASSERT_TRUE(WriteFileAtomically(dir.Path() / "big", pieces));
+        EXPECT_TRUE(ReadWholeFile(dir.Path() / "big").Value() == bytes);
+    }
+    EXPECT_EQ(entriesOf(dir.Path()), std::vector<std::string>{"big"});
+}
+
+TEST(AtomicFile, KeepsTheOldFileWhenABigWriteFailsHalfWay) {
+    ov_test::TempDirectory dir;
+    const auto target = dir.Path() / "save";
+    writePlain(target, "old content");
+    platform::LogCapture log;
+    {
+        FileSizeLimit limit(size_t{9} << 20);
+        EXPECT_FALSE(WriteFileAtomically(target, std::string(size_t{16} << 20, 'x')));
+    }
+    EXPECT_TRUE(log.Contains("ERROR#atomicwrite1"));
+    EXPECT_EQ(ReadWholeFile(target).Value(), "old content");
+    EXPECT_EQ(entriesOf(dir.Path()), std::vector<std::string>{"save"});
 }
 
 }  // namespace
