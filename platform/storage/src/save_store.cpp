@@ -31,6 +31,35 @@ int renameNoReplace(const std::filesystem::path& from, const std::filesystem::pa
     return 0;
 }
 
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+// Files written before the store kept values behind their lengths hold one JSON object
+// of string values. They still read, and the next save rewrites them in today's form.
+StorageResult<Values> readEarlierJsonFile(const std::filesystem::path& path) {
+    const StorageError corrupt{StorageErrorCode::Corrupt, fmt::format("{} is not a save file", path.string())};
+    auto content = ReadWholeFile(path);
+    if (!content) return content.Error();
+    if (content.Value().empty() || content.Value().front() != '{') return corrupt;
+    simdjson::ondemand::parser parser;
+    const simdjson::padded_string padded(content.Value());
+    simdjson::ondemand::document doc;
+    simdjson::ondemand::object object;
+    if (parser.iterate(padded).get(doc) || doc.get_object().get(object)) return corrupt;
+    Values values;
+    for (auto field : object) {
+        std::string_view key, value;
+        if (field.unescaped_key().get(key) || field.value().get_string().get(value)) return corrupt;
+        auto same = std::find_if(values.begin(), values.end(), [&](const auto& kv) { return kv.first == key; });
+        if (same != values.end())
+            same->second = std::string(value);
+        else
+            values.emplace_back(std::string(key), std::string(value));
+    }
+    const char* trailing = nullptr;
+    if (doc.current_location().get(trailing) == simdjson::SUCCESS) return corrupt;   // text after the object
+    return values;
+}
+
 }  // namespace
 
 StorageResult<std::filesystem::path> UserDataDirectory(std::string_view appFolder) {
@@ -72,10 +101,17 @@ StorageStatus SaveStore::Save(std::string_view file, std::string_view key, std::
     if (auto existing = SaveFileReader::Open(path.Value())) {
         auto entries = existing.Value().Index();
         if (!entries) {
-            Log::Error("ERROR#savestoresave1; {}; not overwritten", entries.Error().message);
-            return entries.Error();
+            auto earlier = readEarlierJsonFile(path.Value());
+            if (!earlier) {
+                Log::Error("ERROR#savestoresave1; {}; not overwritten", entries.Error().message);
+                return entries.Error();
+            }
+            for (auto& [k, v] : earlier.Value()) {
+                replacesAnEntry = replacesAnEntry || k == key;
+                kept.emplace_back(k, k == key ? std::string() : std::move(v));
+            }
         }
-        for (const SaveFileEntry& entry : entries.Value()) {
+        for (const SaveFileEntry& entry : entries ? entries.Value() : std::vector<SaveFileEntry>{}) {
             if (entry.key == key) {
                 replacesAnEntry = true;
                 kept.emplace_back(entry.key, std::string());
@@ -118,7 +154,13 @@ StorageResult<std::string> SaveStore::Load(std::string_view file, std::string_vi
     auto reader = SaveFileReader::Open(path.Value());
     if (!reader) return reader.Error();
     auto entries = reader.Value().Index();
-    if (!entries) return entries.Error();
+    if (!entries) {
+        auto earlier = readEarlierJsonFile(path.Value());
+        if (!earlier) return entries.Error();
+        for (auto& [k, v] : earlier.Value())
+            if (k == key) return std::move(v);
+        return StorageError{StorageErrorCode::NotFound, fmt::format("no key \"{}\" in {}", key, file)};
+    }
     for (const SaveFileEntry& entry : entries.Value())
         if (entry.key == key) return reader.Value().ReadValue(entry);
     return StorageError{StorageErrorCode::NotFound, fmt::format("no key \"{}\" in {}", key, file)};

@@ -87,6 +87,15 @@ TEST_F(SaveStoreTest, UnreadableFileIsCorruptAndIsNotOverwritten) {
     }
 }
 
+TEST_F(SaveStoreTest, FilesOfTheEarlierJsonFormStillReadAndAreRewrittenByTheNextSave) {
+    writeRaw("old", R"({"k":"v \"quoted\"\n","other":"kept"})");
+    EXPECT_EQ(store.Load("old", "k").Value(), "v \"quoted\"\n");
+    ASSERT_TRUE(store.Save("old", "k", "new"));
+    EXPECT_EQ(store.Load("old", "k").Value(), "new");
+    EXPECT_EQ(store.Load("old", "other").Value(), "kept");
+    EXPECT_EQ(platform::ReadWholeFile(store.Directory() / "old").Value().rfind("OVSAVE 1\n", 0), 0u);
+}
+
 TEST_F(SaveStoreTest, RefusesNamesThatCouldLeaveTheDirectory) {
     ASSERT_TRUE(store.Save("inside", "k", "v"));
     const std::vector<std::string> names = {
