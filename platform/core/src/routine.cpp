@@ -32,14 +32,16 @@ bool Routine::await_suspend(Handle awaiting) {
 
 namespace detail {
 void WaitAwaiter::await_suspend(Routine::Handle h) {
-    RoutineWait w = wait;
+    // The awaiter is a temporary of the co_await expression: its wait can be moved.
+    RoutineWait& w = h.promise().wait;
+    w = std::move(wait);
     if (RoutineScheduler* s = h.promise().scheduler) {
         const Time& t = s->Clock();
         w.frame = t.frameCount;
         if (w.kind == WaitKind::Seconds) w.until = t.time + w.seconds;
         if (w.kind == WaitKind::RealtimeSeconds) w.until = t.unscaledTime + w.seconds;
+        if (w.kind == WaitKind::EndOfFrame) s->NoteEndOfFrameWait();
     }
-    h.promise().wait = std::move(w);
 }
 }  // namespace detail
 
@@ -158,6 +160,9 @@ void RoutineScheduler::ResumeFrameStage() {
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+    // Most frames no routine waits for the frame's end: skip the pass over all of them.
+    if (_endOfFrameWaits == 0) return;
+    _endOfFrameWaits = 0;
     const size_t count = _states.size();
     for (size_t i = 0; i < count; ++i) {
         auto state = _states[i];

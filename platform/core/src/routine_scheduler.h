@@ -34,6 +34,7 @@ public:
 
     // Used by the awaitables to stamp their wait.
     const Time& Clock() const { return _time; }
+    void NoteEndOfFrameWait() { ++_endOfFrameWaits; }
 
 private:
     void resume(RoutineState& state, bool endOfFrame);
@@ -43,6 +44,7 @@ private:
 
     const Time& _time;
     std::vector<std::shared_ptr<RoutineState>> _states;
+    size_t _endOfFrameWaits = 0;   // routines that began an end-of-frame wait since the last pass
 };
 
 }  // namespace platform
