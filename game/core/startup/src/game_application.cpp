@@ -12,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/motion/timers.h"
 #include "platform/motion/tweens.h"
+#include "platform/di/signal_bus_installer.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/ui_module.h"
 
@@ -83,10 +84,7 @@ void GameApplication::ensureProjectContainer() {
 void GameApplication::buildLoadingScene(platform::Scene& scene) {
     ensureProjectContainer();
     platform::di::Container& c = scene.CreateContainer(_engine->ProjectContainer());
-    auto* projectBus = &_engine->ProjectContainer()->Resolve<platform::SignalBus>();
-    c.Bind<platform::SignalBus>().FromFactory([projectBus](platform::di::Container&) {
-        return std::make_unique<platform::SignalBus>(projectBus);
-    });
+    platform::di::InstallSignalBus(c);
     c.Build();
     scene.CreateObject("StartSetup").AddComponent<StartLoad::StartSetup>();
 }

@@ -10,6 +10,7 @@
 #include "game/startup/scene_components.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/window_manager.h"
+#include "platform/di/signal_bus_installer.h"
 #include "platform/runtime/engine.h"
 #include "platform/storage/save_store.h"
 #include "wexmoorly/sdkpack/app_events.h"
@@ -65,8 +66,7 @@ void GameProjectInstaller::InstallBindings(Container& container) {
 }
 
 void GameProjectInstaller::declareSignals(Container& container) {
-    container.Bind<platform::SignalBus>().FromFactory([](Container&) { return std::make_unique<platform::SignalBus>(); });
-    DeclareProjectSignals(container.Resolve<platform::SignalBus>());
+    DeclareProjectSignals(platform::di::InstallSignalBus(container));
 }
 
 void GameProjectInstaller::BindStoredData(Container& container) {

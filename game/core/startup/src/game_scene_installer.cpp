@@ -45,6 +45,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
+#include "platform/di/signal_bus_installer.h"
 #include "platform/signals/signal_bus.h"
 
 namespace {
@@ -145,10 +146,7 @@ void bindSingletons(Container& c) {
 }
 
 void declareSignals(Container& c) {
-    // The scene bus reaches the project bus's declarations; its own subscriptions end with it.
-    auto* projectBus = c.Parent() ? c.Parent()->TryResolve<platform::SignalBus>() : nullptr;
-    c.Bind<platform::SignalBus>().FromFactory([projectBus](Container&) { return std::make_unique<platform::SignalBus>(projectBus); });
-    DeclareSceneSignals(c.Resolve<platform::SignalBus>());
+    DeclareSceneSignals(platform::di::InstallSignalBus(c));
     c.Bind<WindowEventsBridge>().FromNew<UI::IWindowManager, platform::SignalBus>();
 }
 
