@@ -140,16 +140,28 @@ TEST(RecordLoading, TreasureCollectionsFollowTheIdRuleAndHoldTheirKind) {
     EXPECT_EQ(chests.TreasureSlots()[1].TreasureTemplate().Type, TreasureType::Artifact);
 }
 
-TEST(RecordLoading, EveryBoosterKindNeedsAConfig) {
+TEST(RecordLoading, EveryBoosterKindLaunchedByNameNeedsAConfig) {
     Boosters::BoosterConfigCollection boosters;
     const auto lines = problemsOf(R"({"_spawnFrequencyInSecond":10,"_boosterConfigs":[{"Allowed":true,
         "BoosterButtonTemplate":"BoosterButtonMagnet","Tag":10,"Icon":"IconBoosterMagnet","TimeInSeconds":30,
         "StartOfferDelayInSecond":0,"OfferFrequencyInSecond":60}]})",
                                   boosters);
-    ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0], "settings/Test.json: _boosterConfigs: no config for booster 20");
+    // Backpack, super shovel and gem rush; the kinds only buttons launch may go without.
+    EXPECT_THAT(lines, ElementsAre("settings/Test.json: _boosterConfigs: no config for booster 40",
+                                   "settings/Test.json: _boosterConfigs: no config for booster 20",
+                                   "settings/Test.json: _boosterConfigs: no config for booster 50"));
     ASSERT_NE(boosters.GetBoosterConfig(Boosters::BoosterTag::Magnet), nullptr);
     EXPECT_EQ(boosters.GetBoosterConfig(Boosters::BoosterTag::GemRush), nullptr);
+}
+
+TEST(RecordLoading, ASecondConfigOfABoosterKindIsRefused) {
+    Boosters::BoosterConfigCollection boosters;
+    std::string configs;
+    for (int tag : {10, 20, 40, 50, 20})
+        configs += (configs.empty() ? "" : ",") + std::string(R"({"Allowed":true,"BoosterButtonTemplate":"BoosterButtonMagnet","Tag":)") +
+                   std::to_string(tag) + R"(,"Icon":"IconBoosterMagnet","TimeInSeconds":30,"StartOfferDelayInSecond":0,"OfferFrequencyInSecond":60})";
+    EXPECT_THAT(problemsOf(R"({"_spawnFrequencyInSecond":10,"_boosterConfigs":[)" + configs + "]}", boosters),
+                ElementsAre("settings/Test.json: _boosterConfigs: booster 20 has a second config at 4"));
 }
 
 TEST(RecordDefaults, AreTheDefaultsOfTheRecords) {

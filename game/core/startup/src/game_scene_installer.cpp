@@ -109,7 +109,8 @@ void bindSingletons(Container& c) {
                  BalanceEconomy, BalanceGameValue, MissionCommonSettings>();
     c.Bind<Boosters::BoosterButtonSpawner>().FromNew<Boosters::BoosterConfigCollection, platform::SignalBus, CurrentHero,
                                                      Boosters::GemBoxManager, TreasurePositionManager>();
-    c.Bind<Boosters::BoosterManager>().FromNew<platform::SignalBus, Boosters::BoosterConfigCollection, StoredBoosterData>();
+    c.Bind<Boosters::BoosterManager>().FromNew<platform::SignalBus, Boosters::BoosterConfigCollection, StoredBoosterData,
+                                               platform::Engine>();
     c.Bind<Boosters::BoosterAccessManager>().FromNew<StoredBoosterData>();
     c.Bind<MissionManager>().FromNew<IslandProgress, CurrencyProgressCont, platform::SignalBus, BalanceEconomy,
                                      IslandSettingsCollection>();

@@ -54,12 +54,22 @@ public:
     void VisitFields(V& v) {
         v("_spawnFrequencyInSecond", _spawnFrequencyInSecond, Data::Range<float>{0.1f, 36000.0f});
         v("_boosterConfigs", _boosterConfigs);
-        // Every kind the game or the console can launch needs its running time.
-        for (BoosterTag tag : Data::EnumInfo<BoosterTag>::Values)
-            if (tag != BoosterTag::Unknown)
-                v.Require(GetBoosterConfig(tag) != nullptr, "_boosterConfigs",
-                          "no config for booster " + std::to_string(static_cast<int>(tag)));
+        // A second config of a kind would never be read: the first one wins.
+        for (size_t i = 0; i < _boosterConfigs.size(); ++i)
+            if (GetBoosterConfig(_boosterConfigs[i].Tag) != &_boosterConfigs[i])
+                v.Require(false, "_boosterConfigs",
+                          "booster " + std::to_string(static_cast<int>(_boosterConfigs[i].Tag)) + " has a second config at " +
+                              std::to_string(i));
+        // Buried buttons launch only configured kinds; the kinds launched by name need
+        // their running time here.
+        for (BoosterTag tag : LaunchedByName)
+            v.Require(GetBoosterConfig(tag) != nullptr, "_boosterConfigs",
+                      "no config for booster " + std::to_string(static_cast<int>(tag)));
     }
+
+    // The kinds the developer console launches by name.
+    static constexpr BoosterTag LaunchedByName[] = {BoosterTag::Backpack, BoosterTag::SuperShovel, BoosterTag::GemRush,
+                                                    BoosterTag::Magnet};
 
 private:
     float _spawnFrequencyInSecond = 10.0f;
