@@ -4,7 +4,8 @@
 
 namespace Ostrivale::Game::Other {
 
-HapticManager::HapticManager(platform::SignalBus& signalBus, IHapticsDevice& device) : _signalBus(signalBus), _device(device) {}
+HapticManager::HapticManager(platform::SignalBus& signalBus, platform::IHaptics& haptics)
+    : _signalBus(signalBus), _haptics(haptics) {}
 
 void HapticManager::Initialize() {
     if (!_signalBus.IsDeclared<SignalHapticLight>()) _signalBus.DeclareSignal<SignalHapticLight>();
@@ -15,8 +16,8 @@ void HapticManager::Initialize() {
     _connections += _signalBus.Subscribe<SignalHapticBad>([this] { RunHapticBad(); });
 }
 
-void HapticManager::RunHapticLight() { _device.Play(IHapticsDevice::Pattern::Selection); }
-void HapticManager::RunHapticFine() { _device.Play(IHapticsDevice::Pattern::Success); }
-void HapticManager::RunHapticBad() { _device.Play(IHapticsDevice::Pattern::Warning); }
+void HapticManager::RunHapticLight() { _haptics.Play(platform::HapticPattern::Selection, Options); }
+void HapticManager::RunHapticFine() { _haptics.Play(platform::HapticPattern::Success, Options); }
+void HapticManager::RunHapticBad() { _haptics.Play(platform::HapticPattern::Warning, Options); }
 
 }  // namespace Ostrivale::Game::Other

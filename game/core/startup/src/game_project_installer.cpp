@@ -62,7 +62,7 @@ void GameProjectInstaller::InstallBindings(Container& container) {
         fromNewTemplateInstance<UI::PopupManager::PopupManager>(_popupManager));
     container.Bind<IslandManager>().FromNew<IslandSettingsCollection, platform::SignalBus, StorageData::IslandCurrentProgress,
                                             platform::Engine>();
-    container.Bind<Other::HapticManager>().FromNew<platform::SignalBus, Other::IHapticsDevice>();
+    container.Bind<Other::HapticManager>().FromNew<platform::SignalBus, platform::IHaptics>();
 }
 
 void GameProjectInstaller::declareSignals(Container& container) {

@@ -6,6 +6,7 @@
 #include "game/signals/scene_signals.h"
 #include "game/startup/game_application.h"
 #include "game/ui/window_manager.h"
+#include "platform/signals/signal_bus.h"
 
 #include "game_harness.h"
 

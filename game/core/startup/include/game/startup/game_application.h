@@ -2,7 +2,7 @@
 // The game as a whole: its data set, its platform services, the engine and the two scenes.
 // The app makes one and runs its engine; tests make one and step it frame by frame.
 #include "game/data/game_settings.h"
-#include "game/services/haptic_manager.h"
+#include "platform/haptics/haptics.h"
 #include "game/settings/problem.h"
 #include "platform/mesh/asset_registry.h"
 #include "platform/runtime/engine.h"
@@ -19,6 +19,7 @@ struct GameConfig {
     std::filesystem::path dataDir;
     std::filesystem::path saveDir;
     std::string firstScene;   // empty: the loading scene, as a build opens it
+    bool devTools = false;    // the frame-rate readouts and the reload button in the game scene
 };
 
 class GameApplication {
@@ -36,20 +37,22 @@ public:
     const Data::GameSettings& Settings() const { return *_settings; }
     platform::SaveStore& SaveStore() { return *_saveStore; }
     platform::AssetRegistry& Assets() { return _assets; }
-    void SetHapticsDevice(Other::IHapticsDevice& device) { _haptics = &device; }
+    // Before Start: where haptic patterns play (silence unless set).
+    void SetHapticsDevice(platform::IHaptics& haptics) { _haptics = &haptics; }
 
 private:
     void registerScenes();
     void ensureProjectContainer();
     void buildLoadingScene(platform::Scene& scene);
     void buildGameScene(platform::Scene& scene);
+    void placeDevReadouts(platform::Scene& scene);
 
     GameConfig _config;
     Data::ProblemList _problems;
     std::unique_ptr<Data::GameSettings> _settings;
     Wexmoorly::SDKPack::LocalAppEventsSdk _appEventsSdk;
-    Other::NoHapticsDevice _noHaptics;
-    Other::IHapticsDevice* _haptics = &_noHaptics;
+    platform::SilentHaptics _silentHaptics;
+    platform::IHaptics* _haptics = &_silentHaptics;
     std::unique_ptr<platform::SaveStore> _saveStore;
     platform::AssetRegistry _assets;
     std::unique_ptr<platform::Engine> _engine;   // last: torn down before what it uses
