@@ -1,14 +1,51 @@
 #include "game/startup/game_templates.h"
 
 #include "game/services/ads_manager.h"
+#include "game/services/test_ad_stand.h"
 #include "game/startup/loading_screen.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/window_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
+#include "platform/ui/button.h"
 #include "platform/ui/ui_builder.h"
 
 namespace Ostrivale::Game {
+namespace {
+
+// One full-screen placeholder advertisement with its close button in the top-right corner.
+platform::SceneObject& buildAdPanel(platform::SceneObject& parent, const std::string& name, const std::string& title,
+                                    platform::Weak<platform::ui::Button>& closeButton) {
+    namespace ui = platform::ui;
+    platform::SceneObject& panel = parent.CreateChild(name);
+    ui::Place(panel, ui::RectSpec::Fill());
+    ui::AddImage(panel, name + "Background", platform::Color{0.08f, 0.08f, 0.1f, 0.92f});
+    platform::SceneObject& label = panel.CreateChild("Title");
+    ui::Place(label, ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {900, 120}));
+    ui::AddText(label, title, 56);
+    platform::SceneObject& close = panel.CreateChild("CloseButton");
+    ui::Place(close, ui::RectSpec::At({1.0f, 1.0f}, {-30, -30}, {90, 90}));
+    ui::AddImage(close, "AdCloseButton", platform::Color{0.85f, 0.2f, 0.2f, 1.0f});
+    platform::SceneObject& cross = close.CreateChild("Label");
+    ui::Place(cross, ui::RectSpec::Fill());
+    ui::AddText(cross, "X", 48).SetRaycastTarget(false);
+    closeButton = &close.AddComponent<ui::Button>();
+    return panel;
+}
+
+void buildTestAdsManager(platform::SceneObject& root) {
+    namespace ui = platform::ui;
+    root.AddComponent<ui::RectTransform>();
+    root.AddComponent<ui::Canvas>().SetSortingOrder(90);   // over the game, under the loading screen
+    platform::SceneObject& standObject = root.CreateChild("TestAdStand");
+    ui::Place(standObject, ui::RectSpec::Fill());
+    auto& stand = standObject.AddComponent<Ads::TestAdStand>();
+    stand._interstitialRoot = &buildAdPanel(standObject, "Interstitial", "Test interstitial", stand._closeInterstitialButton);
+    stand._rewardVideoRoot = &buildAdPanel(standObject, "RewardVideo", "Test reward video", stand._closeRewardVideoButton);
+    root.AddComponent<TestAdsManager>()._testAdStand = &stand;
+}
+
+}  // namespace
 
 void RegisterProjectTemplates(platform::Templates& templates) {
     templates.Register("LoadingScreen", [](platform::SceneObject& root) {
@@ -33,7 +70,7 @@ void RegisterProjectTemplates(platform::Templates& templates) {
         root.AddComponent<StartLoad::LoadingScreen>()._filling = &filling;
     });
     templates.Register("WindowManager", [](platform::SceneObject& root) { root.AddComponent<UI::WindowManager>(); });
-    templates.Register("TestAdsManager", [](platform::SceneObject& root) { root.AddComponent<TestAdsManager>(); });
+    templates.Register("TestAdsManager", buildTestAdsManager);
     templates.Register("PopupManager", [](platform::SceneObject& root) { root.AddComponent<UI::PopupManager::PopupManager>(); });
 }
 

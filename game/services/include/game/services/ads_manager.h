@@ -6,6 +6,10 @@
 
 #include <functional>
 
+namespace Ostrivale::Ads {
+class TestAdStand;
+}
+
 class IAdsManager {
 public:
     virtual ~IAdsManager() = default;
@@ -18,19 +22,31 @@ public:
     virtual void RequestToShownRewardVideo(std::function<void()> rewardedCallback) = 0;
 };
 
-// Shows the test stand's interstitial and reward-video panels in place of real
-// advertisements; its behaviour is completed with the test-advertising work.
+// Shows the test stand's panels in place of real advertisements. Closing the reward
+// panel raises OnAdHidden and then grants the pending reward once; a later reward request
+// replaces a pending callback. Lives for the whole run.
 class TestAdsManager final : public platform::Component, public IAdsManager {
 public:
+    // Set by the template.
+    platform::Weak<Ostrivale::Ads::TestAdStand> _testAdStand;
+
+    void Awake() override;
+
     platform::Event<>& OnAdShown() override { return _onAdShown; }
     platform::Event<>& OnAdHidden() override { return _onAdHidden; }
     bool IsAdShowing() const override { return false; }
-    bool AllowedToShowInterstitial() const override { return false; }
-    bool AllowedToShowRewardVideo() const override { return false; }
-    void RequestToShowInterstitial() override {}
-    void RequestToShownRewardVideo(std::function<void()>) override {}
+    bool AllowedToShowInterstitial() const override { return _allowedToShowInterstitial; }
+    bool AllowedToShowRewardVideo() const override { return _allowedToShowRewardVideo; }
+    void RequestToShowInterstitial() override;
+    void RequestToShownRewardVideo(std::function<void()> rewardedCallback) override;
 
 private:
+    void onRewardVideoHidden();
+
+    std::function<void()> _rewardedCallback;
     platform::Event<> _onAdShown;
     platform::Event<> _onAdHidden;
+    bool _allowedToShowInterstitial = true;
+    bool _allowedToShowRewardVideo = true;
+    platform::Connections _connections;
 };
