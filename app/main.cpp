@@ -1,8 +1,12 @@
 // The game's executable: reads the command line, builds the engine and the game, runs
 // the loop until the player quits (window closed, SIGINT/SIGTERM, or --frames reached).
+#include "console_stdio.h"
 #include "frame_driver.h"
+#include "game/signals/project_signals.h"
 #include "game/startup/game_application.h"
 #include "options.h"
+#include "platform/render/controller_haptics.h"
+#include "platform/signals/signal_bus.h"
 #include "presentation.h"
 
 #include <cstdio>
@@ -33,6 +37,9 @@ int main(int argc, char** argv) {
     Ostrivale::Game::GameConfig config;
     config.dataDir = options.dataDir.empty() ? std::filesystem::path(OV_DATA_DIR) : std::filesystem::path(options.dataDir);
     config.saveDir = saveDirectory(options);
+    config.devTools = options.dev;
+    // Before the game, which plays its patterns there until it is gone.
+    std::unique_ptr<platform::render::ControllerHaptics> rumble;
     Ostrivale::Game::GameApplication game(config);
     if (!game.Load()) {
         std::fprintf(stderr, "ostrivale: the data set in %s has problems:\n", config.dataDir.c_str());
@@ -42,7 +49,18 @@ int main(int argc, char** argv) {
     // The window or off-screen surface; headless runs draw nothing.
     std::unique_ptr<app::Presentation> presentation;
     if (!options.headless && !(presentation = app::Presentation::Attach(game.Engine(), options))) return 1;
+    if (!options.headless) {
+        rumble = std::make_unique<platform::render::ControllerHaptics>();
+        game.SetHapticsDevice(*rumble);
+    }
+    app::ConsoleStdio* terminal = nullptr;
+    if (options.console) terminal = &game.Engine().AddModule<app::ConsoleStdio>(*game.Engine().Module<platform::Console>());
     game.Start();
+    // The terminal's lines run from the first time the game scene stands.
+    platform::Connection sceneReady;
+    if (terminal)
+        sceneReady = game.Engine().ProjectContainer()->Resolve<platform::SignalBus>().Subscribe<Ostrivale::Game::SignalSceneReady>(
+            [terminal] { terminal->Start(); });
     // A frame budget runs as fast as it can at a fixed step (tests, CI); an open-ended run
     // keeps the player's time.
     if (options.frames >= 0)

@@ -22,6 +22,9 @@ std::string HelpText() {
            "  --size WxH          window or off-screen size (default 1280x720)\n"
            "  --save-dir DIR      where progress is saved (default: the user's data directory)\n"
            "  --data DIR          the designer data set (default: the shipped data)\n"
+           "  --console           from the game scene on, run one developer-console line of\n"
+           "                      standard input per frame; console lines go to standard output\n"
+           "  --dev               frame-rate readouts and a scene-reload button in the game scene\n"
            "  --help              show this text\n";
 }
 
@@ -43,6 +46,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--offscreen") {
             o.offscreen = true;
+        } else if (a == "--console") {
+            o.console = true;
+        } else if (a == "--dev") {
+            o.dev = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

@@ -15,6 +15,8 @@ struct Options {
     std::string dataDir;           // the designer data set (default: the shipped data/)
     int width = 1280;
     int height = 720;
+    bool console = false;          // the developer console on standard input and output
+    bool dev = false;              // developer readouts in the game scene
     bool help = false;
 };
 

@@ -14,6 +14,7 @@ void Input::ReleaseKey(Key key) { report({Kind::KeyUp, key}); }
 void Input::TouchDown(int id, const Vector2& position) { report({Kind::TouchDown, Key::None, id, position}); }
 void Input::TouchMove(int id, const Vector2& position) { report({Kind::TouchMove, Key::None, id, position}); }
 void Input::TouchUp(int id) { report({Kind::TouchUp, Key::None, id}); }
+void Input::TypeText(std::string text) { report({Kind::Text, Key::None, 0, Vector2{0.0f}, std::move(text)}); }
 
 void Input::OnPollInput() {
     std::vector<Report> reports;
@@ -23,6 +24,7 @@ void Input::OnPollInput() {
     }
     _down.reset();
     _up.reset();
+    _typed.clear();
     // Touches that ended last frame are gone; the others stand still until they move.
     std::erase_if(_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (Touch& t : _touches) t.phase = TouchPhase::Stationary;
@@ -55,6 +57,9 @@ void Input::apply(const Report& r) {
             return;
         case Kind::TouchUp:
             if (touch != _touches.end()) touch->phase = TouchPhase::Ended;
+            return;
+        case Kind::Text:
+            _typed += r.text;
             return;
     }
 }

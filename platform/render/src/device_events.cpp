@@ -2,6 +2,7 @@
 
 #include "platform/render/display.h"
 #include "platform/runtime/engine.h"
+#include "platform/input/input.h"
 #include "platform/ui/ui_module.h"
 
 #include <SDL2/SDL.h>
@@ -36,6 +37,9 @@ void DeviceEvents::Poll() {
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (!e.key.repeat) _input.Key(static_cast<int>(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+                break;
+            case SDL_TEXTINPUT:
+                if (Input* input = _engine.Module<Input>()) input->TypeText(e.text.text);
                 break;
             // Touches also arrive as synthesised mouse events; those are left out so a finger
             // is not reported twice.

@@ -15,6 +15,13 @@
 #include "platform/di/signal_bus_installer.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/ui_module.h"
+#include "game/services/dev_console_controller.h"
+#include "game/services/diagnostics.h"
+#include "platform/console/console.h"
+#include "platform/ui/button.h"
+#include "platform/ui/immediate_gui.h"
+#include "platform/ui/ui_builder.h"
+#include "wexmoorly/utils/fast_screen_log.h"
 
 namespace Ostrivale::Game {
 
@@ -29,6 +36,11 @@ GameApplication::GameApplication(GameConfig config)
     _engine->AddModule<platform::Tweens>(_engine->GetTime());
     _engine->AddModule<platform::Timers>(_engine->GetTime());
     _engine->AddModule<platform::ui::UiModule>(*_engine);
+    // Developer tools: the console's registry, the immediate-mode readouts (listed before
+    // any renderer, which draws them) and the on-screen log.
+    _engine->AddModule<platform::Console>();
+    _engine->AddModule<platform::ui::ImmediateGui>(*_engine);
+    _engine->AddModule<Wexmoorly::Utils::FastScreenLog>(*_engine);
 }
 
 GameApplication::~GameApplication() { _engine.reset(); }
@@ -43,6 +55,7 @@ bool GameApplication::Load() {
     _settings = std::move(result.Settings);
     RegisterGroundAssets(_assets, _settings->CommonSettings.GroundDeep);
     RegisterProjectTemplates(_engine->GetTemplates());
+    Other::RegisterDevConsoleTemplates(_engine->GetTemplates());
     RegisterGroundTemplates(_engine->GetTemplates(), _assets);
     RegisterGroundColorsTemplates(_engine->GetTemplates());
     RegisterIslandBoundsTemplates(_engine->GetTemplates());
@@ -71,7 +84,7 @@ void GameApplication::ensureProjectContainer() {
     c.Bind<platform::SaveStore>().FromInstance(*_saveStore);
     c.Bind<platform::AssetRegistry>().FromInstance(_assets);
     c.Bind<Wexmoorly::SDKPack::IAppEventsSdk>().FromInstance(_appEventsSdk);
-    c.Bind<Other::IHapticsDevice>().FromInstance(*_haptics);
+    c.Bind<platform::IHaptics>().FromInstance(*_haptics);
     _engine->SetProjectContainer(std::move(container));
 
     platform::SceneObject& context = _engine->PersistentScene().CreateObject("ProjectContext");
@@ -87,6 +100,7 @@ void GameApplication::buildLoadingScene(platform::Scene& scene) {
     platform::di::InstallSignalBus(c);
     c.Build();
     scene.CreateObject("StartSetup").AddComponent<StartLoad::StartSetup>();
+    scene.CreateObject("DevConsole").AddComponent<DevConsoleController>();
 }
 
 void GameApplication::buildGameScene(platform::Scene& scene) {
@@ -96,6 +110,21 @@ void GameApplication::buildGameScene(platform::Scene& scene) {
     context.AddComponent<GameSceneInstaller>().InstallBindings(c);
     c.Build();
     scene.CreateObject("SceneLoadTrigger").AddComponent<StartLoad::SceneLoadTrigger>();
+    if (_config.devTools) placeDevReadouts(scene);
+}
+
+void GameApplication::placeDevReadouts(platform::Scene& scene) {
+    namespace ui = platform::ui;
+    scene.CreateObject("FPSDisplay").AddComponent<FPSDisplay>();
+    scene.CreateObject("FPS_GUI").AddComponent<FPS_GUI>();
+    platform::SceneObject& canvas = ui::CreateCanvas(scene, "DevReloadCanvas");
+    canvas.GetComponent<ui::Canvas>()->SetSortingOrder(96);
+    platform::SceneObject& button = ui::CreateElement(canvas, "ReloadSceneButton", ui::RectSpec::At({0.0f, 0.0f}, {100, 20}, {70, 70}));
+    ui::AddImage(button, "DevReloadButton", platform::Color{0.15f, 0.15f, 0.15f, 0.7f});
+    platform::SceneObject& label = ui::CreateElement(button, "Label", ui::RectSpec::Fill());
+    ui::AddText(label, "R", 28).SetRaycastTarget(false);
+    button.AddComponent<ui::Button>();
+    button.AddComponent<DU_ReloadSceneButton>();
 }
 
 }  // namespace Ostrivale::Game

@@ -1,10 +1,12 @@
 #pragma once
-// Developer tools that the project container makes at start-up.
+// Developer tools that the project container makes at start-up: the developer-tools marker
+// and the developer console's commands.
 #include "platform/di/container.h"
 
 namespace platform {
+class Console;
 class Engine;
-}
+}  // namespace platform
 
 namespace Ostrivale::Game {
 
@@ -18,14 +20,25 @@ public:
 
 namespace Ostrivale::Game::Other {
 
-// Owns the developer console's commands ("reset.progress", "add.coins", "load.next.island",
-// the booster commands); their registration is completed with the console work.
+// Owns the console's seven commands for the whole run. Each command resolves what it needs
+// when it runs; the booster commands act only while a game scene is loaded.
 class DevConsoleCommandCont final : public platform::di::IDisposable {
 public:
-    explicit DevConsoleCommandCont(platform::di::Container& diContainer) : _diContainer(diContainer) {}
-    void Dispose() override {}
+    explicit DevConsoleCommandCont(platform::di::Container& diContainer);
+    void Dispose() override;
+
+    void ResetStoredData();
+    void AddCoins(double value);
+    void LoadNextIsland();
+    void RunBoosterBackpack();
+    void RunBoosterShovel();
+    void RunBoosterGemRush();
+    void RunBoosterMagnet();
 
 private:
+    void runBooster(int boosterTag);
+    platform::Console* console() const;
+
     platform::di::Container& _diContainer;
 };
 

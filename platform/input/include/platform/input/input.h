@@ -10,6 +10,7 @@
 
 #include <bitset>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -30,6 +31,8 @@ public:
     void TouchDown(int id, const Vector2& position);
     void TouchMove(int id, const Vector2& position);
     void TouchUp(int id);
+    // Text typed (UTF-8), as the keyboard layout makes it.
+    void TypeText(std::string text);
 
     // --- read by the game during the frame
     bool GetKey(Key key) const { return valid(key) && _held.test(index(key)); }
@@ -40,17 +43,20 @@ public:
     // Touches of this frame, ended ones included (in their last frame).
     int TouchCount() const { return static_cast<int>(_touches.size()); }
     const std::vector<Touch>& Touches() const { return _touches; }
+    // Text typed since the last frame.
+    const std::string& TypedText() const { return _typed; }
 
     // Applies what was reported since the last poll.
     void OnPollInput() override;
 
 private:
-    enum class Kind { KeyDown, KeyUp, TouchDown, TouchMove, TouchUp };
+    enum class Kind { KeyDown, KeyUp, TouchDown, TouchMove, TouchUp, Text };
     struct Report {
         Kind kind;
         Key key = Key::None;
         int id = 0;
         Vector2 position{0.0f};
+        std::string text;
     };
     static constexpr size_t KeyCount = static_cast<size_t>(Key::Count);
     static bool valid(Key key) { return key > Key::None && key < Key::Count; }
@@ -62,6 +68,7 @@ private:
     std::vector<Report> _reports;
     std::bitset<KeyCount> _held, _down, _up;
     std::vector<Touch> _touches;
+    std::string _typed;
 };
 
 }  // namespace platform
