@@ -26,8 +26,11 @@ void ConsoleView::Update(float) {
     if (!open) return;
     if (const Input* input = GetEngine().Module<Input>()) {
         // The key that opens the console types nothing into it.
-        for (char c : input->TypedText())
-            if (c != '`' && c != '~') _input += c, _dirty = true;
+        for (char c : input->TypedText()) {
+            if (c == '`' || c == '~') continue;
+            _input += c;
+            _dirty = true;
+        }
         if (input->GetKeyDown(Key::Backspace) && !_input.empty()) {
             _input.pop_back();
             _dirty = true;

@@ -6,6 +6,7 @@
 #include "platform/camera/camera.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
+#include "platform/ui/immediate_gui.h"
 #include "platform/ui/ui_module.h"
 #include "overview_camera.h"
 #include "particle_pass.h"
@@ -98,6 +99,7 @@ void RenderModule::drawFrame() {
     p.scene.Draw(scenes, view, p.atmosphere, p.target);
     p.particles.Draw(scenes, view);
     if (const ui::UiModule* ui = _engine.Module<ui::UiModule>()) p.ui.Draw(*ui, view);
+    if (const ui::ImmediateGui* gui = _engine.Module<ui::ImmediateGui>()) p.ui.DrawGui(*gui, view);
 
     _stats.objectsDrawn = p.scene.LastStats().drawn;
     _stats.objectsCulled = p.scene.LastStats().culled;

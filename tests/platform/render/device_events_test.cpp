@@ -124,6 +124,17 @@ TEST_F(DeviceEventsTest, KeysReachTheInputModel) {
     EXPECT_FALSE(input->GetKey(Key::Space));
 }
 
+TEST_F(DeviceEventsTest, TypedTextReachesTheInputModelForOneFrame) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, "add 1", sizeof e.text.text);
+    SDL_PushEvent(&e);
+    frame(2);
+    EXPECT_EQ(input->TypedText(), "add 1");
+    frame();
+    EXPECT_EQ(input->TypedText(), "");
+}
+
 TEST_F(DeviceEventsTest, AMouseDragOffTheInterfaceDrivesTheJoystick) {
     stick->SetRadius(100.0f);
     pushButton(100, 100, true);

@@ -3,6 +3,7 @@
 #include "platform/render/text/text_layout.h"
 #include "platform/runtime/log.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/immediate_gui.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -143,6 +144,44 @@ void UiPass::Draw(const ui::UiModule& ui, const FrameView& view) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     ui.Walk([&](const ui::DrawItem& item) { drawItem(item, view); });
+    flush();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void UiPass::DrawGui(const ui::ImmediateGui& gui, const FrameView& view) {
+    if (!_program.Valid() || !_font || gui.Labels().empty()) return;
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    use(Mode::Text, false, glm::ortho(0.0f, static_cast<float>(view.size.x), static_cast<float>(view.size.y), 0.0f, -1.0f, 1.0f));
+    for (const ui::GuiLabel& label : gui.Labels()) {
+        // Labels come in screen pixels from the top left; the layout works y up in the
+        // label's own box.
+        const ui::Rect& r = label.rect;
+        Mapping map;
+        map.corners = {Vector3(r.min.x, r.Max().y, 0.0f), Vector3(r.min.x, r.min.y, 0.0f), Vector3(r.Max().x, r.min.y, 0.0f),
+                       Vector3(r.Max().x, r.Max().y, 0.0f)};
+        const ui::Rect box{Vector2{0.0f}, r.size};
+        map.min = box.min;
+        map.size = box.size;
+        const Color color = label.FinalColor();
+        if (color.a <= 0.0f) continue;
+        text::TextStyle base;
+        base.color = Color{color.r, color.g, color.b, 1.0f};
+        base.size = static_cast<float>(label.style.fontSize);
+        const text::TextBlock block = text::LayoutText(*_font, text::ParseRichText(label.text, base, false), box, label.style.alignment);
+        for (const text::PlacedGlyph& g : block.glyphs) {
+            if (g.sprite >= 0) continue;
+            Color c = g.color;
+            c.a *= color.a;
+            const ui::Rect& q = g.rect;
+            quad(map, {q.min, Vector2(q.min.x + g.shear, q.Max().y), q.Max() + Vector2(g.shear, 0.0f), Vector2(q.Max().x, q.min.y)},
+                 {Vector2(g.uvMin.x, g.uvMax.y), g.uvMin, Vector2(g.uvMax.x, g.uvMin.y), g.uvMax}, c);
+        }
+    }
     flush();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

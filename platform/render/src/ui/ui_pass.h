@@ -16,6 +16,7 @@
 
 namespace platform::ui {
 class UiModule;
+class ImmediateGui;
 struct DrawItem;
 }  // namespace platform::ui
 
@@ -29,6 +30,8 @@ public:
     // can be drawn (logged).
     bool Init();
     void Draw(const ui::UiModule& ui, const FrameView& view);
+    // The frame's immediate-mode labels, over the interface.
+    void DrawGui(const ui::ImmediateGui& gui, const FrameView& view);
 
 private:
     struct Vertex {
