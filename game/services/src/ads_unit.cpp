@@ -2,7 +2,7 @@
 
 namespace Wexmoorly::SDKPack {
 
-void InterstitialModule::ResetAllCallbacks() {
+void AdModule::clearEvents() {
     OnShownEvent.Clear();
     OnClosedEvent.Clear();
     OnReadyStatusChangedEvent.Clear();
@@ -10,9 +10,7 @@ void InterstitialModule::ResetAllCallbacks() {
 
 void RewardedVideoModule::ResetAllCallbacks() {
     _onReceivedRewardDisposable = nullptr;
-    OnShownEvent.Clear();
-    OnClosedEvent.Clear();
-    OnReadyStatusChangedEvent.Clear();
+    clearEvents();
     OnReceivedRewardEvent.Clear();
     initCallbacks();
 }

@@ -11,21 +11,20 @@
 namespace platform {
 namespace detail {
 
-std::optional<int> ConsoleArg<int>::parse(std::string_view text) {
-    int value = 0;
+namespace {
+// The whole text is the number, or there is none.
+template <typename T>
+std::optional<T> parseNumber(std::string_view text) {
+    T value{};
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc{} || ptr != end) return std::nullopt;
     return value;
 }
+}  // namespace
 
-std::optional<double> ConsoleArg<double>::parse(std::string_view text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc{} || ptr != end) return std::nullopt;
-    return value;
-}
+std::optional<int> ConsoleArg<int>::parse(std::string_view text) { return parseNumber<int>(text); }
+std::optional<double> ConsoleArg<double>::parse(std::string_view text) { return parseNumber<double>(text); }
 
 std::optional<bool> ConsoleArg<bool>::parse(std::string_view text) {
     if (text == "true" || text == "1") return true;

@@ -8,52 +8,45 @@
 
 namespace Wexmoorly::SDKPack {
 
-class InterstitialModule {
+// What both kinds of advertisement module share: the show, close and readiness events and
+// showing only a ready advertisement.
+class AdModule {
 public:
-    virtual ~InterstitialModule() = default;
+    virtual ~AdModule() = default;
 
     platform::Event<> OnShownEvent;
     platform::Event<> OnClosedEvent;
     platform::Event<> OnReadyStatusChangedEvent;
 
     virtual bool IsAdReady() const = 0;
-    // Shows only an advertisement that is ready.
     void TryToShowAd() {
         if (IsAdReady()) showAd();
     }
-    void ResetAllCallbacks();
 
 protected:
     virtual void showAd() = 0;
     void callShownEvent() { OnShownEvent(); }
     void callClosedEvent() { OnClosedEvent(); }
     void callReadyStatusChangedEvent() { OnReadyStatusChangedEvent(); }
+    void clearEvents();
 };
 
-class RewardedVideoModule {
+class InterstitialModule : public AdModule {
 public:
-    virtual ~RewardedVideoModule() = default;
+    void ResetAllCallbacks() { clearEvents(); }
+};
 
-    platform::Event<> OnShownEvent;
-    platform::Event<> OnClosedEvent;
-    platform::Event<> OnReadyStatusChangedEvent;
+class RewardedVideoModule : public AdModule {
+public:
     platform::Event<> OnReceivedRewardEvent;
     // The reward of the coming advertisement: called at its reward, then dropped. Takes
     // effect once ResetAllCallbacks has hooked it up.
     void OnReceivedRewardDisposableEvent(std::function<void()> callback) { _onReceivedRewardDisposable = std::move(callback); }
 
-    virtual bool IsAdReady() const = 0;
-    void TryToShowAd() {
-        if (IsAdReady()) showAd();
-    }
     // Drops the pending reward and every subscriber, then hooks the reward up again.
     void ResetAllCallbacks();
 
 protected:
-    virtual void showAd() = 0;
-    void callShownEvent() { OnShownEvent(); }
-    void callClosedEvent() { OnClosedEvent(); }
-    void callReadyStatusChangedEvent() { OnReadyStatusChangedEvent(); }
     void callReceivedRewardEvent() { OnReceivedRewardEvent(); }
     void initCallbacks();
 
