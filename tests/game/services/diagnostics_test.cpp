@@ -6,6 +6,9 @@
 #include "platform/ui/ui_test_scene.h"
 #include "wexmoorly/utils/fast_screen_log.h"
 
+#include "game/startup/game_application.h"
+#include "game_harness.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -140,6 +143,31 @@ TEST_F(DiagnosticsTest, TheReloadButtonReloadsTheActiveSceneOncePerClick) {
     ASSERT_TRUE(finger.Tap(*make()));   // the reloaded scene starts afresh: place the button again
     frames(1);
     EXPECT_EQ(loads, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DevReadouts, TheDevOptionPlacesTheReadoutsAndTheReloadButtonInTheGameSceneOnly) {
+    for (bool dev : {false, true}) {
+        SCOPED_TRACE(dev);
+        ov_test::GameHarness saves("DevReadouts");   // for its save directory
+        Ostrivale::Game::GameConfig config{OV_DATA_DIR, saves.SaveDir(), ""};
+        config.devTools = dev;
+        Ostrivale::Game::GameApplication app(config);
+        ASSERT_TRUE(app.Load());
+        app.Start();
+        EXPECT_EQ(app.Engine().ActiveScene()->FindObjectOfType<FPSDisplay>(), nullptr);   // the loading scene has none
+        app.Engine().RunFrames(10, 1.0f / 60.0f);
+        ASSERT_EQ(app.Engine().ActiveSceneName(), "Game");
+        platform::Scene& scene = *app.Engine().ActiveScene();
+        EXPECT_EQ(scene.FindObjectOfType<FPSDisplay>() != nullptr, dev);
+        EXPECT_EQ(scene.FindObjectOfType<FPS_GUI>() != nullptr, dev);
+        EXPECT_EQ(scene.FindObjectOfType<DU_ReloadSceneButton>() != nullptr, dev);
+        const auto* gui = app.Engine().Module<platform::ui::ImmediateGui>();
+        EXPECT_EQ(gui->Labels().size(), dev ? 18u : 0u);   // 17 for the outlined readout, one plain label
+    }
 }
 
 }  // namespace

@@ -34,12 +34,9 @@ TEST(HapticManager, EachSignalPlaysItsOnePattern) {
 }
 
 TEST(HapticManager, TheGamesSignalsReachTheSinkItWasGiven) {
+    // Only for its save directory: the sink is handed over before the game starts.
     ov_test::GameHarness game("HapticsReachTheSink");
     platform::RecordingHaptics haptics;
-    game.Start();
-    // The sink is handed over before the project container exists; this run starts
-    // afresh with it.
-    game.Quit();
     auto app = std::make_unique<Ostrivale::Game::GameApplication>(
         Ostrivale::Game::GameConfig{OV_DATA_DIR, game.SaveDir(), ""});
     ASSERT_TRUE(app->Load());
