@@ -94,6 +94,17 @@ TEST_F(DiagnosticsTest, FpsDisplayDrawsGreenTextInABlackRingOfSixteenCopies) {
     EXPECT_EQ(labels[16].text, "60 FPS\n60 AVG\n1.00 SCALE");
 }
 
+TEST_F(DiagnosticsTest, ASecondWithoutFramesKeepsTheLastAverage) {
+    auto& display = place<FPSDisplay>();
+    frames(70);
+    display.SetEnabled(false);   // no updates: from the third second on no frames are counted
+    frames(55);                  // the second reading, over the ten frames before
+    const float average = display.AverageFps();
+    ASSERT_GT(average, 0.0f);
+    frames(70);
+    EXPECT_EQ(display.AverageFps(), average);
+}
+
 TEST_F(DiagnosticsTest, TheScreenLogIsRedInTheStepItWasWrittenAndGreenAfter) {
     screenLog.Log("dig", "1");
     frames(1);   // 1/60 s: no physics step yet
