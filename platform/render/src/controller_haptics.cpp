@@ -49,7 +49,8 @@ ControllerHaptics::Rumble ControllerHaptics::RumbleOf(HapticPattern pattern) {
 
 ControllerHaptics::ControllerHaptics() : _impl(std::make_unique<Impl>()) {
     _impl->ready = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!_impl->ready) Log::Error("ERROR#haptics: no game-controller support ({}); haptics are silent", SDL_GetError());
+    // A machine without controller support simply has no rumble.
+    if (!_impl->ready) Log::Info("haptics: no game-controller support ({}); patterns play nowhere", SDL_GetError());
 }
 
 ControllerHaptics::~ControllerHaptics() = default;

@@ -128,6 +128,20 @@ TEST_F(DevConsoleScenario, BoosterCommandsLaunchOnlyInTheGameScene) {
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
+TEST_F(DevConsoleScenario, ALaunchedBoosterRunsItsConfiguredTimeOnTheScenesTick) {
+    game.Boot();
+    const float seconds = game.Project().Resolve<Boosters::BoosterConfigCollection>().GetBoosterConfig(Boosters::BoosterTag::Magnet)->TimeInSeconds;
+    auto& boosters = game.Scene().Resolve<Boosters::BoosterManager>();
+    int changes = 0;
+    platform::Connection c = boosters.OnLaunchedBoostersListChanged.Subscribe([&] { ++changes; });
+    console().Run("booster.magnet");
+    game.Engine().RunSeconds(seconds - 0.5);
+    EXPECT_TRUE(boosters.IsBoosterLaunched(Boosters::BoosterTag::Magnet));
+    game.Engine().RunSeconds(1.0);
+    EXPECT_FALSE(boosters.IsBoosterLaunched(Boosters::BoosterTag::Magnet));
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(DevConsoleScenario, ResetProgressLeavesOneFreshSaveAndQuitsWithoutWritingMore) {
     game.Boot();
     console().Run("add.coins 40");

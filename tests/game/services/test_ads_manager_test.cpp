@@ -6,6 +6,8 @@
 #include "platform/ui/pointer_driver.h"
 #include "platform/ui/ui_test_scene.h"
 
+#include "game_harness.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,6 +95,28 @@ TEST_F(TestAdsManagerTest, ASecondRewardRequestBeforeTheCloseReplacesTheFirstCal
     manager->RequestToShownRewardVideo(reward("second"));
     ASSERT_TRUE(tapClose("RewardVideo"));
     EXPECT_EQ(journal, (std::vector<std::string>{"shown", "shown", "hidden", "second"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TestAdsManagerInTheGame, IsTheProjectsAdvertisingAndSurvivesTheSceneLoads) {
+    platform::LogCapture log;
+    ov_test::GameHarness game("AdsInTheGame");
+    game.Boot();
+    auto* manager = dynamic_cast<TestAdsManager*>(&game.Project().Resolve<IAdsManager>());
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->_testAdStand.Get(), nullptr);
+    int rewards = 0;
+    manager->RequestToShownRewardVideo([&] { ++rewards; });
+    game.Engine().LoadScene("Game");
+    game.RunFrames(3);
+    ASSERT_NE(manager->_testAdStand.Get(), nullptr);
+    EXPECT_TRUE(manager->_testAdStand->RewardVideoShown());
+    manager->_testAdStand->HideRewardVideo();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 }  // namespace
