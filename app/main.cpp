@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     config.dataDir = options.dataDir.empty() ? std::filesystem::path(OV_DATA_DIR) : std::filesystem::path(options.dataDir);
     config.saveDir = saveDirectory(options);
     config.devTools = options.dev;
+    config.seed = options.seed;
     // Before the game, which plays its patterns there until it is gone.
     std::unique_ptr<platform::render::ControllerHaptics> rumble;
     Ostrivale::Game::GameApplication game(config);

@@ -5,6 +5,15 @@
 namespace app {
 namespace {
 
+bool parseSeed(const std::string& text, std::optional<std::uint64_t>& out) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+    if (ec != std::errc{} || ptr != end || text.empty()) return false;
+    out = seed;
+    return true;
+}
+
 bool parseInt(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
@@ -25,6 +34,8 @@ std::string HelpText() {
            "  --console           from the game scene on, run one developer-console line of\n"
            "                      standard input per frame; console lines go to standard output\n"
            "  --dev               frame-rate readouts and a scene-reload button in the game scene\n"
+           "  --seed N            seed of the run's random draws, to repeat a run (default: from\n"
+           "                      the clock; the seed in use is logged at start)\n"
            "  --help              show this text\n";
 }
 
@@ -60,6 +71,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             value(i, a, o.saveDir);
         } else if (a == "--data") {
             value(i, a, o.dataDir);
+        } else if (a == "--seed") {
+            if (value(i, a, v) && !parseSeed(v, o.seed)) result.error = "--seed needs a whole number from 0 to 18446744073709551615";
         } else if (a == "--size") {
             if (value(i, a, v)) {
                 const size_t x = v.find('x');

@@ -1,5 +1,6 @@
 #pragma once
 // The game's command line.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct Options {
     int height = 720;
     bool console = false;          // the developer console on standard input and output
     bool dev = false;              // developer readouts in the game scene
+    std::optional<std::uint64_t> seed;   // the run's random seed (default: from the clock)
     bool help = false;
 };
 

@@ -89,6 +89,7 @@ void GameApplication::ensureProjectContainer() {
 
     platform::SceneObject& context = _engine->PersistentScene().CreateObject("ProjectContext");
     auto& installer = context.AddComponent<GameProjectInstaller>();
+    installer._randomSeed = _config.seed;
     installer.InstallBindings(c);
     GameSettingsInstaller(*_settings).InstallBindings(c);
     c.Build();

@@ -12,6 +12,7 @@
 #include "game/ui/window_manager.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/random.h"
 #include "platform/storage/save_store.h"
 #include "wexmoorly/sdkpack/app_events.h"
 
@@ -42,6 +43,7 @@ std::function<T*(Container&)> fromNewTemplateInstance(std::string templateName) 
 void GameProjectInstaller::InstallBindings(Container& container) {
     declareSignals(container);
     container.Resolve<platform::Engine>().SetTargetFrameRate(60);
+    bindRandomSource(container);
     BindStoredData(container);
 
     using namespace Wexmoorly::SDKPack;
@@ -67,6 +69,14 @@ void GameProjectInstaller::InstallBindings(Container& container) {
 
 void GameProjectInstaller::declareSignals(Container& container) {
     DeclareProjectSignals(platform::di::InstallSignalBus(container));
+}
+
+void GameProjectInstaller::bindRandomSource(Container& container) {
+    // The one source of every random draw of the run; its seed is logged so that the run
+    // can be repeated with --seed.
+    const std::uint64_t seed = _randomSeed.value_or(platform::RandomSource::SeedFromClock());
+    platform::Log::Info("Random seed: {} (repeat the run with --seed {})", seed, seed);
+    container.Bind<platform::RandomSource>().FromOwnedInstance(std::make_unique<platform::RandomSource>(seed));
 }
 
 void GameProjectInstaller::BindStoredData(Container& container) {

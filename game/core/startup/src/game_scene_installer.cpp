@@ -43,6 +43,7 @@
 #include "game/ui/window_manager_signal_observer.h"
 #include "platform/mesh/asset_registry.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/random.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/di/signal_bus_installer.h"
@@ -94,7 +95,7 @@ void bindFactories(Container& c) {
     c.Bind<Stall::Factory>().FromNew<StallSettings, platform::SignalBus, IslandProgress, CurrencyProgressCont,
                                      BalanceEconomy, Settings::GemSettings, CurrentHero>();
     c.Bind<DecorItem::Factory>().FromNew<IslandSettingsCollection, platform::SignalBus, IslandProgress,
-                                         platform::Engine, platform::AssetRegistry>();
+                                         platform::Engine, platform::AssetRegistry, platform::RandomSource>();
     c.Bind<HeroBackpackGem::Factory>().FromNew<Settings::GemSettings>();
     c.Bind<Artifact::Factory>().FromNew<platform::SignalBus, IslandProgress, BalanceEconomy, Other::ICurrentCameraGetter,
                                         Lazy<CurrentHero>, IslandData>();

@@ -33,12 +33,12 @@ void DecorItem::initialize(const platform::MaterialPtr& groundMat, platform::Sig
 }
 
 void DecorItem::onOverlapHero(const Signals::SignalDecorOverlapHero& signal) {
-    if (!signal.DecorCollider || signal.DecorCollider != _decorCollider.Get()) return;
+    if (!signal.DecorCollider || signal.DecorCollider != _decorCollider) return;
     fadeTo({_startColor.r, _startColor.g, _startColor.b, FadedAlpha});
 }
 
 void DecorItem::onNotOverlapHero(const Signals::SignalDecorNotOverlapHero& signal) {
-    if (!signal.DecorCollider || signal.DecorCollider != _decorCollider.Get()) return;
+    if (!signal.DecorCollider || signal.DecorCollider != _decorCollider) return;
     fadeTo(_startColor);
 }
 

@@ -8,12 +8,13 @@ namespace Ostrivale::Game {
 
 DecorItem::Factory::Factory(const IslandSettingsCollection& islandSettingsCollection, platform::SignalBus& signalBus,
                             const StorageData::IslandProgress& islandProgress, platform::Engine& engine,
-                            const platform::AssetRegistry& assets)
+                            const platform::AssetRegistry& assets, platform::RandomSource& random)
     : _islandSettingsCollection(islandSettingsCollection),
       _signalBus(signalBus),
       _islandProgress(islandProgress),
       _engine(engine),
-      _assets(assets) {}
+      _assets(assets),
+      _random(random) {}
 
 DecorItem* DecorItem::Factory::Create(DecorType decorType, int groundLevel) {
     const IslandSettings& island = _islandSettingsCollection.GetIslandSettings(_islandProgress.IslandIndex());
@@ -30,8 +31,8 @@ DecorItem* DecorItem::Factory::Create(DecorType decorType, int groundLevel) {
         return nullptr;
     }
 
-    std::uniform_int_distribution<size_t> pick(0, variants->DecorTemplateVariants.size() - 1);
-    const std::string& templateName = variants->DecorTemplateVariants[pick(_random)].Name;
+    const auto pick = static_cast<size_t>(_random.Below(variants->DecorTemplateVariants.size()));
+    const std::string& templateName = variants->DecorTemplateVariants[pick].Name;
     platform::SceneObject* object = _engine.Instantiate(templateName);
     if (!object) return nullptr;
     auto* item = object->GetComponent<DecorItem>();

@@ -12,23 +12,22 @@
 namespace {
 
 using Wexmoorly::Utils::Extensions::CollectionsExt;
-using Wexmoorly::Utils::Extensions::RandomGenerator;
 
 TEST(Shuffle, LeavesEmptyAndSingleListsAlone) {
-    RandomGenerator generator(1);
+    platform::RandomSource random(1);
     std::vector<int> empty;
     std::vector<int> one{7};
-    CollectionsExt::Shuffle(empty, generator);
-    CollectionsExt::Shuffle(one, generator);
+    CollectionsExt::Shuffle(empty, random);
+    CollectionsExt::Shuffle(one, random);
     EXPECT_TRUE(empty.empty());
     EXPECT_EQ(one, std::vector<int>{7});
 }
 
 TEST(Shuffle, IsAPermutation) {
-    RandomGenerator generator(2);
+    platform::RandomSource random(2);
     std::vector<int> list(100);
     std::iota(list.begin(), list.end(), 0);
-    CollectionsExt::Shuffle(list, generator);
+    CollectionsExt::Shuffle(list, random);
     std::vector<int> sorted = list;
     std::sort(sorted.begin(), sorted.end());
     std::vector<int> expected(100);
@@ -38,12 +37,12 @@ TEST(Shuffle, IsAPermutation) {
 }
 
 TEST(Shuffle, ReachesEveryOrderOfThreeAboutEquallyOften) {
-    RandomGenerator generator(3);
+    platform::RandomSource random(3);
     std::map<std::vector<char>, int> seen;
     constexpr int kRounds = 6000;
     for (int i = 0; i < kRounds; ++i) {
         std::vector<char> list{'a', 'b', 'c'};
-        CollectionsExt::Shuffle(list, generator);
+        CollectionsExt::Shuffle(list, random);
         ++seen[list];
     }
     ASSERT_EQ(seen.size(), 6u);
@@ -54,11 +53,11 @@ TEST(Shuffle, ReachesEveryOrderOfThreeAboutEquallyOften) {
 }
 
 TEST(Shuffle, SwapsTwoElementsToo) {
-    RandomGenerator generator(4);
+    platform::RandomSource random(4);
     int swapped = 0;
     for (int i = 0; i < 200; ++i) {
         std::vector<int> list{1, 2};
-        CollectionsExt::Shuffle(list, generator);
+        CollectionsExt::Shuffle(list, random);
         swapped += list[0] == 2;
     }
     EXPECT_GT(swapped, 50);
@@ -66,7 +65,7 @@ TEST(Shuffle, SwapsTwoElementsToo) {
 }
 
 TEST(Shuffle, SameSeedSameOrder) {
-    RandomGenerator first(5), second(5);
+    platform::RandomSource first(5), second(5);
     std::vector<int> a(20), b(20);
     std::iota(a.begin(), a.end(), 0);
     std::iota(b.begin(), b.end(), 0);

@@ -10,6 +10,7 @@
 #include "platform/motion/tweens.h"
 #include "platform/physics/physics_world.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/random.h"
 #include "platform/scene/scene_object.h"
 #include "platform/shapes/stock_materials.h"
 #include "wexmoorly/utils/scene_container_manager.h"
@@ -78,17 +79,19 @@ protected:
         return data;
     }
 
-    void start(IslandData island, int islandIndex = 0, std::uint32_t seed = 7) {
+    void start(IslandData island, int islandIndex = 0, std::uint64_t seed = 7) {
         _island = std::move(island);
+        _random = std::make_unique<platform::RandomSource>(seed);
         _progress = std::make_unique<StorageData::IslandProgress>(islandIndex);
         auto project = std::make_unique<platform::di::Container>(nullptr, "Project");
         project->Bind<platform::Engine>().FromInstance(engine);
         project->Bind<platform::AssetRegistry>().FromInstance(assets);
         project->Bind<platform::SignalBus>();
         project->Bind<IslandSettingsCollection>().FromInstance(islands);
+        project->Bind<platform::RandomSource>().FromInstance(*_random);
         project->Build();
         engine.SetProjectContainer(std::move(project));
-        engine.RegisterScene("Game", [this, seed](platform::Scene& scene) {
+        engine.RegisterScene("Game", [this](platform::Scene& scene) {
             auto& c = scene.CreateContainer(engine.ProjectContainer());
             auto* projectBus = &engine.ProjectContainer()->Resolve<platform::SignalBus>();
             c.Bind<platform::SignalBus>().FromFactory(
@@ -96,12 +99,10 @@ protected:
             DeclareSceneSignals(c.Resolve<platform::SignalBus>());
             c.Bind<DecorItem::Factory>()
                 .FromNew<IslandSettingsCollection, platform::SignalBus, StorageData::IslandProgress, platform::Engine,
-                         platform::AssetRegistry>();
+                         platform::AssetRegistry, platform::RandomSource>();
             c.Bind<DecorManager>().FromNew<IslandData, DecorItem::Factory, platform::Engine>();
             c.Bind<IslandData>().FromInstance(_island);
             c.Bind<StorageData::IslandProgress>().FromInstance(*_progress);
-            // Seeded before the manager places anything, in its initialise hook.
-            c.Resolve<DecorItem::Factory>().SeedRandom(seed);
             c.Build();
         });
         engine.StartWithScene("Game");
@@ -129,6 +130,7 @@ protected:
 private:
     IslandData _island;
     std::unique_ptr<StorageData::IslandProgress> _progress;
+    std::unique_ptr<platform::RandomSource> _random;
 
 protected:
     platform::Engine engine;

@@ -4,6 +4,7 @@
 
 #include "platform/mesh/deformation_preferences.h"
 #include "platform/physics/physics_world.h"
+#include "platform/runtime/random.h"
 #include "platform/runtime/engine.h"
 
 #include <gmock/gmock.h>
@@ -49,6 +50,7 @@ struct SculptorFixture : ::testing::Test {
     static constexpr std::uint32_t N = 5;
     platform::Engine engine;
     platform::MeshDeformationPreferences preferences;
+    platform::RandomSource random{2024};
     platform::SceneObject* ground = nullptr;
     bool withCamera = true;
     platform::Camera* camera = nullptr;
@@ -58,6 +60,7 @@ struct SculptorFixture : ::testing::Test {
         engine.AddModule<platform::PhysicsWorld>();
         engine.SetProjectContainer(std::make_unique<platform::di::Container>());
         engine.ProjectContainer()->Bind<platform::MeshDeformationPreferences>().FromInstance(preferences);
+        engine.ProjectContainer()->Bind<platform::RandomSource>().FromInstance(random);
         engine.RegisterScene("Main", [](platform::Scene&) {});
         engine.StartWithScene("Main");
     }

@@ -31,12 +31,13 @@ std::vector<std::uint32_t> TriangleIndices(const platform::Mesh& mesh) {
 }
 }  // namespace
 
-GroundDeformable::GroundDeformable() : _random(std::random_device{}()) {}
+GroundDeformable::GroundDeformable() = default;
 
 GroundDeformable::~GroundDeformable() = default;
 
 void GroundDeformable::OnInject(platform::di::Container& container) {
     _preferences = container.TryResolve<platform::MeshDeformationPreferences>();
+    _random = container.TryResolve<platform::RandomSource>();
 }
 
 void GroundDeformable::Awake() {
@@ -160,6 +161,11 @@ void GroundDeformable::sculptHere(Vector3 worldPoint, Vector3 direction, float r
     brush.limits = {SS_EnableHeightLimitations, SS_HeightLimitations, SS_EnableDistanceLimitations, SS_DistanceLimitation};
     const platform::Transform& t = GetTransform();
     const sculpt::Placement placement{t.Position(), t.Rotation(), t.LocalToWorld()};
+    if (state == SS_State_Internal::Noise && !_random) {
+        platform::Log::Error("ERROR#gs3125random; object = {}; no random source bound, the noise brush does nothing",
+                             Object().Name());
+        return;
+    }
     sculpt::MoveVertices(_workingVertices, _originVertices, brush, placement, _random);
     m->SetVertices(_workingVertices);
 }
@@ -312,7 +318,9 @@ platform::Routine GroundDeformable::checkForThread(bool create, float delay) {
 
 void GroundDeformable::startWorker() {
     if (!_shared) return;
-    _worker = std::make_unique<sculpt::SculptWorker>(_shared);
+    // Drawn here on the main thread: the worker's generator then follows the run's seed.
+    const std::uint64_t workerSeed = _random ? (*_random)() : 0;
+    _worker = std::make_unique<sculpt::SculptWorker>(_shared, workerSeed);
 }
 
 void GroundDeformable::stopWorker() { _worker.reset(); }

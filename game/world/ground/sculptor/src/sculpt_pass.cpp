@@ -15,9 +15,10 @@ constexpr float NoiseSpan = 0.01f;
 constexpr float HcAlpha = 0.8f;
 constexpr float HcBeta = 0.94f;
 
-Vector3 NoiseOffset(const Brush& brush, float s, const Vector3& world, const Placement& placement, Random& random) {
-    std::uniform_real_distribution<float> spread(-NoiseSpan, NoiseSpan);
-    const Vector3 r{spread(random), spread(random), spread(random)};
+Vector3 NoiseOffset(const Brush& brush, float s, const Vector3& world, const Placement& placement, Random random) {
+    if (!random) return Vector3{0.0f};
+    const auto spread = [random] { return random->Range(-NoiseSpan, NoiseSpan); };
+    const Vector3 r{spread(), spread(), spread()};
     using Dirs = SS_NoiseFunctionDirections_Internal;
     switch (brush.noiseDirs) {
         case Dirs::XYZ: return r * s;
@@ -27,7 +28,7 @@ Vector3 NoiseOffset(const Brush& brush, float s, const Vector3& world, const Pla
         case Dirs::Z: return Vector3{0.0f, 0.0f, r.z} * s;
         case Dirs::Y: return Vector3{0.0f, r.y, 0.0f} * s;
         case Dirs::X: return Vector3{r.x, 0.0f, 0.0f} * s;
-        case Dirs::Centrical: return s * spread(random) * (world - placement.position);
+        case Dirs::Centrical: return s * spread() * (world - placement.position);
     }
     return Vector3{0.0f};
 }
@@ -51,7 +52,7 @@ Placement Placement::Of(const Vector3& position, const Quaternion& rotation, con
 }
 
 void MoveVertices(std::vector<Vector3>& vertices, std::span<const Vector3> origin, const Brush& brush,
-                  const Placement& placement, Random& random) {
+                  const Placement& placement, Random random) {
     const Matrix4& toWorld = placement.toWorld;
     const Matrix4 toLocal = glm::inverse(toWorld);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -116,7 +117,7 @@ std::vector<Vector3> SmoothVertices(std::span<const Vector3> vertices, std::span
 }
 
 void RunWorkerPass(const Multithreading_Internal& params, std::vector<Vector3>& vertices,
-                   std::span<const Vector3> origin, std::span<const std::uint32_t> triangles, Random& random) {
+                   std::span<const Vector3> origin, std::span<const std::uint32_t> triangles, Random random) {
     Brush brush;
     brush.center = params.mth_WorldPoint;
     brush.radius = params.mth_Radius;

@@ -1,9 +1,9 @@
 #pragma once
 // The vertex work of one brush step, shared by the main-thread step and the worker pass.
 #include "game/ground/sculptor/sculpt_types.h"
+#include "platform/runtime/random.h"
 
 #include <cstdint>
-#include <random>
 #include <span>
 #include <vector>
 
@@ -13,7 +13,8 @@ using platform::Matrix4;
 using platform::Quaternion;
 using platform::Vector3;
 
-using Random = std::minstd_rand;
+// Only the noise brush draws; the other brushes run without a source.
+using Random = platform::RandomSource*;
 
 // Where the object stands for this step.
 struct Placement {
@@ -42,7 +43,7 @@ struct Brush {
 
 // Raise, Lower, Noise and Revert over the vertices within the brush.
 void MoveVertices(std::vector<Vector3>& vertices, std::span<const Vector3> origin, const Brush& brush,
-                  const Placement& placement, Random& random);
+                  const Placement& placement, Random random);
 
 // Each vertex within the brush moves `intensity` of the way to its nearest other vertex.
 void StylizeVertices(std::vector<Vector3>& vertices, const Brush& brush, float intensity);
@@ -54,6 +55,6 @@ std::vector<Vector3> SmoothVertices(std::span<const Vector3> vertices, std::span
 
 // The worker's pass over its vertex copy with the handed-over parameters.
 void RunWorkerPass(const Multithreading_Internal& params, std::vector<Vector3>& vertices,
-                   std::span<const Vector3> origin, std::span<const std::uint32_t> triangles, Random& random);
+                   std::span<const Vector3> origin, std::span<const std::uint32_t> triangles, Random random);
 
 }  // namespace Ostrivale::Game::sculpt

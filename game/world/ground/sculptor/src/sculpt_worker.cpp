@@ -5,12 +5,11 @@
 #include "platform/runtime/log.h"
 
 #include <exception>
-#include <random>
 
 namespace Ostrivale::Game::sculpt {
 
-SculptWorker::SculptWorker(std::shared_ptr<SculptShared> shared)
-    : _shared(std::move(shared)), _thread([this] { run(); }) {}
+SculptWorker::SculptWorker(std::shared_ptr<SculptShared> shared, std::uint64_t seed)
+    : _shared(std::move(shared)), _seed(seed), _thread([this] { run(); }) {}
 
 SculptWorker::~SculptWorker() {
     _stop.store(true);
@@ -26,15 +25,15 @@ void SculptWorker::run() {
             return;
         }
     }
-    // This thread's own random source: the main thread's step draws from another one.
-    Random random{std::random_device{}()};
+    // This thread's own generator: the run's source is the main thread's alone.
+    platform::RandomSource random(_seed);
     while (_shared->event.Wait(_stop)) {
         _shared->threadDone.store(false);
         int delay = 0;
         try {
             std::lock_guard lock(_shared->lock);
             RunWorkerPass(_shared->params, _shared->threadVertices, _shared->originVertices, _shared->threadTriangles,
-                          random);
+                          &random);
             delay = _shared->params.SS_MultithreadingProcessDelay;
         } catch (const std::exception& e) {
             platform::Log::Error("ERROR#gs3125pass; the sculpting thread stopped: {}", e.what());

@@ -29,7 +29,8 @@ struct SculptShared {
 // and joined when it is destroyed, so nothing of it outlives its owner.
 class SculptWorker {
 public:
-    explicit SculptWorker(std::shared_ptr<SculptShared> shared);
+    // `seed`: of the worker's own generator, drawn from the run's source on the main thread.
+    SculptWorker(std::shared_ptr<SculptShared> shared, std::uint64_t seed);
     ~SculptWorker();
     SculptWorker(const SculptWorker&) = delete;
     SculptWorker& operator=(const SculptWorker&) = delete;
@@ -41,6 +42,7 @@ private:
     void run();
 
     std::shared_ptr<SculptShared> _shared;
+    std::uint64_t _seed;
     std::atomic<bool> _stop{false};
     std::atomic<bool> _running{true};
     std::thread _thread;

@@ -34,7 +34,7 @@ public:
     int Range(int lo, int hiExclusive) {
         if (hiExclusive <= lo) return lo;
         const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hiExclusive) - lo);
-        return static_cast<int>(lo + static_cast<std::int64_t>(below(span)));
+        return static_cast<int>(lo + static_cast<std::int64_t>(Below(span)));
     }
 
     // A float in [lo, hi] (hi reachable only through rounding); lo when hi <= lo.
@@ -50,7 +50,7 @@ public:
     double ValueDouble() { return static_cast<double>(_engine() >> 11) * (1.0 / 9007199254740992.0); }
 
     // An unbiased integer in [0, bound) by rejection; 0 when bound is 0.
-    std::uint64_t below(std::uint64_t bound) {
+    std::uint64_t Below(std::uint64_t bound) {
         if (bound == 0) return 0;
         const std::uint64_t limit = max() - max() % bound;
         std::uint64_t draw;

@@ -9,8 +9,10 @@
 #include "platform/storage/save_store.h"
 #include "wexmoorly/sdkpack/app_events.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Ostrivale::Game {
@@ -20,6 +22,8 @@ struct GameConfig {
     std::filesystem::path saveDir;
     std::string firstScene;   // empty: the loading scene, as a build opens it
     bool devTools = false;    // the frame-rate readouts and the reload button in the game scene
+    // Seed of the run's one random source; none: from the clock. Logged either way.
+    std::optional<std::uint64_t> seed;
 };
 
 class GameApplication {

@@ -4,6 +4,8 @@
 #include "platform/di/container.h"
 #include "platform/scene/component.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Ostrivale::Game {
@@ -17,10 +19,13 @@ public:
     std::string _windowManager = "WindowManager";
     std::string _testAdsManager = "TestAdsManager";
     std::string _popupManager = "PopupManager";
+    // Seed of the run's random source; none: one from the clock.
+    std::optional<std::uint64_t> _randomSeed;
 
 private:
     void declareSignals(platform::di::Container& container);
     void BindStoredData(platform::di::Container& container);
+    void bindRandomSource(platform::di::Container& container);
 };
 
 }  // namespace Ostrivale::Game

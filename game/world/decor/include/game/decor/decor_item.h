@@ -7,19 +7,18 @@
 // DecorItem::Factory, scene bindings it expects: Ostrivale::Game::IslandSettingsCollection
 // (project), platform::SignalBus (the scene bus, with the two decor overlap signals
 // declared), Ostrivale::Game::StorageData::IslandProgress, platform::Engine (project) and
-// platform::AssetRegistry (project, for the ground materials).
+// platform::AssetRegistry (project, for the ground materials) and platform::RandomSource
+// (project, for the template picks).
 #include "game/island/island_settings.h"
 #include "game/progress/island_progress.h"
 #include "game/signals/scene_signals.h"
 #include "platform/mesh/asset_registry.h"
 #include "platform/mesh/mesh_renderer.h"
 #include "platform/motion/tween.h"
+#include "platform/runtime/random.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
 #include "platform/signals/signal_bus.h"
-
-#include <cstdint>
-#include <random>
 
 namespace platform {
 class Engine;
@@ -37,15 +36,12 @@ public:
     public:
         Factory(const IslandSettingsCollection& islandSettingsCollection, platform::SignalBus& signalBus,
                 const StorageData::IslandProgress& islandProgress, platform::Engine& engine,
-                const platform::AssetRegistry& assets);
+                const platform::AssetRegistry& assets, platform::RandomSource& random);
 
         // A new prop of that kind, initialised for a cell of that ground level (-1: the
         // cell has no ground). Null, with an error, when the island has no template of
         // the kind.
         DecorItem* Create(DecorType decorType, int groundLevel);
-
-        // The template pick is random; tests fix it.
-        void SeedRandom(std::uint32_t seed) { _random.seed(seed); }
 
     private:
         platform::MaterialPtr groundMaterialFor(const IslandSettings& island, int groundLevel) const;
@@ -55,7 +51,7 @@ public:
         const StorageData::IslandProgress& _islandProgress;
         platform::Engine& _engine;
         const platform::AssetRegistry& _assets;
-        std::mt19937 _random{std::random_device{}()};
+        platform::RandomSource& _random;
     };
 
     // Template fields: the ground patch (optional), the prop's own renderer, and the

@@ -9,12 +9,12 @@
 #include "platform/mesh/mesh_filter.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/raycast_hit.h"
+#include "platform/runtime/random.h"
 #include "platform/runtime/routine.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
 
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -171,8 +171,9 @@ private:
     bool _prepared = false;
     bool _threadCheckRunning = false;
     bool _controlsDown = false;
-    // The main thread's random source for the unthreaded noise brush.
-    std::minstd_rand _random;
+    // The run's random source (the project's), drawn by the unthreaded noise brush on the
+    // main thread; the worker gets a generator of its own, seeded from it when it starts.
+    platform::RandomSource* _random = nullptr;
 };
 
 }  // namespace Ostrivale::Game
