@@ -175,10 +175,26 @@ void Engine::Destroy(SceneObject& object) {
 }
 
 void Engine::DestroyImmediate(SceneObject& object) {
+    if (_immediateDestroyHolds > 0) {
+        // Marked at once, so event delivery skips it from now on.
+        object._pendingDestroy = true;
+        _heldDestroys.push_back(Weak<SceneObject>(&object));
+        return;
+    }
     Lifecycle::DestroyTree(object);
     std::unique_ptr<SceneObject> owned = object.detach();
     // An object outside any tree is owned by whoever made it.
     owned.reset();
+}
+
+void Engine::ReleaseImmediateDestroys() {
+    if (_immediateDestroyHolds <= 0 || --_immediateDestroyHolds > 0) return;
+    while (!_heldDestroys.empty()) {
+        auto batch = std::move(_heldDestroys);
+        _heldDestroys.clear();
+        for (auto& weak : batch)
+            if (SceneObject* o = weak.Get()) DestroyImmediate(*o);
+    }
 }
 
 void Engine::flushDestroys() {

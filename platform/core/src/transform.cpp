@@ -7,6 +7,8 @@
 
 namespace platform {
 
+std::weak_ptr<void> Transform::LifetimeToken() const { return _owner.LifetimeToken(); }
+
 Transform* Transform::Parent() const {
     SceneObject* p = _owner.Parent();
     return p ? &p->GetTransform() : nullptr;

@@ -58,6 +58,19 @@ Connection Timers::TimerFrames(int frames, Action action, const Trackable* owner
     return add(std::move(e));
 }
 
+int Timers::Drop(const Trackable& owner) {
+    const std::weak_ptr<void> token = owner.LifetimeToken();
+    int count = 0;
+    for (const auto& e : *_entries) {
+        if (e->stopped || !e->hasOwner) continue;
+        if (!e->owner.owner_before(token) && !token.owner_before(e->owner)) {
+            e->stopped = true;
+            ++count;
+        }
+    }
+    return count;
+}
+
 size_t Timers::ActiveCount() const {
     return static_cast<size_t>(std::count_if(_entries->begin(), _entries->end(), [](const auto& e) {
         return !e->stopped && !(e->hasOwner && e->owner.expired());

@@ -30,6 +30,9 @@ float Tween::Elapsed() const {
 void Tween::Kill(bool complete) {
     if (auto s = _state.lock()) s->Kill(complete);
 }
+void Tween::Drop() {
+    if (auto s = _state.lock()) s->Drop();
+}
 void Tween::Complete() {
     if (auto s = _state.lock()) s->Complete();
 }
@@ -75,6 +78,12 @@ Tween& Tween::SetTarget(const Trackable& target) {
         s.target = target.LifetimeToken();
     });
 }
+Tween& Tween::SetOwner(const Trackable& owner) {
+    return change(*this, [&](auto& s) {
+        s.hasOwner = true;
+        s.owner = owner.LifetimeToken();
+    });
+}
 Tween& Tween::SetUnscaledTime(bool unscaled) {
     return change(*this, [&](auto& s) { s.unscaled = unscaled; });
 }
@@ -89,6 +98,23 @@ Tween& Tween::OnUpdate(std::function<void()> callback) {
 }
 Tween& Tween::OnKill(std::function<void()> callback) {
     return change(*this, [&](auto& s) { s.onKill = std::move(callback); });
+}
+
+OwnedTween::OwnedTween(Tween tween) : _tween(std::move(tween)) {
+    if (auto s = _tween.State()) s->held = true;
+}
+
+OwnedTween& OwnedTween::operator=(OwnedTween&& other) noexcept {
+    if (this != &other) {
+        Drop();
+        _tween = std::exchange(other._tween, Tween{});
+    }
+    return *this;
+}
+
+void OwnedTween::Drop() {
+    _tween.Drop();
+    _tween = Tween{};
 }
 
 Sequence::Sequence(std::shared_ptr<SequenceState> state) : Tween(std::move(state)) {}

@@ -12,11 +12,7 @@ constexpr double TimeSlack = 1e-6;
 
 void TweenState::GoTo(double time) {
     if (killed || completed) return;
-    if (TargetGone()) {
-        // The target is gone: nothing of it may be touched, not even by a callback.
-        killed = true;
-        return;
-    }
+    if (DropIfAnchorGone()) return;
     elapsed = time;
     const double local = time - delay;
     if (local < 0.0) return;
@@ -49,11 +45,20 @@ void TweenState::GoTo(double time) {
     }
     if (killed) return;
     apply(Evaluate(ease, progress, flashes));
-    if (onUpdate) onUpdate();
-    if (done && !killed && !completed) {
+    // Each callback may destroy the owner, or the target, before the next one runs.
+    if (DropIfAnchorGone()) return;
+    if (onUpdate) call(onUpdate);
+    if (DropIfAnchorGone()) return;
+    if (done && !completed) {
         completed = true;
-        if (onComplete) onComplete();
+        if (onComplete) call(onComplete);
     }
+}
+
+void TweenState::call(const std::function<void()>& callback) {
+    // A copy: the callback may replace itself (or its tween's other callbacks) while it runs.
+    auto copy = callback;
+    copy();
 }
 
 void TweenState::Complete() {
@@ -67,15 +72,17 @@ void TweenState::Complete() {
         begin();
     }
     apply(Evaluate(ease, 1.0f, flashes));
+    if (DropIfAnchorGone()) return;
     completed = true;
-    if (onComplete) onComplete();
+    if (onComplete) call(onComplete);
 }
 
 void TweenState::Kill(bool complete) {
     if (killed) return;
     if (complete) Complete();
+    if (killed) return;   // the completion's callback dropped it, or destroyed its owner
     killed = true;
-    if (onKill) onKill();
+    if (onKill && !AnchorGone()) call(onKill);
 }
 
 void TweenState::Restart() {
@@ -126,6 +133,13 @@ void SequenceState::AddCallback(double at, std::function<void()> callback) {
     entries.push_back(Entry{at, nullptr, std::move(callback), false});
 }
 
+bool SequenceState::CallsBack() const {
+    if (TweenState::CallsBack()) return true;
+    for (const Entry& e : entries)
+        if (e.callback || (e.tween && e.tween->CallsBack())) return true;
+    return false;
+}
+
 void SequenceState::apply(float p) {
     const double position = double(p) * duration;
     // Index loop: a callback may add to the sequence.
@@ -136,11 +150,13 @@ void SequenceState::apply(float p) {
                 e.fired = true;
                 auto callback = e.callback;
                 callback();
+                DropIfAnchorGone();
             }
             continue;
         }
         if (position + 1e-9 < e.at && !e.tween->started) continue;
         e.tween->GoTo(std::clamp(position - e.at, 0.0, e.tween->TotalTime()));
+        DropIfAnchorGone();
     }
 }
 

@@ -26,6 +26,12 @@ struct TweenState {
     bool paused = false;
     bool hasTarget = false;
     std::weak_ptr<void> target;
+    // Whose code the callbacks run: the tween ends, without callbacks, when it is gone.
+    bool hasOwner = false;
+    std::weak_ptr<void> owner;
+    bool held = false;            // an OwnedTween ends it when dropped
+    bool userAccess = false;      // reads and writes its value through the caller's functions
+    bool ownerChecked = false;    // the check for callbacks without an owner has run
     std::function<void()> onComplete, onUpdate, onKill;
 
     // Run state.
@@ -36,7 +42,18 @@ struct TweenState {
     bool killed = false;
     bool ownedBySequence = false;
 
-    bool TargetGone() const { return hasTarget && target.expired(); }
+    // The target or the owner is gone: nothing of them may be touched, not even by a callback.
+    bool AnchorGone() const { return (hasTarget && target.expired()) || (hasOwner && owner.expired()); }
+    // Something ends it with the life it calls back into.
+    bool Anchored() const { return hasTarget || hasOwner || held; }
+    virtual bool CallsBack() const { return userAccess || onComplete || onUpdate || onKill; }
+    // Ends it where it is, without callbacks (its owner is going away).
+    void Drop() { killed = true; }
+    // True when it was dropped because its target or owner went (a callback may destroy them).
+    bool DropIfAnchorGone() {
+        if (!killed && AnchorGone()) killed = true;
+        return killed;
+    }
     int LoopCount() const { return loops < 0 ? -1 : std::max(loops, 1); }
     double TotalTime() const {
         return LoopCount() < 0 ? std::numeric_limits<double>::infinity() : delay + double(duration) * LoopCount();
@@ -48,6 +65,7 @@ struct TweenState {
     void Complete();
     void Kill(bool complete);
     void Restart();
+    static void call(const std::function<void()>& callback);
 
     // The start values are taken when the tween first runs.
     virtual void begin() {}
@@ -123,9 +141,15 @@ struct SequenceState final : TweenState {
     void AddCallback(double at, std::function<void()> callback);
     void Extend(double end) { duration = std::max(duration, static_cast<float>(end)); }
 
+    bool CallsBack() const override;
     void apply(float p) override;
     void nextLoop() override;
     void rewind() override;
 };
+
+// Whether two lifetime tokens are the same life (also after it has ended).
+inline bool SameLife(const std::weak_ptr<void>& a, const std::weak_ptr<void>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
 
 }  // namespace platform::motion_detail

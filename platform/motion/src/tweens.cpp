@@ -21,6 +21,7 @@ std::shared_ptr<ValueState<T>> valueState(std::function<T()> get, std::function<
     s->set = std::move(set);
     s->end = end;
     s->duration = std::max(0.0f, duration);
+    s->userAccess = true;
     return s;
 }
 
@@ -157,6 +158,19 @@ int Tweens::Kill(const Trackable& target, bool complete) {
     return count;
 }
 
+int Tweens::Drop(const Trackable& anchor) {
+    const std::weak_ptr<void> token = anchor.LifetimeToken();
+    int count = 0;
+    for (auto& s : _running) {
+        if (s->killed) continue;
+        if ((s->hasTarget && SameLife(s->target, token)) || (s->hasOwner && SameLife(s->owner, token))) {
+            s->Drop();
+            ++count;
+        }
+    }
+    return count;
+}
+
 void Tweens::KillAll() {
     for (auto running = _running; auto& s : running) s->Kill(false);
     _running.clear();
@@ -173,10 +187,19 @@ void Tweens::OnAnimate(float dt) {
     const auto running = _running;
     for (const auto& s : running) {
         if (s->killed || s->ownedBySequence || s->paused || s->completed) continue;
+        if (!s->ownerChecked) {
+            s->ownerChecked = true;
+            if (s->CallsBack() && !s->Anchored()) {
+                Log::Error("ERROR#Tween: a tween that calls back needs an owner (SetOwner, a target or an OwnedTween); "
+                           "it is dropped");
+                s->Drop();
+                continue;
+            }
+        }
         s->GoTo(s->elapsed + (s->unscaled ? _time.unscaledDeltaTime : dt));
         if (s->completed && s->autoKill && !s->killed) {
             s->killed = true;
-            if (s->onKill) s->onKill();
+            if (s->onKill && !s->AnchorGone()) TweenState::call(s->onKill);
         }
     }
     std::erase_if(_running, [](const auto& s) { return s->killed || s->ownedBySequence; });

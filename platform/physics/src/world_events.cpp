@@ -1,6 +1,8 @@
 // Trigger and contact events from the contact manifolds of the last step.
 #include "world_impl.h"
 
+#include "platform/runtime/engine.h"
+
 namespace platform::physics_detail {
 
 namespace {
@@ -18,14 +20,32 @@ struct PendingEvent {
     WorldImpl::Touch touch;
 };
 
+// A collider an earlier handler destroyed (or asked to destroy) gets no more events; one it
+// deactivated or disabled still hears that it left, but nothing else.
+bool goingAway(const Collider& c) {
+    if (c.IsDestroyed()) return true;
+    for (const SceneObject* o = &c.Object(); o; o = o->Parent())
+        if (o->IsPendingDestroy()) return true;
+    return false;
+}
+
+bool deliverable(const Weak<Collider>& weak, bool leaving) {
+    const Collider* c = weak.Get();
+    return c && !goingAway(*c) && (leaving || c->IsActiveAndEnabled());
+}
+
 void raise(const PendingEvent& e) {
-    Collider* a = e.touch.a.Get();
-    Collider* b = e.touch.b.Get();
-    if (!a || !b) return;
+    const bool leaving = e.kind == EventKind::TriggerExit || e.kind == EventKind::CollisionExit;
+    if (!deliverable(e.touch.a, leaving) || !deliverable(e.touch.b, leaving)) return;
+    // Each side's handlers are handed the other collider in turn: none of them may free it
+    // under the next one, so immediate destroys wait until this event is delivered.
+    Engine& engine = e.touch.a.Get()->GetEngine();
+    engine.HoldImmediateDestroys();
     const auto both = [&](auto&& call) {
-        call(*a, *b, e.touch.contactA);
-        // The first handler may have removed the second collider.
-        if (Collider* b2 = e.touch.b.Get(); b2 && e.touch.a.Get()) call(*b2, *e.touch.a.Get(), e.touch.contactB);
+        call(*e.touch.a.Get(), *e.touch.b.Get(), e.touch.contactA);
+        // The first side's handlers may have destroyed or switched off either collider.
+        if (deliverable(e.touch.a, leaving) && deliverable(e.touch.b, leaving))
+            call(*e.touch.b.Get(), *e.touch.a.Get(), e.touch.contactB);
     };
     switch (e.kind) {
         case EventKind::TriggerEnter: both([](Collider& self, Collider& other, const Collision&) { self.TriggerEntered(other); }); break;
@@ -34,6 +54,7 @@ void raise(const PendingEvent& e) {
         case EventKind::CollisionEnter: both([](Collider& self, Collider&, const Collision& c) { self.CollisionEntered(c); }); break;
         case EventKind::CollisionExit: both([](Collider& self, Collider&, const Collision& c) { self.CollisionExited(c); }); break;
     }
+    engine.ReleaseImmediateDestroys();
 }
 
 }  // namespace

@@ -12,10 +12,12 @@ struct TweenTest : ::testing::Test {
     Engine engine;
     Tweens& tweens = engine.AddModule<Tweens>(engine.GetTime());
     std::vector<std::string> journal;
+    SceneObject* owner = nullptr;   // the life that tweens calling back into the test run in
 
     TweenTest() {
         engine.RegisterScene("Main", [](Scene&) {});
         engine.StartWithScene("Main");
+        owner = &object("owner");
     }
     SceneObject& object(const std::string& name) { return engine.ActiveScene()->CreateObject(name); }
     void frames(int n, float dt = 0.1f) { engine.RunFrames(n, dt); }
@@ -69,6 +71,7 @@ TEST_F(TweenTest, DelayLoopsAndYoyo) {
         .SetEase(Ease::Linear)
         .SetDelay(0.5f)
         .SetLoops(2, LoopType::Yoyo)
+        .SetOwner(*owner)
         .OnComplete([&] { ++completions; });
     frames(5);
     EXPECT_NEAR(value, 0.0f, 1e-6f);
@@ -88,7 +91,7 @@ TEST_F(TweenTest, SequenceRunsItsPartsAndCallbacksOnTheTimeline) {
         .AppendInterval(1.5f)
         .AppendCallback([&] { journal.push_back("hide at " + std::to_string(engine.GetTime().frameCount)); })
         .Join(tweens.Move(t, Vector3(0.0f, 1.0f, 0.0f), 0.5f).SetEase(Ease::Linear));
-    seq.OnComplete([&] { journal.push_back("done at " + std::to_string(engine.GetTime().frameCount)); });
+    seq.SetOwner(*owner).OnComplete([&] { journal.push_back("done at " + std::to_string(engine.GetTime().frameCount)); });
     EXPECT_FLOAT_EQ(seq.Duration(), 1.7f);
     frames(1);
     EXPECT_NEAR(t.LocalScale().x, 1.5f, 1e-4f);
@@ -107,7 +110,7 @@ TEST_F(TweenTest, ALoopingSequenceReplaysItsCallbacksEveryLoop) {
     seq.Append(tweens.Float(0.0f, 1.0f, 0.1f, [&](float v) { value = v; }))
         .AppendInterval(0.1f)
         .AppendCallback([&] { ++blinks; });
-    seq.SetLoops(-1).SetEase(Ease::Flash);
+    seq.SetLoops(-1).SetEase(Ease::Flash).SetOwner(*owner);
     frames(10, 0.1f);   // five loops of 0.2 s
     EXPECT_EQ(blinks, 5);
     EXPECT_TRUE(seq.IsPlaying());
@@ -120,7 +123,7 @@ TEST_F(TweenTest, TweensInASequenceAreDrivenOnlyByIt) {
     float value = 0.0f;
     Tween part = tweens.Float(0.0f, 1.0f, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear);
     Sequence seq = tweens.NewSequence();
-    seq.AppendInterval(1.0f).Append(part);
+    seq.AppendInterval(1.0f).Append(part).SetOwner(*owner);
     frames(10);
     EXPECT_NEAR(value, 0.0f, 1e-5f);
     frames(5);
@@ -165,8 +168,8 @@ TEST_F(TweenTest, KillByTargetAndKillWithCompletion) {
 
 TEST_F(TweenTest, UnscaledTweensRunWhileTheGameIsPaused) {
     float scaled = 0.0f, unscaled = 0.0f;
-    tweens.Float(0.0f, 1.0f, 1.0f, [&](float v) { scaled = v; }).SetEase(Ease::Linear);
-    tweens.Float(0.0f, 1.0f, 1.0f, [&](float v) { unscaled = v; }).SetEase(Ease::Linear).SetUnscaledTime();
+    tweens.Float(0.0f, 1.0f, 1.0f, [&](float v) { scaled = v; }).SetEase(Ease::Linear).SetOwner(*owner);
+    tweens.Float(0.0f, 1.0f, 1.0f, [&](float v) { unscaled = v; }).SetEase(Ease::Linear).SetUnscaledTime().SetOwner(*owner);
     engine.SetTimeScale(0.0f);
     frames(5);
     EXPECT_EQ(scaled, 0.0f);
@@ -175,8 +178,8 @@ TEST_F(TweenTest, UnscaledTweensRunWhileTheGameIsPaused) {
 
 TEST_F(TweenTest, DelayedCallRunsOnceAndCanBeCancelled) {
     int a = 0, b = 0;
-    tweens.DelayedCall(0.3f, [&] { ++a; });
-    Tween cancelled = tweens.DelayedCall(0.3f, [&] { ++b; });
+    tweens.DelayedCall(0.3f, [&] { ++a; }).SetOwner(*owner);
+    Tween cancelled = tweens.DelayedCall(0.3f, [&] { ++b; }).SetOwner(*owner);
     frames(2);
     cancelled.Kill();
     frames(5);
@@ -191,7 +194,7 @@ TEST_F(TweenTest, InsertedCallbacksAndTweensRunAtTheirTimes) {
     seq.InsertCallback(2.0f, [&] { seen.push_back("open at " + std::to_string(engine.GetTime().frameCount)); })
         .InsertCallback(2.15f, [&] { seen.push_back("coins at " + std::to_string(engine.GetTime().frameCount)); })
         .Insert(3.15f, tweens.MaterialFloat(material, "_DissolveValue", 1.0f, 0.8f).SetEase(Ease::OutSine));
-    seq.OnComplete([&] { seen.push_back("destroy at " + std::to_string(engine.GetTime().frameCount)); });
+    seq.SetOwner(*owner).OnComplete([&] { seen.push_back("destroy at " + std::to_string(engine.GetTime().frameCount)); });
     EXPECT_FLOAT_EQ(seq.Duration(), 3.95f);
     frames(400, 0.01f);
     EXPECT_EQ(seen, (std::vector<std::string>{"open at 200", "coins at 215", "destroy at 395"}));

@@ -93,3 +93,46 @@ TEST_F(TriggerTest, SolidContactsRaiseCollisionEnterAndExit) {
     steps(3);
     EXPECT_EQ(seen, (std::vector<std::string>{"enter ball", "exit ball"}));
 }
+
+TEST_F(TriggerTest, AHandlerThatTakesTheOtherColliderLeavesNothingForLaterHandlers) {
+    // The hero's first handler takes the coin it touches (as coins will be collected); its
+    // second handler and the coin's own handlers run after that. One coin is made before
+    // the hero and one after it, so each side is the first to hear of the touch once.
+    enum class Take { DestroyNow, DestroyAtFrameEnd, Deactivate };
+    for (const Take take : {Take::DestroyNow, Take::DestroyAtFrameEnd, Take::Deactivate}) {
+        SCOPED_TRACE(static_cast<int>(take));
+        journal.clear();
+        connections.Clear();
+        auto& before = box("coin1", Vector3(0.0f), Vector3(1.0f), true);
+        RigidBody& hero = ball("hero", Vector3(0.0f), 0.2f);
+        hero.SetUseGravity(false);
+        auto& after = box("coin2", Vector3(0.0f), Vector3(1.0f), true);
+        Collider& heroCollider = *hero.Object().GetComponent<Collider>();
+        connections += heroCollider.TriggerEntered.Subscribe([&](Collider& coin) {
+            journal.push_back("hero took " + coin.Name());
+            switch (take) {
+                case Take::DestroyNow: engine.DestroyImmediate(coin.Object()); break;
+                case Take::DestroyAtFrameEnd: engine.Destroy(coin.Object()); break;
+                case Take::Deactivate: coin.Object().SetActive(false); break;
+            }
+        });
+        connections += heroCollider.TriggerEntered.Subscribe([&](Collider& coin) { journal.push_back("hero saw " + coin.Name()); });
+        for (Collider* coin : {static_cast<Collider*>(&before), static_cast<Collider*>(&after)})
+            connections += coin->TriggerEntered.Subscribe([this, coin](Collider& other) {
+                journal.push_back(coin->Name() + " felt " + other.Name());
+            });
+        const Weak<SceneObject> first(&before.Object()), second(&after.Object());
+        steps(1);
+        EXPECT_EQ(journal, (std::vector<std::string>{"coin1 felt hero", "hero took coin1", "hero saw coin1", "hero took coin2",
+                                                     "hero saw coin2"}));
+        steps(3);
+        EXPECT_EQ(journal.size(), 5u) << "nothing more is heard of a coin once it is taken";
+        EXPECT_EQ(first.Expired(), take != Take::Deactivate);
+        EXPECT_EQ(second.Expired(), take != Take::Deactivate);
+        connections.Clear();
+        engine.DestroyImmediate(hero.Object());
+        if (SceneObject* o = first.Get()) engine.DestroyImmediate(*o);
+        if (SceneObject* o = second.Get()) engine.DestroyImmediate(*o);
+        steps(1);
+    }
+}

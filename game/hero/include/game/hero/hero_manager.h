@@ -2,6 +2,7 @@
 // Spawns the scene's hero once and hands it out as the current hero.
 #include "game/hero/hero_facade.h"
 #include "platform/di/container.h"
+#include "platform/scene/weak.h"
 #include "wexmoorly/interfaces/current.h"
 
 namespace Ostrivale::Game {
@@ -16,11 +17,12 @@ public:
 
     void Initialize() override {}
     void Dispose() override {}
-    HeroFacade* Current() const override { return _current; }
+    HeroFacade* Current() const override { return _current.Get(); }
 
 private:
     HeroFacade::Factory& _heroFactory;
-    HeroFacade* _current = nullptr;
+    // Weak: a hero destroyed before the scene goes leaves no current hero, not a dangling one.
+    platform::Weak<HeroFacade> _current;
 };
 
 }  // namespace Ostrivale::Game

@@ -1,8 +1,7 @@
 #pragma once
 // The game scene's current camera: the hero's camera once the hero exists in that scene.
-namespace platform {
-class Camera;
-}
+#include "platform/camera/camera.h"
+#include "platform/scene/weak.h"
 
 namespace Ostrivale::Game::Other {
 
@@ -20,14 +19,15 @@ public:
 };
 
 // Lives with the game scene; readers and the one writer (the hero factory) see it only
-// through the two interfaces.
+// through the two interfaces. The camera is held weakly: once it is destroyed there is no
+// current camera, never a dangling one.
 class CameraController final : public ICurrentCameraGetter, public ICurrentCameraSetter {
 public:
-    platform::Camera* Current() const override { return _current; }
+    platform::Camera* Current() const override { return _current.Get(); }
     void SetCurrent(platform::Camera* camera) override { _current = camera; }
 
 private:
-    platform::Camera* _current = nullptr;
+    platform::Weak<platform::Camera> _current;
 };
 
 }  // namespace Ostrivale::Game::Other

@@ -69,7 +69,13 @@ public:
     // --- objects
     // Destroys at the end of the frame (with everything under it).
     void Destroy(SceneObject& object);
+    // At once, unless a hold is on (below): then when the last hold ends.
     void DestroyImmediate(SceneObject& object);
+    // While a hold is on, DestroyImmediate waits for its end. Event delivery that hands one
+    // object to several handlers in turn (trigger and contact events) holds, so a handler
+    // that destroys the other object cannot free it under the next handler.
+    void HoldImmediateDestroys() { ++_immediateDestroyHolds; }
+    void ReleaseImmediateDestroys();
     Templates& GetTemplates() { return _templates; }
     // A new live instance of a named template under `parent` (or a root of the active scene).
     SceneObject* Instantiate(std::string_view templateName, SceneObject* parent = nullptr);
@@ -125,6 +131,8 @@ private:
     };
     std::vector<PendingLoad> _pendingLoads;
     std::vector<Weak<SceneObject>> _pendingDestroys;
+    int _immediateDestroyHolds = 0;
+    std::vector<Weak<SceneObject>> _heldDestroys;   // asked for immediately while held
     std::vector<std::unique_ptr<Component>> _retired;   // removed components, freed at the frame's end
     Templates _templates;
     std::unique_ptr<di::Container> _projectContainer;

@@ -35,6 +35,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    // Destroyed or removed (its memory may live on until the frame ends).
+    bool IsDestroyed() const { return _destroyed; }
 
     template <typename T>
     T* GetComponent() const;

@@ -2,6 +2,8 @@
 // Local transform of a scene object; world values are computed through the parent chain.
 #include "platform/math/types.h"
 
+#include <memory>
+
 namespace platform {
 
 class SceneObject;
@@ -11,6 +13,8 @@ public:
     explicit Transform(SceneObject& owner) : _owner(owner) {}
 
     SceneObject& Object() const { return _owner; }
+    // A transform lives exactly as long as its object: a Weak<Transform> watches the object.
+    std::weak_ptr<void> LifetimeToken() const;
     Transform* Parent() const;
 
     Vector3 LocalPosition() const { return _localPosition; }

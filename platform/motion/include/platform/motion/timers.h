@@ -3,7 +3,8 @@
 //   engine.AddModule<Timers>(engine.GetTime());
 // Each timer is a subscription: its Connection stops it, so keeping it in the owner's
 // Connections list ends the timer with the owner. A timer may also name an owner object
-// and then ends by itself when that object is destroyed.
+// and then ends by itself when that object is destroyed; an owner destroyed by the timer's
+// own action is not called again.
 //
 // Timers run on game (scaled) time unless told otherwise; a timer is due at the first frame
 // whose clock has reached its time, and fires at most once a frame.
@@ -41,6 +42,9 @@ public:
     [[nodiscard]] Connection Interval(float periodSeconds, Action action, TimerOptions options = {});
     // Once, `frames` frames from now (1: the next frame).
     [[nodiscard]] Connection TimerFrames(int frames, Action action, const Trackable* owner = nullptr);
+
+    // Stops every timer whose owner is `owner` (an object going back to its pool); returns how many.
+    int Drop(const Trackable& owner);
 
     size_t ActiveCount() const;
     void OnAnimate(float dt) override;

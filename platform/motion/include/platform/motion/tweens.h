@@ -51,11 +51,15 @@ public:
     Tween MaterialFloat(const std::shared_ptr<Material>& material, std::string property, float end, float duration);
 
     Sequence NewSequence();
-    // A call after a delay, as a tween (kill it to cancel).
+    // A call after a delay, as a tween (kill it to cancel). It calls back, so it needs an
+    // owner: `DelayedCall(0.5f, cb).SetOwner(*this)`, or kept in an OwnedTween.
     Tween DelayedCall(float seconds, std::function<void()> callback);
 
     // Kills every tween whose target is `target`; returns how many.
     int Kill(const Trackable& target, bool complete = false);
+    // Drops, without callbacks, every tween whose target or owner is `anchor` (an object
+    // going back to its pool); returns how many.
+    int Drop(const Trackable& anchor);
     void KillAll();
     // Tweens being driven (those inside sequences count with their sequence).
     int ActiveCount() const;

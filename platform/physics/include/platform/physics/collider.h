@@ -23,9 +23,10 @@ struct NativeShape;
 struct WorldImpl;
 }  // namespace physics_detail
 
-// A solid contact between two colliders, seen from the collider that raises it.
+// A solid contact between two colliders, seen from the collider that raises it. A handler
+// may keep it: `other` then reports when that collider is gone.
 struct Collision {
-    Collider* other = nullptr;
+    Weak<Collider> other;
     Vector3 point{0.0f};
     Vector3 normal{0.0f};             // pointing away from the other collider
     Vector3 relativeVelocity{0.0f};   // of the other side against this one

@@ -1,9 +1,12 @@
 #pragma once
-// Signals of the game scene's bus: declared anew with every game scene. Scene objects and
-// transforms in payloads are only valid while the signal is being delivered.
+// Signals of the game scene's bus: declared anew with every game scene. Scene objects,
+// transforms and components in payloads are weak handles, so a handler may keep them: they
+// report when their target is gone. The one exception is the dig's list of grounds, read
+// only while the signal is delivered.
 #include "game/settings/game_enums.h"
 #include "platform/math/types.h"
 #include "platform/scene/material.h"
+#include "platform/scene/weak.h"
 
 #include <functional>
 #include <vector>
@@ -37,15 +40,15 @@ struct SignalTryDigging {
 };
 
 struct SignalHeroInUnlockZone {
-    SignalHeroInUnlockZone(SceneObject* unlockZoneCollider = nullptr, Transform* heroCoinStartPos = nullptr)
+    SignalHeroInUnlockZone(platform::Weak<SceneObject> unlockZoneCollider = {}, platform::Weak<Transform> heroCoinStartPos = {})
         : UnlockZoneCollider(unlockZoneCollider), HeroCoinStartPos(heroCoinStartPos) {}
-    SceneObject* const UnlockZoneCollider;
-    Transform* const HeroCoinStartPos;
+    const platform::Weak<SceneObject> UnlockZoneCollider;
+    const platform::Weak<Transform> HeroCoinStartPos;
 };
 
 struct SignalHeroOutUnlockZone {
-    explicit SignalHeroOutUnlockZone(SceneObject* unlockZoneCollider = nullptr) : UnlockZoneCollider(unlockZoneCollider) {}
-    SceneObject* const UnlockZoneCollider;
+    explicit SignalHeroOutUnlockZone(platform::Weak<SceneObject> unlockZoneCollider = {}) : UnlockZoneCollider(unlockZoneCollider) {}
+    const platform::Weak<SceneObject> UnlockZoneCollider;
 };
 
 struct SignalUnlockedBridge {
@@ -54,8 +57,8 @@ struct SignalUnlockedBridge {
 };
 
 struct SignalHeroInZoneGemBox {
-    explicit SignalHeroInZoneGemBox(SceneObject* gemBoxCollier = nullptr) : GemBoxCollier(gemBoxCollier) {}
-    SceneObject* const GemBoxCollier;
+    explicit SignalHeroInZoneGemBox(platform::Weak<SceneObject> gemBoxCollier = {}) : GemBoxCollier(gemBoxCollier) {}
+    const platform::Weak<SceneObject> GemBoxCollier;
 };
 
 struct SignalCollectedGems {
@@ -66,30 +69,30 @@ struct SignalCollectedGems {
 };
 
 struct SignalHeroInStallZone {
-    explicit SignalHeroInStallZone(SceneObject* stallZoneCollider = nullptr) : StallZoneCollider(stallZoneCollider) {}
-    SceneObject* const StallZoneCollider;
+    explicit SignalHeroInStallZone(platform::Weak<SceneObject> stallZoneCollider = {}) : StallZoneCollider(stallZoneCollider) {}
+    const platform::Weak<SceneObject> StallZoneCollider;
 };
 
 struct SignalHeroOutStallZone {
-    explicit SignalHeroOutStallZone(SceneObject* stallZoneCollider = nullptr) : StallZoneCollider(stallZoneCollider) {}
-    SceneObject* const StallZoneCollider;
+    explicit SignalHeroOutStallZone(platform::Weak<SceneObject> stallZoneCollider = {}) : StallZoneCollider(stallZoneCollider) {}
+    const platform::Weak<SceneObject> StallZoneCollider;
 };
 
 struct SignalDecorOverlapHero {
-    explicit SignalDecorOverlapHero(SceneObject* decorCollider = nullptr) : DecorCollider(decorCollider) {}
-    SceneObject* const DecorCollider;
+    explicit SignalDecorOverlapHero(platform::Weak<SceneObject> decorCollider = {}) : DecorCollider(decorCollider) {}
+    const platform::Weak<SceneObject> DecorCollider;
 };
 
 struct SignalDecorNotOverlapHero {
-    explicit SignalDecorNotOverlapHero(SceneObject* decorCollider = nullptr) : DecorCollider(decorCollider) {}
-    SceneObject* const DecorCollider;
+    explicit SignalDecorNotOverlapHero(platform::Weak<SceneObject> decorCollider = {}) : DecorCollider(decorCollider) {}
+    const platform::Weak<SceneObject> DecorCollider;
 };
 
 struct SignalHeroCollectCoin {
-    SignalHeroCollectCoin(SceneObject* coinCollider = nullptr, Transform* heroPos = nullptr)
+    SignalHeroCollectCoin(platform::Weak<SceneObject> coinCollider = {}, platform::Weak<Transform> heroPos = {})
         : CoinCollider(coinCollider), HeroPos(heroPos) {}
-    SceneObject* const CoinCollider;
-    Transform* const HeroPos;
+    const platform::Weak<SceneObject> CoinCollider;
+    const platform::Weak<Transform> HeroPos;
 };
 
 struct SignalRequestToSpawnCoinCircle {
@@ -118,8 +121,8 @@ struct SignalRequestToSetGroundMaterial {
 };
 
 struct SignalRequestToPickUpArtifact {
-    explicit SignalRequestToPickUpArtifact(ArtifactPickUpController* artifact = nullptr) : Artifact(artifact) {}
-    ArtifactPickUpController* const Artifact;
+    explicit SignalRequestToPickUpArtifact(platform::Weak<ArtifactPickUpController> artifact = {}) : Artifact(artifact) {}
+    const platform::Weak<ArtifactPickUpController> Artifact;
 };
 
 struct SignalHeroInArtifactStallZone {
@@ -134,13 +137,13 @@ struct SignalArtifactHasSold {
 };
 
 struct SignalHeroInTreasureZone {
-    explicit SignalHeroInTreasureZone(SceneObject* treasureZoneCollider = nullptr) : TreasureZoneCollider(treasureZoneCollider) {}
-    SceneObject* const TreasureZoneCollider;
+    explicit SignalHeroInTreasureZone(platform::Weak<SceneObject> treasureZoneCollider = {}) : TreasureZoneCollider(treasureZoneCollider) {}
+    const platform::Weak<SceneObject> TreasureZoneCollider;
 };
 
 struct SignalHeroOutTreasureZone {
-    explicit SignalHeroOutTreasureZone(SceneObject* treasureZoneCollider = nullptr) : TreasureZoneCollider(treasureZoneCollider) {}
-    SceneObject* const TreasureZoneCollider;
+    explicit SignalHeroOutTreasureZone(platform::Weak<SceneObject> treasureZoneCollider = {}) : TreasureZoneCollider(treasureZoneCollider) {}
+    const platform::Weak<SceneObject> TreasureZoneCollider;
 };
 
 struct SignalUIWindowShown {};
@@ -148,8 +151,8 @@ struct SignalUIAllWindowsHidden {};
 
 // Declared at run time by the chest manager of each game scene.
 struct SignalChestWasPickedUp {
-    explicit SignalChestWasPickedUp(Game::Chest* chest = nullptr) : Chest(chest) {}
-    Game::Chest* const Chest;
+    explicit SignalChestWasPickedUp(platform::Weak<Game::Chest> chest = {}) : Chest(chest) {}
+    const platform::Weak<Game::Chest> Chest;
 };
 
 }  // namespace Ostrivale::Game::Signals
@@ -158,10 +161,10 @@ namespace Ostrivale::Game {
 
 // Coin-flow requests; the coin flow manager names them as its own nested types.
 struct CoinFlowRequestToRunFlowSignal {
-    CoinFlowRequestToRunFlowSignal(platform::Transform* startPos = nullptr, platform::Transform* endPos = nullptr, float time = 0)
+    CoinFlowRequestToRunFlowSignal(platform::Weak<platform::Transform> startPos = {}, platform::Weak<platform::Transform> endPos = {}, float time = 0)
         : StartPos(startPos), EndPos(endPos), Time(time) {}
-    platform::Transform* const StartPos;
-    platform::Transform* const EndPos;
+    const platform::Weak<platform::Transform> StartPos;
+    const platform::Weak<platform::Transform> EndPos;
     const float Time;
 };
 struct CoinFlowRequestToStopFlowSignal {};

@@ -30,7 +30,8 @@ private:
     const CommonSettings& _commonSettings;
     TreasurePositionManager& _treasurePositionManager;
     bool _initialized = false;
-    std::vector<Chest*> _treasures;
+    // Weak: a chest destroyed with its scene object drops out of the list by itself.
+    std::vector<platform::Weak<Chest>> _treasures;
     platform::Connection _pickedUp;
 };
 
