@@ -43,7 +43,7 @@ void DecorItem::onNotOverlapHero(const Signals::SignalDecorNotOverlapHero& signa
 }
 
 void DecorItem::fadeTo(platform::Color target) {
-    _fade.Kill();
+    _fade.Drop();
     platform::MeshRenderer* decor = _decor.Get();
     if (!decor || !decor->SharedMaterial()) return;
     auto* tweens = GetEngine().Module<platform::Tweens>();

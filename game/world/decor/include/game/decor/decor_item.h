@@ -78,7 +78,7 @@ private:
     platform::Weak<platform::SceneObject> _decorCollider;
     platform::SignalBus* _signalBus = nullptr;
     platform::Color _startColor{};
-    platform::Tween _fade;
+    platform::OwnedTween _fade;   // ends with the prop
     platform::Connections _connections;
 };
 
