@@ -76,3 +76,23 @@ TEST_F(SceneHelpers, DelayedCallIsDroppedWhenItsObjectIsDeactivated) {
     engine.RunFrames(5, 0.1f);
     EXPECT_EQ(calls, 0);
 }
+
+TEST_F(SceneHelpers, ADelayedCallThatDestroysItsOwnObjectEndsItsOtherCalls) {
+    // The owner is destroyed at once from inside its own delayed call, and from outside.
+    for (const bool fromInside : {true, false}) {
+        SCOPED_TRACE(fromInside ? "inside" : "outside");
+        Host& host = engine.ActiveScene()->CreateObject("host").AddComponent<Host>();
+        SceneObject& object = host.Object();
+        int calls = 0;
+        BehaviourExt::InvokeWithDelay(host, [&] {
+            ++calls;
+            if (fromInside) engine.DestroyImmediate(object);
+        }, 0.1f);
+        // Due in the same frame as the first, and later.
+        BehaviourExt::InvokeWithDelay(host, [&] { ++calls; }, 0.1f);
+        BehaviourExt::InvokeWithDelay(host, [&] { ++calls; }, 0.3f);
+        if (!fromInside) engine.DestroyImmediate(object);
+        engine.RunFrames(5, 0.1f);
+        EXPECT_EQ(calls, fromInside ? 1 : 0);
+    }
+}
