@@ -1,5 +1,7 @@
 #include "platform/motion/timers.h"
 
+#include "platform/runtime/log.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -17,7 +19,9 @@ Connection Timers::add(std::shared_ptr<Entry> entry) {
     entry->id = _nextId++;
     _entries->push_back(entry);
     std::weak_ptr<Entry> weak = entry;
-    return Connection([weak] {
+    auto alive = std::make_shared<char>(0);
+    entry->connection = alive;
+    return Connection([weak, alive] {
         if (auto e = weak.lock()) e->stopped = true;
     });
 }
@@ -73,7 +77,7 @@ int Timers::Drop(const Trackable& owner) {
 
 size_t Timers::ActiveCount() const {
     return static_cast<size_t>(std::count_if(_entries->begin(), _entries->end(), [](const auto& e) {
-        return !e->stopped && !(e->hasOwner && e->owner.expired());
+        return !e->stopped && !(e->hasOwner && e->owner.expired()) && !(!e->hasOwner && e->connection.expired());
     }));
 }
 
@@ -83,6 +87,11 @@ void Timers::OnAnimate(float) {
     for (const auto& e : entries) {
         if (e->stopped) continue;
         if (e->hasOwner && e->owner.expired()) {
+            e->stopped = true;
+            continue;
+        }
+        if (!e->hasOwner && e->connection.expired()) {
+            Log::Error("ERROR#Timer: a timer without an owner object had its connection released; it is stopped");
             e->stopped = true;
             continue;
         }

@@ -201,3 +201,19 @@ TEST_F(CallbackLifetime, ATimerWhoseActionDestroysItsOwnerIsNotCalledAgain) {
     EXPECT_EQ(sameFrame, 0);
     EXPECT_EQ(timers.ActiveCount(), 0u);
 }
+
+TEST_F(CallbackLifetime, ATimerWithoutAnOwnerLivesByItsConnectionAndIsStoppedWhenItIsReleased) {
+    LogCapture log;
+    int kept = 0, released = 0;
+    Connections owner;
+    owner += timers.Interval(0.1f, [&] { ++kept; });
+    timers.Interval(0.1f, [&] { ++released; }).Release();
+    frames(3);
+    EXPECT_EQ(kept, 3);
+    EXPECT_EQ(released, 0);
+    EXPECT_EQ(log.Count("ERROR#Timer: a timer without an owner object had its connection released"), 1);
+    owner.Clear();
+    frames(2);
+    EXPECT_EQ(kept, 3);
+    EXPECT_EQ(timers.ActiveCount(), 0u);
+}

@@ -4,7 +4,9 @@
 // Each timer is a subscription: its Connection stops it, so keeping it in the owner's
 // Connections list ends the timer with the owner. A timer may also name an owner object
 // and then ends by itself when that object is destroyed; an owner destroyed by the timer's
-// own action is not called again.
+// own action is not called again. A timer with no owner object lives by its connection
+// alone: released, it would call back for ever into who knows what, so it is stopped with
+// an error line instead.
 //
 // Timers run on game (scaled) time unless told otherwise; a timer is due at the first frame
 // whose clock has reached its time, and fires at most once a frame.
@@ -59,6 +61,7 @@ private:
         double period = -1.0;     // below zero: once
         bool hasOwner = false;
         std::weak_ptr<void> owner;
+        std::weak_ptr<void> connection;   // expires when the connection is dropped or released
         bool stopped = false;
     };
     Connection add(std::shared_ptr<Entry> entry);
