@@ -107,7 +107,8 @@ void GroundManager::createGrounds(const IslandSettingsCollection& islandSettings
 }
 
 void GroundManager::onTryDigging(const Signals::SignalTryDigging& signal) {
-    for (platform::SceneObject* object : signal.GroundsToDig) {
+    for (const auto& weak : signal.GroundsToDig) {
+        platform::SceneObject* object = weak.Get();
         Ground* ground = object ? object->GetComponent<Ground>() : nullptr;
         if (!ground) {
             platform::Log::Error("ERROR#sdf890jljksffdf; name = {}", object ? object->Name() : std::string("null"));

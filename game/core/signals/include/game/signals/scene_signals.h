@@ -1,14 +1,14 @@
 #pragma once
 // Signals of the game scene's bus: declared anew with every game scene. Scene objects,
 // transforms and components in payloads are weak handles, so a handler may keep them: they
-// report when their target is gone. The one exception is the dig's list of grounds, read
-// only while the signal is delivered.
+// report when their target is gone.
 #include "game/settings/game_enums.h"
 #include "platform/math/types.h"
 #include "platform/scene/material.h"
 #include "platform/scene/weak.h"
 
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace platform {
@@ -29,14 +29,18 @@ using platform::Vector3;
 using platform::Vector2Int;
 
 struct SignalTryDigging {
+    using Grounds = std::vector<platform::Weak<SceneObject>>;
+    // The grounds may come as any list of objects (what a sensor reports, a braced list).
+    template <typename List = Grounds>
     SignalTryDigging(Vector3 worldPostion = {}, float radius = 0, float strength = 0, float fallOff = 0,
-                     std::vector<SceneObject*> groundsToDig = {})
-        : WorldPostion(worldPostion), Radius(radius), Strength(strength), FallOff(fallOff), GroundsToDig(std::move(groundsToDig)) {}
+                     const List& groundsToDig = {})
+        : WorldPostion(worldPostion), Radius(radius), Strength(strength), FallOff(fallOff),
+          GroundsToDig(std::begin(groundsToDig), std::end(groundsToDig)) {}
     const Vector3 WorldPostion;
     const float Radius;
     const float Strength;
     const float FallOff;
-    const std::vector<SceneObject*> GroundsToDig;
+    const Grounds GroundsToDig;
 };
 
 struct SignalHeroInUnlockZone {
