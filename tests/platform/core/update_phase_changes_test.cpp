@@ -114,3 +114,41 @@ TEST_F(UpdatePhase, AComponentDestroyingItselfFinishesItsUpdateAndGoesAtTheFrame
     EXPECT_EQ(journal, (std::vector<std::string>{"self start", "other start", "self update", "self destroy", "other update",
                                                  "other late", "other update", "other late"}));
 }
+
+namespace {
+// Calls `act` from its fixed or late update.
+class PhaseActor final : public Component {
+public:
+    PhaseActor(std::vector<std::string>& journal, std::string tag, std::function<void()> act = {})
+        : _journal(journal), _tag(std::move(tag)), _act(std::move(act)) {}
+    void FixedUpdate(float) override { call("fixed"); }
+    void LateUpdate(float) override { call("late"); }
+
+private:
+    void call(const char* phase) {
+        _journal.push_back(_tag + " " + phase);
+        if (_act) _act();
+    }
+    std::vector<std::string>& _journal;
+    std::string _tag;
+    std::function<void()> _act;
+};
+}  // namespace
+
+TEST_F(UpdatePhase, TheFixedAndLatePhasesSkipWhatAnEarlierComponentDestroyedOrAdded) {
+    engine.SetFixedDeltaTime(1.0f / 60.0f);
+    SceneObject* victim = nullptr;
+    bool acted = false;
+    object("first").AddComponent<PhaseActor>(journal, "first", [&] {
+        if (acted) return;
+        acted = true;
+        engine.DestroyImmediate(*victim);
+        object("added").AddComponent<PhaseActor>(journal, "added");
+    });
+    victim = &object("victim");
+    victim->AddComponent<PhaseActor>(journal, "victim");
+    frame();
+    frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"first fixed", "first late", "added late", "first fixed", "added fixed",
+                                                 "first late", "added late"}));
+}
