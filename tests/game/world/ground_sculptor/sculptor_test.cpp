@@ -136,6 +136,22 @@ TEST_F(Sculptor, NoiseMovesOnlyTheNamedComponentsByAtMostAHundredth) {
     EXPECT_NE(moved, Vector3{0.0f});
 }
 
+TEST_F(Sculptor, NoiseDrawsFromTheRunsSourceSoASeedRepeatsIt) {
+    make();
+    const auto brush = [&] {
+        for (int i = 0; i < 3; ++i) sculptor->SS_Funct_DoSculpting({2, 0, 2}, down, 1.5f, 2.0f, SS_State_Internal::Noise);
+        return shown();
+    };
+    random.Reseed(99);
+    const std::vector<Vector3> first = brush();
+    sculptor->SS_Funct_RestoreOriginal();
+    random.Reseed(99);
+    EXPECT_EQ(brush(), first);
+    sculptor->SS_Funct_RestoreOriginal();
+    random.Reseed(100);
+    EXPECT_NE(brush(), first);
+}
+
 TEST_F(Sculptor, UnthreadedSmoothAndStylizeAreRefused) {
     make();
     platform::LogCapture log;
