@@ -74,12 +74,30 @@ void eachObject(SceneObject& root, F&& f) {
 }
 }  // namespace
 
+void* injection::Resolve(di::Container& container, const std::type_index& type, bool optional,
+                         const Component& forComponent) {
+    void* found = container.TryResolve(type);
+    if (found || optional) return found;
+    const std::string message = "ERROR#DI: no binding for " + TypeName(type) + " (needed by component " +
+                                TypeName(typeid(forComponent)) + " on " + forComponent.Name() + ")";
+    Log::Error(message);
+    throw di::ResolveError(message);
+}
+
 void Lifecycle::InjectComponent(Component& c) {
     if (c._injected || c._destroyed) return;
+    if (!c._inject) {
+        c._injected = true;
+        return;
+    }
     di::Container* container = injectionContainer(*c._object);
-    if (!container) return;
+    if (!container) {
+        Log::Error("ERROR#DI: component {} on {} takes services, but its scene has no container",
+                   TypeName(typeid(c)), c._object->Name());
+        return;
+    }
     c._injected = true;
-    c.OnInject(*container);
+    c._inject(c, *container);
 }
 
 void Lifecycle::InjectTree(SceneObject& root) {
@@ -90,6 +108,7 @@ void Lifecycle::InjectTree(SceneObject& root) {
 
 void Lifecycle::EnableComponent(Component& c) {
     if (c._destroyed || !c._object || !c._object->IsLive()) return;
+    if (c._inject && !c._injected) return;   // without its services it never wakes (logged)
     if (!c._awake) {
         c._awake = true;
         c.Awake();
@@ -144,10 +163,10 @@ void Lifecycle::DestroyTree(SceneObject& root) {
     for (size_t i = 0; i < root.Components().size(); ++i) DestroyComponent(*root.Components()[i]);
 }
 
-void Lifecycle::SetScene(SceneObject& root, Scene* scene) {
-    eachObject(root, [scene](SceneObject& o) {
+void Lifecycle::SetScene(SceneObject& root, Scene* scene, bool live) {
+    eachObject(root, [scene, live](SceneObject& o) {
         o._scene = scene;
-        o._live = scene != nullptr;
+        o._live = live && scene != nullptr;
     });
 }
 

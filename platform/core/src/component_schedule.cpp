@@ -14,19 +14,46 @@ bool ComponentSchedule::wants(const Component& c, Phase phase) const {
 
 void ComponentSchedule::Add(Component& c) {
     for (int p = 0; p < PhaseCount; ++p) {
-        if (!wants(c, static_cast<Phase>(p)) || c._scheduleSlot[p] >= 0) continue;
-        c._scheduleSlot[p] = static_cast<int>(_lists[p].size());
-        _lists[p].push_back(&c);
+        if (!wants(c, static_cast<Phase>(p)) || c._scheduleSlot[p] != -1) continue;
+        if (_walking[p] > 0) {
+            c._scheduleSlot[p] = kWaiting;
+            _waiting[p].push_back(&c);
+        } else {
+            insert(c, static_cast<Phase>(p));
+        }
     }
+}
+
+void ComponentSchedule::insert(Component& c, Phase phase) {
+    compact(phase);
+    auto& list = _lists[phase];
+    // After every component of the same or a lower value: ties stay in enable order.
+    size_t at = list.size();
+    while (at > 0 && list[at - 1]->_executionOrder > c._executionOrder) --at;
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), &c);
+    for (size_t i = at; i < list.size(); ++i) list[i]->_scheduleSlot[phase] = static_cast<int>(i);
 }
 
 void ComponentSchedule::Remove(Component& c) {
     for (int p = 0; p < PhaseCount; ++p) {
         const int slot = c._scheduleSlot[p];
-        if (slot < 0) continue;
-        _lists[p][slot] = nullptr;
-        _holes[p] = true;
+        if (slot == kWaiting) {
+            std::erase(_waiting[p], &c);
+        } else if (slot >= 0) {
+            _lists[p][slot] = nullptr;
+            _holes[p] = true;
+        }
         c._scheduleSlot[p] = -1;
+    }
+}
+
+void ComponentSchedule::settle(Phase phase) {
+    compact(phase);
+    auto waiting = std::move(_waiting[phase]);
+    _waiting[phase].clear();
+    for (Component* c : waiting) {
+        c->_scheduleSlot[phase] = -1;
+        insert(*c, phase);
     }
 }
 

@@ -31,6 +31,14 @@ const std::vector<Container::Binding*>* Container::findBindingsWithOwner(const s
     return nullptr;
 }
 
+void* Container::TryResolve(const std::type_index& type) {
+    Container* owner = nullptr;
+    const std::vector<Binding*>* list = findBindingsWithOwner(type, owner);
+    if (!list) return nullptr;
+    if (list->size() > 1) fail("ERROR#DI: more than one binding for " + TypeName(type) + requestedBy());
+    return owner->instanceFor(*list->front(), type);
+}
+
 void* Container::instanceFor(Binding& b, const std::type_index& contract) {
     if (b.state != Binding::State::Created) create(b);
     return b.casts.at(contract)(b.object.get());

@@ -206,12 +206,12 @@ void Engine::flushDestroys() {
     }
 }
 
-SceneObject* Engine::Instantiate(std::string_view templateName, SceneObject* parent) {
+SceneObject* Engine::Instantiate(std::string_view templateName, SceneObject* parent, const Scene::Configure& configure) {
     std::unique_ptr<SceneObject> tree = _templates.Build(templateName);
     if (!tree) return nullptr;
     Scene* scene = parent ? parent->GetScene() : _active.get();
     if (!scene) scene = _persistent.get();
-    return &scene->Adopt(std::move(tree), parent);
+    return &scene->Adopt(std::move(tree), parent, configure);
 }
 
 void Engine::SetProjectContainer(std::unique_ptr<di::Container> container) { _projectContainer = std::move(container); }

@@ -15,8 +15,9 @@ struct Lifecycle {
     static void DisableTree(SceneObject& root);
     // OnDisable and OnDestroy for the whole tree, before it is deleted.
     static void DestroyTree(SceneObject& root);
-    // Marks the tree as live in `scene` (or not live when scene is null).
-    static void SetScene(SceneObject& root, Scene* scene);
+    // Places the tree in `scene` and marks it live (not live when scene is null, or while it
+    // is still being configured).
+    static void SetScene(SceneObject& root, Scene* scene, bool live = true);
 
     static void InjectComponent(Component& c);
     static void EnableComponent(Component& c);

@@ -14,13 +14,21 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     return Adopt(std::make_unique<SceneObject>(std::move(name)), parent);
 }
 
-SceneObject& Scene::Adopt(std::unique_ptr<SceneObject> object, SceneObject* parent) {
+SceneObject& Scene::Adopt(std::unique_ptr<SceneObject> object, SceneObject* parent, const Configure& configure) {
     SceneObject& ref = *object;
     if (parent) {
         object->_parent = parent;
         parent->_children.push_back(std::move(object));
     } else {
         _roots.push_back(std::move(object));
+    }
+    if (configure) {
+        // In the scene (so injected from its container) but not live: what configure sets or
+        // adds is in place before any component wakes.
+        Lifecycle::SetScene(ref, this, false);
+        Lifecycle::InjectTree(ref);
+        configure(ref);
+        if (ref.IsPendingDestroy()) return ref;
     }
     Lifecycle::SetScene(ref, this);
     Lifecycle::InjectTree(ref);

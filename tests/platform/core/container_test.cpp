@@ -59,6 +59,11 @@ struct Reader {
     explicit Reader(Lazy<Maker> maker) : maker(maker) { g_order->push_back("Reader"); }
     Lazy<Maker> maker;
 };
+// Copyable, and taking its one dependency as const: neither may confuse the deduction.
+struct Reading {
+    explicit Reading(const Settings& s) : value(s.value) {}
+    int value;
+};
 struct Gatherer {
     explicit Gatherer(std::vector<IService*> all) : services(std::move(all)) {}
     std::vector<IService*> services;
@@ -76,8 +81,8 @@ TEST_F(ContainerTest, CreatesInBindingOrderDependenciesFirstThenInitialisesInBin
     Settings settings;
     {
         Container c;
-        c.Bind<Beta>().FromNew<IService>();
-        c.Bind<Alpha>().As<IService>().FromNew<Settings>();
+        c.Bind<Beta>().FromNew();
+        c.Bind<Alpha>().As<IService>().FromNew();
         c.Bind<Settings>().FromInstance(settings);
         c.Build();
         EXPECT_EQ(c.Resolve<IService>().Value(), 7);
@@ -92,11 +97,11 @@ TEST_F(ContainerTest, ChildResolvesThroughItsParentAndDisposesOnlyItsOwn) {
     Settings settings;
     Container project;
     project.Bind<Settings>().FromInstance(settings);
-    project.Bind<Alpha>().As<IService>().FromNew<Settings>();
+    project.Bind<Alpha>().As<IService>().FromNew();
     project.Build();
     {
         Container scene(&project);
-        scene.Bind<Beta>().FromNew<IService>();
+        scene.Bind<Beta>().FromNew();
         scene.Build();
         EXPECT_EQ(&scene.Resolve<Settings>(), &settings);
         EXPECT_TRUE(scene.HasBinding<Alpha>());
@@ -108,13 +113,13 @@ TEST_F(ContainerTest, ChildResolvesThroughItsParentAndDisposesOnlyItsOwn) {
 TEST_F(ContainerTest, MissingBindingAndCycleNameTheTypes) {
     LogCapture log;
     Container c;
-    c.Bind<Beta>().FromNew<IService>();
+    c.Bind<Beta>().FromNew();
     EXPECT_THROW(c.Build(), ResolveError);
     EXPECT_TRUE(log.Contains("no binding for (anonymous namespace)::IService (needed by (anonymous namespace)::Beta)"));
 
     Container cyclic;
-    cyclic.Bind<CycleA>().FromNew<CycleB>();
-    cyclic.Bind<CycleB>().FromNew<CycleA>();
+    cyclic.Bind<CycleA>().FromNew();
+    cyclic.Bind<CycleB>().FromNew();
     EXPECT_THROW(cyclic.Build(), ResolveError);
     EXPECT_TRUE(log.Contains("dependency cycle: (anonymous namespace)::CycleA -> (anonymous namespace)::CycleB -> "
                              "(anonymous namespace)::CycleA"));
@@ -132,9 +137,9 @@ TEST_F(ContainerTest, AllGathersEveryBindingOfAContract) {
     Settings settings;
     Container c;
     c.Bind<Settings>().FromInstance(settings);
-    c.Bind<Alpha>().As<IService>().FromNew<Settings>();
+    c.Bind<Alpha>().As<IService>().FromNew();
     c.Bind<Gamma>().As<IService>();
-    c.Bind<Gatherer>().FromNew<All<IService>>();
+    c.Bind<Gatherer>().FromNew();
     c.Build();
     ASSERT_EQ(c.Resolve<Gatherer>().services.size(), 2u);
     EXPECT_EQ(c.Resolve<Gatherer>().services[1]->Value(), 3);
@@ -151,8 +156,8 @@ TEST_F(ContainerTest, ContractOnlyBindingIsNotReachableAsItsConcreteType) {
 
 TEST_F(ContainerTest, LazyDependencyBreaksACycleAndResolvesOnFirstUse) {
     Container c;
-    c.Bind<Maker>().FromNew<Reader>();
-    c.Bind<Reader>().FromNew<Lazy<Maker>>();
+    c.Bind<Maker>().FromNew();
+    c.Bind<Reader>().FromNew();
     c.Build();
     EXPECT_EQ(order, (std::vector<std::string>{"Reader", "Maker"}));
     EXPECT_EQ(&c.Resolve<Reader>().maker.Get(), &c.Resolve<Maker>());
@@ -161,9 +166,13 @@ TEST_F(ContainerTest, LazyDependencyBreaksACycleAndResolvesOnFirstUse) {
 
 TEST_F(ContainerTest, DependenciesAreMadeInTheOrderTheConstructorTakesThem) {
     Container c;
-    c.Bind<Pair>().FromNew<First, Second>();
+    c.Bind<Pair>().FromNew();
     c.Bind<Second>();
     c.Bind<First>();
+    Settings settings{5};
+    c.Bind<Settings>().FromInstance(settings);
+    c.Bind<Reading>().FromNew();
     c.Build();
     EXPECT_EQ(order, (std::vector<std::string>{"First", "Second", "Pair"}));
+    EXPECT_EQ(c.Resolve<Reading>().value, 5);
 }

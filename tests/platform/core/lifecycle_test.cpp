@@ -1,3 +1,4 @@
+#include "platform/di/container.h"
 #include "platform/runtime/engine.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ struct Journal {
 class Recorder : public Component {
 public:
     Recorder(Journal& journal, std::string tag) : _journal(journal), _tag(std::move(tag)) {}
-    void OnInject(di::Container&) override { _journal.add(_tag, "inject"); }
+    void Inject() { _journal.add(_tag, "inject"); }
     void Awake() override { _journal.add(_tag, "awake"); }
     void OnEnable() override { _journal.add(_tag, "enable"); }
     void Start() override { _journal.add(_tag, "start"); }
@@ -186,4 +187,129 @@ TEST_F(EngineFixture, DontDestroyOnLoadSurvivesSceneReplacement) {
     EXPECT_EQ(engine.ActiveSceneName(), "Other");
     EXPECT_TRUE(keepWeak);
     EXPECT_FALSE(goneWeak);
+}
+
+namespace {
+
+struct Wallet {
+    int coins = 3;
+};
+struct Clock {};
+
+// Takes its services through Inject and reads what the factory configured in Awake.
+class Purse : public Component {
+public:
+    explicit Purse(Journal& journal) : _journal(journal) {}
+    void Inject(Wallet& wallet, const Clock* clock) {
+        _wallet = &wallet;
+        _clock = clock;
+        _journal.add("purse", "inject");
+    }
+    void SetLabel(std::string label) { _label = std::move(label); }
+    void Awake() override { _journal.add("purse", ("awake " + _label).c_str()); }
+
+    Wallet* _wallet = nullptr;
+    const Clock* _clock = nullptr;
+    std::string _label;
+
+private:
+    Journal& _journal;
+};
+
+template <int Order>
+class Ordered : public Component {
+public:
+    static constexpr int ExecutionOrder = Order;
+    Ordered(Journal& journal, std::string tag) : _journal(journal), _tag(std::move(tag)) {}
+    void Update(float) override {
+        _journal.add(_tag, "update");
+        if (spawnOnFirstUpdate && !_spawned) {
+            _spawned = true;
+            Object().AddComponent<Ordered<-50>>(_journal, "spawned");
+        }
+    }
+    bool spawnOnFirstUpdate = false;
+
+private:
+    Journal& _journal;
+    std::string _tag;
+    bool _spawned = false;
+};
+
+}  // namespace
+
+TEST_F(EngineFixture, ComponentServicesAreInjectedFromTheSceneContainerBeforeAwake) {
+    Wallet wallet;
+    di::Container& c = scene().CreateContainer(engine.ProjectContainer());
+    c.Bind<Wallet>().FromInstance(wallet);
+    c.Build();
+    auto& purse = scene().CreateObject("purse").AddComponent<Purse>(journal);
+    EXPECT_EQ(purse._wallet, &wallet);
+    EXPECT_EQ(purse._clock, nullptr);   // optional, and bound nowhere
+    EXPECT_EQ(journal.calls, (std::vector<std::string>{"purse:inject", "purse:awake "}));
+}
+
+TEST_F(EngineFixture, AMissingServiceNamesTheServiceAndTheComponentAndTheComponentNeverWakes) {
+    LogCapture log;
+    SceneObject& o = scene().CreateObject("purse");
+    EXPECT_THROW(o.AddComponent<Purse>(journal), di::ResolveError);
+    EXPECT_TRUE(log.Contains("no binding for (anonymous namespace)::Wallet (needed by component "
+                             "(anonymous namespace)::Purse on purse)"));
+    EXPECT_TRUE(journal.calls.empty());
+}
+
+TEST_F(EngineFixture, InstantiateConfiguresTheWholeTreeBeforeItWakes) {
+    Wallet wallet;
+    di::Container& c = scene().CreateContainer(engine.ProjectContainer());
+    c.Bind<Wallet>().FromInstance(wallet);
+    c.Build();
+    engine.GetTemplates().Register("Holder", [this](SceneObject& root) {
+        root.AddComponent<Recorder>(journal, "root");
+        root.CreateChild("child").AddComponent<Recorder>(journal, "child");
+    });
+    SceneObject* made = engine.Instantiate("Holder", nullptr, [this](SceneObject& root) {
+        journal.calls.push_back("configure");
+        // What configure adds or switches off is in place before anything wakes.
+        root.AddComponent<Purse>(journal).SetLabel("gold");
+        root.FindChild("child")->SetActive(false);
+    });
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->IsLive());
+    EXPECT_EQ(journal.calls, (std::vector<std::string>{"root:inject", "child:inject", "configure", "purse:inject",
+                                                       "root:awake", "root:enable", "purse:awake gold"}));
+}
+
+TEST_F(EngineFixture, UpdatesRunByExecutionOrderThenByEnableOrder) {
+    SceneObject& o = scene().CreateObject("o");
+    o.AddComponent<Ordered<0>>(journal, "plain1");
+    o.AddComponent<Ordered<10>>(journal, "late");
+    o.AddComponent<Ordered<-10>>(journal, "early").spawnOnFirstUpdate = true;
+    auto& plain2 = o.AddComponent<Ordered<0>>(journal, "plain2");
+    auto& plain3 = o.AddComponent<Ordered<0>>(journal, "plain3");
+    plain2.SetEnabled(false);
+    plain2.SetEnabled(true);   // enabled again: last among its equals
+    engine.StepFrame(0.02f);
+    // The component added during the walk waits for the next one, and then runs first.
+    EXPECT_EQ(journal.calls, (std::vector<std::string>{"early:update", "plain1:update", "plain3:update",
+                                                       "plain2:update", "late:update"}));
+    journal.calls.clear();
+    plain3.SetEnabled(false);
+    engine.StepFrame(0.02f);
+    EXPECT_EQ(journal.calls, (std::vector<std::string>{"spawned:update", "early:update", "plain1:update",
+                                                       "plain2:update", "late:update"}));
+}
+
+TEST(EngineModules, AModuleBoundInAContainerThatTheEngineLacksFailsTheBuildByName) {
+    struct Present : EngineModule {};
+    struct Absent : EngineModule {};
+    LogCapture log;
+    Engine engine;
+    Present& present = engine.AddModule<Present>();
+    di::Container c;
+    c.Bind<Engine>().FromInstance(engine);
+    BindModule<Present>(c);
+    BindModule<Absent>(c);
+    EXPECT_THROW(c.Build(), di::ResolveError);
+    EXPECT_TRUE(log.Contains("making " + TypeNameOf<Absent>() + " gave nothing"));
+    EXPECT_EQ(&c.Resolve<Present>(), &present);
 }

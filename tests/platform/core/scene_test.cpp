@@ -19,7 +19,7 @@ struct SceneService : di::IDisposable {
 class Listener : public Component {
 public:
     explicit Listener(std::vector<std::string>& journal) : _journal(journal) {}
-    void OnInject(di::Container& c) override { _bus = &c.Resolve<SignalBus>(); }
+    void Inject(SignalBus& bus) { _bus = &bus; }
     void OnDestroy() override { _journal.push_back("destroy object"); }
     SignalBus* _bus = nullptr;
 

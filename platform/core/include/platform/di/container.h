@@ -2,9 +2,11 @@
 // Dependency-injection container. A project container lives for the whole run; each scene
 // makes a child container that resolves through it whatever it does not bind itself.
 //
-//   container.Bind<GroundManager>().As<ICellContainer>()
-//            .FromNew<SignalBus, IslandSettingsCollection, Ground::Factory, IslandProgress>();
+//   container.Bind<GroundManager>().As<ICellContainer>().FromNew();
 //
+// FromNew() reads the dependencies off the constructor: each `T&` (or `const T&`) parameter
+// is the object bound to T, a `Lazy<T>` is T resolved on first use and a `std::vector<T*>`
+// is every object bound to T. They are made left to right, in the constructor's order.
 // Every binding is a single instance. After all installers ran, Build() creates the eager
 // ones in binding order (each after the ones it takes as dependencies), then calls the
 // initialise hooks in binding order. Tick() runs the tick hooks; Dispose() the dispose
@@ -16,7 +18,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -51,10 +53,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Dependency marker: every object bound to T, as std::vector<T*>.
-template <typename T>
-struct All {};
-
 class Container;
 
 // Dependency marker: T, resolved when first used rather than when the dependent is made.
@@ -72,30 +70,57 @@ private:
 };
 
 namespace detail {
-template <typename D>
-struct Resolver {
-    static D& get(Container& c);
-};
 template <typename T>
-struct Resolver<All<T>> {
-    static std::vector<T*> get(Container& c);
-};
+struct IsValueDependency : std::false_type {};
 template <typename T>
-struct Resolver<Lazy<T>> {
-    static Lazy<T> get(Container& c) { return Lazy<T>(c); }
-};
-template <typename D>
-struct Arg {
-    using type = D&;
-};
+struct IsValueDependency<Lazy<T>> : std::true_type {};
 template <typename T>
-struct Arg<All<T>> {
-    using type = std::vector<T*>;
-};
+struct IsValueDependency<std::vector<T*>> : std::true_type {};
 template <typename T>
-struct Arg<Lazy<T>> {
-    using type = Lazy<T>;
+struct AllOf {};
+template <typename T>
+struct AllOf<std::vector<T*>> {
+    using type = T;
 };
+
+// Stands for one constructor parameter of TOwner and turns into what that parameter asks
+// for. TOwner itself is refused, so a copy constructor never counts as one taking a
+// dependency.
+template <typename TOwner, std::size_t>
+struct AnyDependency {
+    Container* container;
+
+    template <typename U, typename = std::enable_if_t<!std::is_same_v<std::remove_cv_t<U>, TOwner> &&
+                                                      !IsValueDependency<std::remove_cv_t<U>>::value>>
+    operator U&() const;
+    template <typename U, typename = std::enable_if_t<IsValueDependency<U>::value>>
+    operator U() const;
+};
+
+template <typename T, std::size_t... I>
+constexpr bool braceConstructibleFrom(std::index_sequence<I...>) {
+    return requires(Container* c) { T{AnyDependency<T, I>{c}...}; };
+}
+
+inline constexpr std::size_t kMaxDependencies = 24;
+
+// The fewest parameters a constructor of T takes that are all dependencies.
+template <typename T, std::size_t N = 0>
+constexpr std::size_t dependencyCount() {
+    if constexpr (braceConstructibleFrom<T>(std::make_index_sequence<N>{}))
+        return N;
+    else if constexpr (N == kMaxDependencies)
+        return kMaxDependencies + 1;
+    else
+        return dependencyCount<T, N + 1>();
+}
+
+template <typename T, std::size_t... I>
+T* constructFrom(Container& c, std::index_sequence<I...>) {
+    // A braced list resolves the dependencies left to right, so they are made in the
+    // order the constructor takes them (call arguments have no order).
+    return new T{AnyDependency<T, I>{&c}...};
+}
 }  // namespace detail
 
 class Container {
@@ -121,15 +146,14 @@ public:
             (_container.addContract<TContracts, TConcrete>(_binding), ...);
             return *this;
         }
-        // Constructed by the container from the resolved dependencies.
-        template <typename... TDeps>
+        // Constructed by the container from the dependencies its constructor takes.
         BindingBuilder& FromNew() {
+            constexpr std::size_t count = detail::dependencyCount<TConcrete>();
+            static_assert(count <= detail::kMaxDependencies,
+                          "FromNew(): the type needs one constructor whose parameters are all dependencies "
+                          "(T&, const T&, Lazy<T> or std::vector<T*>)");
             _binding.create = [](Container& c) -> Owned {
-                // A braced list resolves the dependencies left to right, so they are made
-                // in the order the constructor takes them (call arguments have no order).
-                std::tuple<typename detail::Arg<TDeps>::type...> deps{detail::Resolver<TDeps>::get(c)...};
-                auto* object = std::apply([](auto&&... d) { return new TConcrete(std::forward<decltype(d)>(d)...); },
-                                          std::move(deps));
+                TConcrete* object = detail::constructFrom<TConcrete>(c, std::make_index_sequence<count>{});
                 return Owned{object, [](void* p) { delete static_cast<TConcrete*>(p); }};
             };
             return *this;
@@ -158,16 +182,17 @@ public:
         BindingBuilder& FromOwnedInstance(std::unique_ptr<TConcrete> instance) {
             return FromShared(std::shared_ptr<TConcrete>(std::move(instance)));
         }
-        // A component looked up or made by code that runs at creation (a new component on
-        // an existing object, or the component of a new template instance). The scene
-        // object owns it; the container only refers to it.
-        BindingBuilder& FromComponent(std::function<TConcrete*(Container&)> find) {
+        // An object owned elsewhere, looked up or made by code that runs at creation (an
+        // engine module, a new component on an existing object, or the component of a new
+        // template instance). The container only refers to it; nothing found is an error.
+        BindingBuilder& FromExisting(std::function<TConcrete*(Container&)> find) {
             _binding.create = [find = std::move(find)](Container& c) -> Owned {
-                TConcrete* component = find(c);
-                return Owned{component, [](void*) {}};
+                TConcrete* existing = find(c);
+                return Owned{existing, [](void*) {}};
             };
             return *this;
         }
+        BindingBuilder& FromComponent(std::function<TConcrete*(Container&)> find) { return FromExisting(std::move(find)); }
         // Not made by Build(): only when first resolved.
         BindingBuilder& Lazy() {
             _binding.eager = false;
@@ -218,12 +243,10 @@ public:
     }
     template <typename T>
     T* TryResolve() {
-        Container* owner = nullptr;
-        const std::vector<Binding*>* list = findBindingsWithOwner(typeid(T), owner);
-        if (!list) return nullptr;
-        if (list->size() > 1) fail("ERROR#DI: more than one binding for " + TypeNameOf<T>() + requestedBy());
-        return static_cast<T*>(owner->instanceFor(*list->front(), typeid(T)));
+        return static_cast<T*>(TryResolve(typeid(T)));
     }
+    // The same by type, for code that only knows the type at run time (component injection).
+    void* TryResolve(const std::type_index& type);
     // Every object bound to T here and in the ancestors (own bindings first).
     template <typename T>
     std::vector<T*> ResolveAll() {
@@ -304,13 +327,18 @@ private:
 };
 
 namespace detail {
-template <typename D>
-D& Resolver<D>::get(Container& c) {
-    return c.Resolve<D>();
+template <typename TOwner, std::size_t I>
+template <typename U, typename>
+AnyDependency<TOwner, I>::operator U&() const {
+    return container->Resolve<std::remove_cv_t<U>>();
 }
-template <typename T>
-std::vector<T*> Resolver<All<T>>::get(Container& c) {
-    return c.ResolveAll<T>();
+template <typename TOwner, std::size_t I>
+template <typename U, typename>
+AnyDependency<TOwner, I>::operator U() const {
+    if constexpr (requires { typename AllOf<U>::type; })
+        return container->ResolveAll<typename AllOf<U>::type>();
+    else
+        return U(*container);
 }
 }  // namespace detail
 

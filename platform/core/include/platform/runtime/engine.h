@@ -78,13 +78,19 @@ public:
     void ReleaseImmediateDestroys();
     Templates& GetTemplates() { return _templates; }
     // A new live instance of a named template under `parent` (or a root of the active scene).
-    SceneObject* Instantiate(std::string_view templateName, SceneObject* parent = nullptr);
+    // The whole tree is built and injected, `configure` fills in the caller's data, and only
+    // then does it wake (Awake, OnEnable):
+    //   engine.Instantiate("Coin", holder, [&](SceneObject& o) { o.GetComponent<Coin>()->SetValue(5); });
+    SceneObject* Instantiate(std::string_view templateName, SceneObject* parent = nullptr,
+                             const Scene::Configure& configure = {});
 
     // --- project container: built before the first scene and kept for the whole run
     void SetProjectContainer(std::unique_ptr<di::Container> container);
     di::Container* ProjectContainer() const { return _projectContainer.get(); }
 
     // --- modules
+    // The game's code reaches a module through the container: BindModule<T>(container)
+    // below binds it there, so a missing module fails when the container is built.
     template <typename T, typename... Args>
     T& AddModule(Args&&... args) {
         auto module = std::make_unique<T>(std::forward<Args>(args)...);
@@ -145,5 +151,12 @@ private:
     Connections _applicationConnections;
     bool _quitDone = false;
 };
+
+// Binds the engine's module T in `container` (which must have the Engine bound). A module
+// the engine lacks is a composition error when the container is built, naming T.
+template <typename T>
+void BindModule(di::Container& container) {
+    container.Bind<T>().FromExisting([](di::Container& c) { return c.Resolve<Engine>().Module<T>(); });
+}
 
 }  // namespace platform

@@ -1,8 +1,13 @@
 #pragma once
 // A component: behaviour attached to a scene object. The frame loop calls its lifecycle in
-// this order: injection, Awake, OnEnable, Start (before its first update), FixedUpdate,
-// Update, LateUpdate, OnDisable, OnDestroy. Only the callbacks a component overrides are
-// scheduled, so an empty component costs the loop nothing.
+// this order: Inject (its services, see injection.h), Awake, OnEnable, Start (before its
+// first update), FixedUpdate, Update, LateUpdate, OnDisable, OnDestroy. Only the callbacks
+// a component overrides are scheduled, so an empty component costs the loop nothing.
+//
+// Update order: a component type may declare
+//   static constexpr int ExecutionOrder = -100;
+// Each update phase calls lower values first; components of equal value (0 when none is
+// declared) run in the order they were enabled.
 #include "platform/runtime/routine.h"
 #include "platform/scene/weak.h"
 
@@ -49,7 +54,6 @@ public:
     bool IsRoutineRunning(std::string_view name) const;
 
     // Lifecycle, called by the loop.
-    virtual void OnInject(di::Container& container) {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -74,6 +78,8 @@ private:
 
     SceneObject* _object = nullptr;
     Callbacks _callbacks;
+    void (*_inject)(Component&, di::Container&) = nullptr;   // set when the type declares Inject
+    int _executionOrder = 0;
     bool _enabled = true;
     bool _injected = false;
     bool _awake = false;

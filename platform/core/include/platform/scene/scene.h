@@ -28,8 +28,12 @@ public:
 
     // A new, live root object (or a child of `parent`).
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Fills in a tree before it goes live: a factory's data for the new object.
+    using Configure = std::function<void(SceneObject& root)>;
     // Makes an object tree built off-scene live in this scene, under `parent` (or as a root).
-    SceneObject& Adopt(std::unique_ptr<SceneObject> object, SceneObject* parent = nullptr);
+    // Its components are injected, then `configure` runs, and only then do they wake.
+    SceneObject& Adopt(std::unique_ptr<SceneObject> object, SceneObject* parent = nullptr,
+                       const Configure& configure = {});
     const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return _roots; }
     SceneObject* Find(std::string_view path) const;
 

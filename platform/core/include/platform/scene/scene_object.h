@@ -2,6 +2,7 @@
 // A scene object: name, active flags, a transform, children in sibling order and owned
 // components. Objects are owned by their parent, root objects by their scene.
 #include "platform/scene/component.h"
+#include "platform/scene/injection.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/weak.h"
 
@@ -116,6 +117,11 @@ T& SceneObject::AddComponent(Args&&... args) {
     callbacks.lateUpdate = detail::overrides<T>(&T::LateUpdate);
     callbacks.applicationEvents = detail::overrides<T>(&T::OnApplicationPause) || detail::overrides<T>(&T::OnApplicationQuit);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (injection::Injectable<T>)
+        component->_inject = [](Component& c, di::Container& container) {
+            injection::Call(static_cast<T&>(c), container, &T::Inject);
+        };
+    if constexpr (requires { T::ExecutionOrder; }) component->_executionOrder = T::ExecutionOrder;
     T& ref = *component;
     attach(std::move(component), callbacks);
     return ref;
