@@ -46,11 +46,11 @@ struct BuiltGraph {
 
     BuiltGraph() {
         project.Bind<Settings>();
-        project.Bind<Progress>().FromNew<Settings>();
+        project.Bind<Progress>().FromNew();
         project.Bind<SignalBus>();
         project.Build();
-        scene.Bind<Wallet>().As<IWallet>().FromNew<Progress, SignalBus>();
-        scene.Bind<WalletView>().FromNew<IWallet, SignalBus>();
+        scene.Bind<Wallet>().As<IWallet>().FromNew();
+        scene.Bind<WalletView>().FromNew();
         scene.Build();
     }
 };

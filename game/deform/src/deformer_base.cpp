@@ -2,7 +2,7 @@
 
 #include "background_update.h"
 
-#include "platform/di/container.h"
+#include "platform/di/hooks.h"
 #include "platform/mesh/mesh_filter.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
@@ -18,8 +18,8 @@ constexpr float SmoothingAngleDegrees = 60.0f;
 DeformerBase::DeformerBase() = default;
 DeformerBase::~DeformerBase() = default;
 
-void DeformerBase::OnInject(platform::di::Container& container) {
-    if (!_pool) _pool = container.TryResolve<platform::WorkerPool>();
+void DeformerBase::Inject(platform::WorkerPool* pool) {
+    if (!_pool) _pool = pool;
 }
 
 bool DeformerBase::SetTarget(platform::MeshFilter& meshFilter, bool recreateVertexData) {

@@ -31,6 +31,12 @@ const std::vector<Container::Binding*>* Container::findBindingsWithOwner(const s
     return nullptr;
 }
 
+void* ResolveLazily(Container& container, const std::type_index& type) {
+    void* found = container.TryResolve(type);
+    if (!found) container.fail("ERROR#DI: no binding for " + TypeName(type) + container.requestedBy());
+    return found;
+}
+
 void* Container::TryResolve(const std::type_index& type) {
     Container* owner = nullptr;
     const std::vector<Binding*>* list = findBindingsWithOwner(type, owner);

@@ -81,6 +81,11 @@ void GameApplication::ensureProjectContainer() {
     platform::di::Container& c = *container;
     c.Bind<platform::di::Container>().FromInstance(c);
     c.Bind<platform::Engine>().FromInstance(*_engine);
+    platform::BindModule<platform::Input>(c);
+    platform::BindModule<platform::PhysicsWorld>(c);
+    platform::BindModule<platform::Tweens>(c);
+    platform::BindModule<platform::Timers>(c);
+    platform::BindModule<platform::ui::UiModule>(c);
     c.Bind<platform::SaveStore>().FromInstance(*_saveStore);
     c.Bind<platform::AssetRegistry>().FromInstance(_assets);
     c.Bind<Wexmoorly::SDKPack::IAppEventsSdk>().FromInstance(_appEventsSdk);

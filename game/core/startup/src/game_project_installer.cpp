@@ -47,24 +47,20 @@ void GameProjectInstaller::InstallBindings(Container& container) {
     BindStoredData(container);
 
     using namespace Wexmoorly::SDKPack;
-    container.BindAs<SDKPack, FirstTesting::FirstTestSdkPack>().FromNew<IAppEventsSdk>();
-    container.Bind<StartLoad::LoadingScreenManager>().FromNew<platform::SignalBus, SceneSettings, platform::Engine>();
-    container.Bind<LoadDevTools>().FromNew<platform::Engine>();
-    container.Bind<GameState::GameStateManager>().FromNew<SceneSettings, platform::Engine>();
-    container.Bind<ApplicationEventTranslateToSignals>().FromComponent([this](Container& c) {
-        auto& bridge = Object().AddComponent<ApplicationEventTranslateToSignals>();
-        bridge.Constructor(c.Resolve<platform::SignalBus>());
-        return &bridge;
-    });
+    container.BindAs<SDKPack, FirstTesting::FirstTestSdkPack>().FromNew();
+    container.Bind<StartLoad::LoadingScreenManager>().FromNew();
+    container.Bind<LoadDevTools>().FromNew();
+    container.Bind<GameState::GameStateManager>().FromNew();
+    container.Bind<ApplicationEventTranslateToSignals>().FromComponent(
+        [this](Container&) { return &Object().AddComponent<ApplicationEventTranslateToSignals>(); });
     container.BindAs<UI::IWindowManager, UI::WindowManager>().FromComponent(fromNewTemplateInstance<UI::WindowManager>(_windowManager));
-    container.Bind<Other::DevConsoleCommandCont>().FromNew<Container>();
+    container.Bind<Other::DevConsoleCommandCont>().FromNew();
     container.BindAs<IAdsManager, TestAdsManager>().FromComponent(fromNewTemplateInstance<TestAdsManager>(_testAdsManager));
-    container.Bind<UI::PopupManager::PopupObserver>().FromNew<platform::SignalBus, UI::PopupManager::IPopupManager>();
+    container.Bind<UI::PopupManager::PopupObserver>().FromNew();
     container.BindAs<UI::PopupManager::IPopupManager, UI::PopupManager::PopupManager>().FromComponent(
         fromNewTemplateInstance<UI::PopupManager::PopupManager>(_popupManager));
-    container.Bind<IslandManager>().FromNew<IslandSettingsCollection, platform::SignalBus, StorageData::IslandCurrentProgress,
-                                            platform::Engine>();
-    container.Bind<Other::HapticManager>().FromNew<platform::SignalBus, platform::IHaptics>();
+    container.Bind<IslandManager>().FromNew();
+    container.Bind<Other::HapticManager>().FromNew();
 }
 
 void GameProjectInstaller::declareSignals(Container& container) {

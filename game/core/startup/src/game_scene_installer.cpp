@@ -52,7 +52,6 @@
 namespace {
 
 using platform::di::Container;
-using platform::di::Lazy;
 using namespace Ostrivale::Game;
 using StorageData::CurrencyProgressCont;
 using StorageData::InventoryProgress;
@@ -80,76 +79,51 @@ private:
 
 // The factories that place scene objects, in their fixed order.
 void bindFactories(Container& c) {
-    c.Bind<HeroFacade::Factory>()
-        .FromNew<UI::JoystickInput, platform::SignalBus, HeroSettings, HeroModeInput, CommonSettings,
-                 Inventory::InventoryManager, Inventory::ShovelDataCollection, BalanceGameValue, HeroBackpackGem::Factory,
-                 Other::ICurrentCameraSetter, Boosters::BoosterManager, IslandProgress, InventoryProgress, IslandData,
-                 ArtifactManager, ChestManager>();
-    c.Bind<Ground::Factory>().FromNew<GroundSettings, CommonSettings, IslandProgress, IslandSettingsCollection,
-                                      platform::Engine, platform::AssetRegistry>();
-    c.Bind<Chest::Factory>().FromNew<platform::SignalBus, IslandProgress, BalanceEconomy>();
-    c.Bind<Inventory::Shovel::Factory>().FromNew<Inventory::ShovelDataCollection>();
-    c.Bind<Inventory::Detector::Factory>().FromNew<Inventory::TreasureDetectorDataCollection>();
-    c.Bind<Gem::Factory>().FromNew<Settings::GemSettings, CurrentHero, platform::SignalBus, Boosters::BoosterManager,
-                                   PhysicsSettings>();
-    c.Bind<Stall::Factory>().FromNew<StallSettings, platform::SignalBus, IslandProgress, CurrencyProgressCont,
-                                     BalanceEconomy, Settings::GemSettings, CurrentHero>();
-    c.Bind<DecorItem::Factory>().FromNew<IslandSettingsCollection, platform::SignalBus, IslandProgress,
-                                         platform::Engine, platform::AssetRegistry, platform::RandomSource>();
-    c.Bind<HeroBackpackGem::Factory>().FromNew<Settings::GemSettings>();
-    c.Bind<Artifact::Factory>().FromNew<platform::SignalBus, IslandProgress, BalanceEconomy, Other::ICurrentCameraGetter,
-                                        Lazy<CurrentHero>, IslandData>();
+    c.Bind<HeroFacade::Factory>().FromNew();
+    c.Bind<Ground::Factory>().FromNew();
+    c.Bind<Chest::Factory>().FromNew();
+    c.Bind<Inventory::Shovel::Factory>().FromNew();
+    c.Bind<Inventory::Detector::Factory>().FromNew();
+    c.Bind<Gem::Factory>().FromNew();
+    c.Bind<Stall::Factory>().FromNew();
+    c.Bind<DecorItem::Factory>().FromNew();
+    c.Bind<HeroBackpackGem::Factory>().FromNew();
+    c.Bind<Artifact::Factory>().FromNew();
 }
 
 // The scene singletons that build and run the island, in their fixed order. Each is made
 // after those it takes: the hero factory above already pulls in the inventory, the
 // balance, the treasure placement and the chest and artifact managers.
 void bindSingletons(Container& c) {
-    c.Bind<UI::UIWindowManagerSignalObserver>()
-        .FromNew<platform::SignalBus, UI::IWindowManager, IslandProgress, CurrencyProgressCont, InventoryProgress,
-                 BalanceEconomy, BalanceGameValue, MissionCommonSettings>();
-    c.Bind<Boosters::BoosterButtonSpawner>().FromNew<Boosters::BoosterConfigCollection, platform::SignalBus, CurrentHero,
-                                                     Boosters::GemBoxManager, TreasurePositionManager>();
-    c.Bind<Boosters::BoosterManager>().FromNew<platform::SignalBus, Boosters::BoosterConfigCollection, StoredBoosterData,
-                                               platform::Engine>();
-    c.Bind<Boosters::BoosterAccessManager>().FromNew<StoredBoosterData>();
-    c.Bind<MissionManager>().FromNew<IslandProgress, CurrencyProgressCont, platform::SignalBus, BalanceEconomy,
-                                     IslandSettingsCollection>();
-    c.Bind<CoinFlowManager>().FromNew<CoinSpawnerSettings, platform::SignalBus>();
-    c.Bind<CoinSpawner>().FromNew<CoinSpawnerSettings, platform::SignalBus, CurrencyProgressCont, BalanceEconomy,
-                                  IslandProgress>();
-    c.Bind<HeroManager>().As<CurrentHero>().FromNew<HeroFacade::Factory>();
-    c.Bind<Inventory::InventoryManager>()
-        .FromNew<Inventory::TreasureDetectorDataCollection, Inventory::ShovelDataCollection, Inventory::Shovel::Factory,
-                 Inventory::Detector::Factory, BalanceGameValue>();
+    c.Bind<UI::UIWindowManagerSignalObserver>().FromNew();
+    c.Bind<Boosters::BoosterButtonSpawner>().FromNew();
+    c.Bind<Boosters::BoosterManager>().FromNew();
+    c.Bind<Boosters::BoosterAccessManager>().FromNew();
+    c.Bind<MissionManager>().FromNew();
+    c.Bind<CoinFlowManager>().FromNew();
+    c.Bind<CoinSpawner>().FromNew();
+    c.Bind<HeroManager>().As<CurrentHero>().FromNew();
+    c.Bind<Inventory::InventoryManager>().FromNew();
     c.BindAs<Other::ICurrentCameraGetter, Other::CameraController>().As<Other::ICurrentCameraSetter>();
-    c.Bind<BalanceGameValue>().FromNew<BalanceGameValuesSettings, IslandSettingsCollection, IslandProgress>();
-    c.Bind<BalanceEconomy>().FromNew<BalanceEconomySettings, IslandData, IslandProgress, ChestCollection,
-                                     ArtifactCollectionForIsland, BalanceGameValue, IslandSettingsCollection>();
-    c.Bind<IslandBoundController>().FromNew<IslandData, platform::SignalBus, platform::Engine>();
-    c.Bind<GroundManager>().As<ICellContainer>().FromNew<platform::SignalBus, IslandSettingsCollection, Ground::Factory,
-                                                         IslandProgress, platform::Engine>();
-    c.Bind<Boosters::GemBoxManager>().As<Boosters::IGemBoxContainer>().FromNew<platform::SignalBus, IslandData, IslandProgress>();
-    c.Bind<TreasurePositionManager>().FromNew<IslandData, ChestCollection, ArtifactCollectionForIsland, IslandProgress>();
-    c.Bind<ChestManager>().As<ICellContainer>().FromNew<Chest::Factory, TreasurePositionManager, platform::SignalBus,
-                                                        CommonSettings>();
-    c.Bind<ArtifactManager>().As<ICellContainer>().FromNew<Artifact::Factory, TreasurePositionManager, CommonSettings>();
-    c.Bind<WaterManager>().FromNew<IslandSettingsCollection, IslandProgress, IslandData, CommonSettings,
-                                   platform::Engine>();
-    c.Bind<IslandBridgeManager>().FromNew<IslandCommonSettings, IslandData, platform::SignalBus, IslandProgress,
-                                          CurrencyProgressCont, BalanceEconomy, CurrentHero, Boosters::GemBoxManager>();
-    c.Bind<GoToNextIslandPointManager>().FromNew<IslandCommonSettings, IslandData, IslandProgress, BalanceEconomy,
-                                                 platform::SignalBus>();
-    c.Bind<GemManager>().FromNew<Gem::Factory, CurrentHero, platform::SignalBus, IslandProgress, IslandData,
-                                 Settings::GemSettings, BalanceEconomy, Boosters::IGemBoxContainer,
-                                 Boosters::BoosterManager, CommonSettings>();
-    c.Bind<StallManager>().FromNew<IslandData, IslandProgress, Stall::Factory>();
-    c.Bind<DecorManager>().FromNew<IslandData, DecorItem::Factory, platform::Engine>();
+    c.Bind<BalanceGameValue>().FromNew();
+    c.Bind<BalanceEconomy>().FromNew();
+    c.Bind<IslandBoundController>().FromNew();
+    c.Bind<GroundManager>().As<ICellContainer>().FromNew();
+    c.Bind<Boosters::GemBoxManager>().As<Boosters::IGemBoxContainer>().FromNew();
+    c.Bind<TreasurePositionManager>().FromNew();
+    c.Bind<ChestManager>().As<ICellContainer>().FromNew();
+    c.Bind<ArtifactManager>().As<ICellContainer>().FromNew();
+    c.Bind<WaterManager>().FromNew();
+    c.Bind<IslandBridgeManager>().FromNew();
+    c.Bind<GoToNextIslandPointManager>().FromNew();
+    c.Bind<GemManager>().FromNew();
+    c.Bind<StallManager>().FromNew();
+    c.Bind<DecorManager>().FromNew();
 }
 
 void declareSignals(Container& c) {
     DeclareSceneSignals(platform::di::InstallSignalBus(c));
-    c.Bind<WindowEventsBridge>().FromNew<UI::IWindowManager, platform::SignalBus>();
+    c.Bind<WindowEventsBridge>().FromNew();
 }
 
 void installBindingsForCurrentIsland(Container& c) {

@@ -1,7 +1,6 @@
 #include "game/startup/scene_components.h"
 
 #include "game/signals/project_signals.h"
-#include "platform/di/container.h"
 #include "platform/runtime/engine.h"
 #include "wexmoorly/sdkpack/sdk_pack.h"
 #include "wexmoorly/utils/behaviour_ext.h"
@@ -10,9 +9,9 @@ namespace Ostrivale::Game::StartLoad {
 
 using Wexmoorly::Utils::Extensions::BehaviourExt;
 
-void StartSetup::OnInject(platform::di::Container& container) {
-    _signalBus = &container.Resolve<platform::SignalBus>();
-    _sdkPack = &container.Resolve<Wexmoorly::SDKPack::SDKPack>();
+void StartSetup::Inject(platform::SignalBus& signalBus, Wexmoorly::SDKPack::SDKPack& sdkPack) {
+    _signalBus = &signalBus;
+    _sdkPack = &sdkPack;
 }
 
 void StartSetup::Awake() {
@@ -39,8 +38,6 @@ void StartSetup::loadGameScene() {
         platform::Log::Info("loaded");
     });
 }
-
-void SceneLoadTrigger::OnInject(platform::di::Container& container) { _signalBus = &container.Resolve<platform::SignalBus>(); }
 
 void SceneLoadTrigger::Start() {
     BehaviourExt::InvokeOnNextFrame(*this, [this] { _signalBus->Fire<SignalSceneReady>(); });

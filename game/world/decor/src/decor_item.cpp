@@ -1,7 +1,5 @@
 #include "game/decor/decor_item.h"
 
-#include "platform/motion/tweens.h"
-#include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
 #include "platform/scene/scene_object.h"
 
@@ -17,18 +15,22 @@ void DecorItem::SetTemplateParts(platform::MeshRenderer* ground, platform::MeshR
     _decorCollider = decorCollider;
 }
 
-void DecorItem::initialize(const platform::MaterialPtr& groundMat, platform::SignalBus& signalBus) {
+void DecorItem::Inject(platform::SignalBus& signalBus, platform::Tweens& tweens) {
     _signalBus = &signalBus;
-    if (auto* ground = _ground.Get(); ground && groundMat) ground->SetSharedMaterial(groundMat);
+    _tweens = &tweens;
+}
+
+void DecorItem::Awake() {
+    if (auto* ground = _ground.Get(); ground && _groundMaterial) ground->SetSharedMaterial(_groundMaterial);
     if (auto* decor = _decor.Get(); decor && decor->SharedMaterial()) {
         // A copy of its own, so that fading one prop never touches another.
         const platform::MaterialPtr& shared = decor->SharedMaterial();
         decor->SetSharedMaterial(shared->Clone(shared->Name() + " (Instance)"));
         _startColor = decor->SharedMaterial()->GetColor(ColorProperty);
     }
-    _connections.Add(signalBus.Subscribe<Signals::SignalDecorOverlapHero>(
+    _connections.Add(_signalBus->Subscribe<Signals::SignalDecorOverlapHero>(
         [this](const Signals::SignalDecorOverlapHero& s) { onOverlapHero(s); }));
-    _connections.Add(signalBus.Subscribe<Signals::SignalDecorNotOverlapHero>(
+    _connections.Add(_signalBus->Subscribe<Signals::SignalDecorNotOverlapHero>(
         [this](const Signals::SignalDecorNotOverlapHero& s) { onNotOverlapHero(s); }));
 }
 
@@ -46,13 +48,7 @@ void DecorItem::fadeTo(platform::Color target) {
     _fade.Drop();
     platform::MeshRenderer* decor = _decor.Get();
     if (!decor || !decor->SharedMaterial()) return;
-    auto* tweens = GetEngine().Module<platform::Tweens>();
-    if (!tweens) {
-        platform::Log::Error("ERROR#dcr43notweens; name = {}", Object().Name());
-        decor->SharedMaterial()->SetColor(ColorProperty, target);
-        return;
-    }
-    _fade = tweens->MaterialColor(decor->SharedMaterial(), ColorProperty, target, FadeSeconds);
+    _fade = _tweens->MaterialColor(decor->SharedMaterial(), ColorProperty, target, FadeSeconds);
 }
 
 }  // namespace Ostrivale::Game

@@ -33,7 +33,10 @@ DecorItem* DecorItem::Factory::Create(DecorType decorType, int groundLevel) {
 
     const auto pick = static_cast<size_t>(_random.Below(variants->DecorTemplateVariants.size()));
     const std::string& templateName = variants->DecorTemplateVariants[pick].Name;
-    platform::SceneObject* object = _engine.Instantiate(templateName);
+    platform::MaterialPtr groundMaterial = groundMaterialFor(island, groundLevel);
+    platform::SceneObject* object = _engine.Instantiate(templateName, nullptr, [&](platform::SceneObject& root) {
+        if (auto* item = root.GetComponent<DecorItem>()) item->SetGroundMaterial(std::move(groundMaterial));
+    });
     if (!object) return nullptr;
     auto* item = object->GetComponent<DecorItem>();
     if (!item) {
@@ -41,7 +44,6 @@ DecorItem* DecorItem::Factory::Create(DecorType decorType, int groundLevel) {
         _engine.DestroyImmediate(*object);
         return nullptr;
     }
-    item->initialize(groundMaterialFor(island, groundLevel), _signalBus);
     return item;
 }
 

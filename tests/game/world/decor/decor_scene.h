@@ -85,6 +85,7 @@ protected:
         _progress = std::make_unique<StorageData::IslandProgress>(islandIndex);
         auto project = std::make_unique<platform::di::Container>(nullptr, "Project");
         project->Bind<platform::Engine>().FromInstance(engine);
+        platform::BindModule<platform::Tweens>(*project);
         project->Bind<platform::AssetRegistry>().FromInstance(assets);
         project->Bind<platform::SignalBus>();
         project->Bind<IslandSettingsCollection>().FromInstance(islands);
@@ -97,10 +98,8 @@ protected:
             c.Bind<platform::SignalBus>().FromFactory(
                 [projectBus](platform::di::Container&) { return std::make_unique<platform::SignalBus>(projectBus); });
             DeclareSceneSignals(c.Resolve<platform::SignalBus>());
-            c.Bind<DecorItem::Factory>()
-                .FromNew<IslandSettingsCollection, platform::SignalBus, StorageData::IslandProgress, platform::Engine,
-                         platform::AssetRegistry, platform::RandomSource>();
-            c.Bind<DecorManager>().FromNew<IslandData, DecorItem::Factory, platform::Engine>();
+            c.Bind<DecorItem::Factory>().FromNew();
+            c.Bind<DecorManager>().FromNew();
             c.Bind<IslandData>().FromInstance(_island);
             c.Bind<StorageData::IslandProgress>().FromInstance(*_progress);
             c.Build();

@@ -1,6 +1,7 @@
 #include "game/ground/ground.h"
 #include "game/ground/ground_deformable2.h"
 #include "game/ground/tile_meshes.h"
+#include "platform/di/container.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/runtime/engine.h"
@@ -20,14 +21,17 @@ struct ThrottleFixture : ::testing::Test {
 
     void SetUp() override {
         engine.AddModule<platform::PhysicsWorld>();
-        engine.RegisterScene("s", [](platform::Scene&) {});
+        engine.RegisterScene("s", [this](platform::Scene& s) {
+            platform::di::Container& c = s.CreateContainer(nullptr);
+            c.Bind<CommonSettings>().FromInstance(common);
+            c.Build();
+        });
         engine.StartWithScene("s");
         auto& o = engine.ActiveScene()->CreateObject("cell");
         o.AddComponent<platform::MeshFilter>().SetSharedMesh(BuildGroundTileMesh(TileMeshType::Top, 1.0f));
         collider = &o.AddComponent<platform::MeshCollider>();
         o.AddComponent<GroundDeformable2>();
         controller = &o.AddComponent<GroundDiggingController>();
-        controller->Initialize(common);
         controller->UpdateColliderImmediately();   // as the factory does
     }
     uint64_t builtVersion() const { return collider->BuiltVersion(); }

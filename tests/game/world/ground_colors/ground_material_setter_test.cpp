@@ -1,6 +1,7 @@
 #include "game/ground/ground_material_setter.h"
 #include "game/signals/scene_signals.h"
 #include "game/signals/signal_declarations.h"
+#include "platform/di/container.h"
 #include "platform/mesh/mesh_renderer.h"
 #include "platform/runtime/engine.h"
 
@@ -24,7 +25,11 @@ struct MaterialSetterTest : ::testing::Test {
     Connection handler;
 
     void SetUp() override {
-        engine.RegisterScene("Game", [](Scene&) {});
+        engine.RegisterScene("Game", [this](Scene& s) {
+            di::Container& c = s.CreateContainer(nullptr);
+            c.Bind<SignalBus>().FromInstance(bus);
+            c.Build();
+        });
         engine.StartWithScene("Game");
         Ostrivale::Game::DeclareSceneSignals(bus);
         // Stands in for GroundManager: it answers synchronously when a cell is near.
@@ -50,7 +55,6 @@ struct MaterialSetterTest : ::testing::Test {
 
 TEST_F(MaterialSetterTest, OnStartItAsksWithItsWorldPositionAndTakesTheAnswer) {
     auto [renderer, setter] = makePatch();
-    setter->Initialize(bus);
     engine.StepFrame(0.016f);
     ASSERT_TRUE(asked);
     EXPECT_EQ(*asked, (Vector3{4.5f, 0.0f, 7.0f}));
@@ -60,17 +64,7 @@ TEST_F(MaterialSetterTest, OnStartItAsksWithItsWorldPositionAndTakesTheAnswer) {
 TEST_F(MaterialSetterTest, WithoutACellNearTheAuthoredMaterialStays) {
     answer = false;
     auto [renderer, setter] = makePatch();
-    setter->Initialize(bus);
     engine.StepFrame(0.016f);
     EXPECT_TRUE(asked);
-    EXPECT_EQ(renderer->SharedMaterial(), authored);
-}
-
-TEST_F(MaterialSetterTest, ASetterThatStartsBeforeInitializeStaysAsAuthored) {
-    auto [renderer, setter] = makePatch();
-    engine.StepFrame(0.016f);
-    setter->Initialize(bus);
-    engine.RunFrames(2, 0.016f);
-    EXPECT_FALSE(asked);
     EXPECT_EQ(renderer->SharedMaterial(), authored);
 }

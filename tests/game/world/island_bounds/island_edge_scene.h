@@ -59,9 +59,8 @@ protected:
             DeclareSceneSignals(c.Resolve<platform::SignalBus>());
             c.Bind<IslandData>().FromInstance(_island);
             c.Bind<StorageData::IslandProgress>().FromInstance(*_progress);
-            c.Bind<IslandBoundController>().FromNew<IslandData, platform::SignalBus, platform::Engine>();
-            c.Bind<WaterManager>()
-                .FromNew<IslandSettingsCollection, StorageData::IslandProgress, IslandData, CommonSettings, platform::Engine>();
+            c.Bind<IslandBoundController>().FromNew();
+            c.Bind<WaterManager>().FromNew();
             c.Build();
         });
         engine.StartWithScene("Game");

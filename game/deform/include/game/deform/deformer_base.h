@@ -50,7 +50,8 @@ public:
     TransformData SyncedTransform;
 
     // The pool that runs background updates, from the container when it binds one.
-    void OnInject(platform::di::Container& container) override;
+    // The worker pool for background updates, where the container binds one.
+    void Inject(platform::WorkerPool* pool);
     void SetWorkerPool(platform::WorkerPool* pool) { _pool = pool; }
 
     // Takes a private copy of the filter's mesh ("Original"; an earlier target's original

@@ -1,7 +1,7 @@
 #pragma once
 // Spawns the scene's hero once and hands it out as the current hero.
 #include "game/hero/hero_facade.h"
-#include "platform/di/container.h"
+#include "platform/di/hooks.h"
 #include "platform/scene/weak.h"
 #include "wexmoorly/interfaces/current.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Developer tools that the project container makes at start-up: the developer-tools marker
 // and the developer console's commands.
-#include "platform/di/container.h"
+#include "platform/di/hooks.h"
 
 namespace platform {
 class Console;

@@ -1,7 +1,7 @@
 #pragma once
 // Turns the three haptic signals into the device's patterns: light for small pickups and
 // taps, success for achievements and payments, warning for a refusal.
-#include "platform/di/container.h"
+#include "platform/di/hooks.h"
 #include "platform/haptics/haptics.h"
 #include "platform/signals/signal_bus.h"
 

@@ -14,13 +14,9 @@ namespace Ostrivale::Game {
 void GroundDiggingController::Awake() {
     _groundDeformable = Object().GetComponent<GroundDeformable2>();
     _colliderRefresher = Object().GetComponent<platform::MeshCollider>();
-}
-
-void GroundDiggingController::Initialize(const CommonSettings& commonSettings) {
     if (!_groundDeformable) return;
     _groundDeformable->ppRadius = 0.5f;
     _groundDeformable->ppIntensity = 0.1f;
-    _commonSettings = &commonSettings;
     _groundDeformable->Initialize();
 }
 
@@ -69,7 +65,7 @@ void GroundDiggingController::AddRelief(float kReliefMin, float kReliefMax, floa
 
 // --- ground cell
 
-void Ground::initialize() { _diggingController = Object().GetComponent<GroundDiggingController>(); }
+void Ground::Awake() { _diggingController = Object().GetComponent<GroundDiggingController>(); }
 
 platform::MaterialPtr Ground::CopyGroundMaterial() const {
     if (!_meshRenderer || !_meshRenderer->SharedMaterial()) return nullptr;
@@ -105,22 +101,27 @@ Ground* Ground::Factory::Create(int groundLevel, TileMeshType tileMeshType, plat
 }
 
 Ground* Ground::Factory::Create(int groundLevel, std::shared_ptr<platform::Mesh> mesh, platform::Vector2Int pos, bool matType) {
-    platform::SceneObject* object = _engine.Instantiate(_groundSettings.GroundTemplate.Name);
+    const IslandSettings& island = _islandSettingsCollection.GetIslandSettings(_islandProgress.IslandIndex());
+    const GroundConfig& config = island.GetGroundConfigByLevel(groundLevel);
+    // The cell's material, floor depth, place and mesh are in place before it wakes, so its
+    // deformer and collider start from this cell's mesh.
+    platform::SceneObject* object = _engine.Instantiate(
+        _groundSettings.GroundTemplate.Name, nullptr, [&](platform::SceneObject& root) {
+            Ground* cell = root.GetComponent<Ground>();
+            if (!cell) return;
+            if (cell->_meshRenderer)
+                cell->_meshRenderer->SetSharedMaterial(
+                    _assets.GetMaterial(matType ? config.Material01.Name : config.Material02.Name));
+            if (cell->_floor) cell->_floor->GetTransform().SetLocalPosition({0.0f, -_commonSettings.GroundDeep, 0.0f});
+            cell->_cellPosition = pos;
+            if (cell->_meshFilter) cell->_meshFilter->SetSharedMesh(std::move(mesh));
+            cell->_level = groundLevel;
+        });
     Ground* ground = object ? object->GetComponent<Ground>() : nullptr;
     if (!ground) {
         platform::Log::Error("ERROR#Ground: template \"{}\" has no Ground", _groundSettings.GroundTemplate.Name);
         return nullptr;
     }
-    const IslandSettings& island = _islandSettingsCollection.GetIslandSettings(_islandProgress.IslandIndex());
-    const GroundConfig& config = island.GetGroundConfigByLevel(groundLevel);
-    if (ground->_meshRenderer)
-        ground->_meshRenderer->SetSharedMaterial(_assets.GetMaterial(matType ? config.Material01.Name : config.Material02.Name));
-    if (ground->_floor) ground->_floor->GetTransform().SetLocalPosition({0.0f, -_commonSettings.GroundDeep, 0.0f});
-    ground->_cellPosition = pos;
-    if (ground->_meshFilter) ground->_meshFilter->SetSharedMesh(std::move(mesh));
-    ground->_level = groundLevel;
-    ground->initialize();
-    if (ground->_diggingController) ground->_diggingController->Initialize(_commonSettings);
     object->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
     if (ground->_diggingController) ground->_diggingController->UpdateColliderImmediately();
     return ground;

@@ -6,7 +6,6 @@
 namespace Ostrivale::Game {
 
 void GroundMaterialSetter::Start() {
-    if (!_signalBus) return;
     // The answer comes synchronously, but a weak handle keeps a late one harmless.
     platform::Weak<GroundMaterialSetter> self(this);
     _signalBus->Fire(Signals::SignalRequestToSetGroundMaterial(GetTransform().Position(),

@@ -3,7 +3,6 @@
 #include "sculpt_pass.h"
 #include "sculpt_worker.h"
 
-#include "platform/di/container.h"
 #include "platform/mesh/deformation_preferences.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
@@ -35,9 +34,9 @@ GroundDeformable::GroundDeformable() = default;
 
 GroundDeformable::~GroundDeformable() = default;
 
-void GroundDeformable::OnInject(platform::di::Container& container) {
-    _preferences = container.TryResolve<platform::MeshDeformationPreferences>();
-    _random = container.TryResolve<platform::RandomSource>();
+void GroundDeformable::Inject(const platform::MeshDeformationPreferences* preferences, platform::RandomSource* random) {
+    _preferences = preferences;
+    _random = random;
 }
 
 void GroundDeformable::Awake() {

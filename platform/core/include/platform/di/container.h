@@ -11,6 +11,7 @@
 // ones in binding order (each after the ones it takes as dependencies), then calls the
 // initialise hooks in binding order. Tick() runs the tick hooks; Dispose() the dispose
 // hooks, newest first. A missing binding or a cycle is an error that names the types.
+#include "platform/di/hooks.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/type_name.h"
 
@@ -30,44 +31,6 @@ class Engine;
 }
 
 namespace platform::di {
-
-class IInitializable {
-public:
-    virtual ~IInitializable() = default;
-    virtual void Initialize() = 0;
-};
-class ITickable {
-public:
-    virtual ~ITickable() = default;
-    virtual void Tick() = 0;
-};
-class IDisposable {
-public:
-    virtual ~IDisposable() = default;
-    virtual void Dispose() = 0;
-};
-
-// A composition fault (missing binding, cycle, ambiguous contract): the game cannot run.
-class ResolveError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-class Container;
-
-// Dependency marker: T, resolved when first used rather than when the dependent is made.
-// For a view that is only read later (the current hero) and whose maker itself depends,
-// through others, on the dependent: a plain reference there would close a cycle.
-template <typename T>
-class Lazy {
-public:
-    explicit Lazy(Container& container) : _container(&container) {}
-    T& Get() const;
-
-private:
-    Container* _container;
-    mutable T* _instance = nullptr;
-};
 
 namespace detail {
 template <typename T>
@@ -273,6 +236,7 @@ public:
     void Dispose();
 
 private:
+    friend void* ResolveLazily(Container&, const std::type_index&);
     using Owned = std::unique_ptr<void, std::function<void(void*)>>;
 
     struct Binding {
@@ -341,11 +305,5 @@ AnyDependency<TOwner, I>::operator U() const {
         return U(*container);
 }
 }  // namespace detail
-
-template <typename T>
-T& Lazy<T>::Get() const {
-    if (!_instance) _instance = &_container->Resolve<T>();
-    return *_instance;
-}
 
 }  // namespace platform::di

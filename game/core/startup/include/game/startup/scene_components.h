@@ -16,7 +16,7 @@ namespace Ostrivale::Game::StartLoad {
 // answer when one is needed, then loads "Game" asynchronously.
 class StartSetup final : public platform::Component {
 public:
-    void OnInject(platform::di::Container& container) override;
+    void Inject(platform::SignalBus& signalBus, Wexmoorly::SDKPack::SDKPack& sdkPack);
     void Awake() override;
 
 private:
@@ -32,7 +32,7 @@ private:
 // In the game scene: reports the scene ready one frame after it started.
 class SceneLoadTrigger final : public platform::Component {
 public:
-    void OnInject(platform::di::Container& container) override;
+    void Inject(platform::SignalBus& signalBus) { _signalBus = &signalBus; }
     void Start() override;
 
 private:
@@ -46,7 +46,7 @@ namespace Ostrivale::Game {
 // Turns the application's quit and pause into signals on the project bus.
 class ApplicationEventTranslateToSignals final : public platform::Component {
 public:
-    void Constructor(platform::SignalBus& signalBus) { _signalBus = &signalBus; }
+    void Inject(platform::SignalBus& signalBus) { _signalBus = &signalBus; }
     void OnApplicationQuit() override;
     void OnApplicationPause(bool pauseStatus) override;
 

@@ -4,7 +4,7 @@
 #include "game/boosters/gem_box_manager.h"
 #include "game/settings/booster_settings.h"
 #include "game/treasures/treasure_position_manager.h"
-#include "platform/di/container.h"
+#include "platform/di/hooks.h"
 #include "platform/signals/signal_bus.h"
 #include "wexmoorly/interfaces/current.h"
 

@@ -6,7 +6,7 @@
 #include "game/boosters/booster.h"
 #include "game/progress/stored_booster_data.h"
 #include "game/settings/booster_settings.h"
-#include "platform/di/container.h"
+#include "platform/di/hooks.h"
 #include "platform/signals/event.h"
 #include "platform/signals/signal_bus.h"
 

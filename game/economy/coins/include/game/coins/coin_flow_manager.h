@@ -2,7 +2,7 @@
 // The decorative stream of coins from the hero into an unlock zone while it is paid.
 #include "game/settings/common_settings.h"
 #include "game/signals/scene_signals.h"
-#include "platform/di/container.h"
+#include "platform/di/hooks.h"
 #include "platform/signals/signal_bus.h"
 
 namespace Ostrivale::Game {

@@ -4,7 +4,7 @@
 #include "game/progress/currency_progress.h"
 #include "game/progress/island_progress.h"
 #include "game/settings/common_settings.h"
-#include "platform/di/container.h"
+#include "platform/di/hooks.h"
 #include "platform/signals/signal_bus.h"
 
 namespace Ostrivale::Game {

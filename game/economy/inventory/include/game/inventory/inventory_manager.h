@@ -4,7 +4,7 @@
 #include "game/balance/balance_game_value.h"
 #include "game/inventory/inventory_items.h"
 #include "game/settings/inventory_settings.h"
-#include "platform/di/container.h"
+#include "platform/di/hooks.h"
 
 namespace Ostrivale::Game::Inventory {
 

@@ -5,7 +5,7 @@
 #include "game/island/island_settings.h"
 #include "game/progress/currency_progress.h"
 #include "game/progress/island_progress.h"
-#include "platform/di/container.h"
+#include "platform/di/hooks.h"
 #include "platform/signals/signal_bus.h"
 
 namespace Ostrivale::Game {

@@ -4,7 +4,7 @@
 #include "game/island/island_data.h"
 #include "game/progress/island_progress.h"
 #include "game/stalls/stall.h"
-#include "platform/di/container.h"
+#include "platform/di/hooks.h"
 
 namespace Ostrivale::Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Pop-ups of a `PopupType` with a text for a time, one at a time.
 #include "game/signals/project_signals.h"
-#include "platform/di/container.h"
+#include "platform/di/hooks.h"
 #include "platform/scene/component.h"
 #include "platform/signals/signal_bus.h"
 

@@ -8,7 +8,7 @@
 #include "game/progress/island_progress.h"
 #include "game/settings/common_settings.h"
 #include "game/ui/window_manager.h"
-#include "platform/di/container.h"
+#include "platform/di/hooks.h"
 #include "platform/signals/signal_bus.h"
 
 namespace Ostrivale::Game::UI {

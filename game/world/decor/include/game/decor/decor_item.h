@@ -1,20 +1,19 @@
 #pragma once
 // A decor prop (a tree), the root component of a decor template. Its own renderer fades
 // to see-through while the hero's decor sensor overlaps the prop's sensor object, and
-// back when it no longer does (tweened: the engine needs the platform::Tweens module); its optional ground patch takes the ground material of
-// the cell's level so that it blends into the island.
+// back when it no longer does (tweened); its optional ground patch takes the ground
+// material of the cell's level so that it blends into the island.
 //
-// DecorItem::Factory, scene bindings it expects: Ostrivale::Game::IslandSettingsCollection
-// (project), platform::SignalBus (the scene bus, with the two decor overlap signals
-// declared), Ostrivale::Game::StorageData::IslandProgress, platform::Engine (project) and
-// platform::AssetRegistry (project, for the ground materials) and platform::RandomSource
-// (project, for the template picks).
+// The prop takes the scene bus (with the two decor overlap signals declared) and the
+// tweens; its factory the island settings, the island's progress, the engine, the asset
+// registry (for the ground materials) and the run's random source (for the template picks).
 #include "game/island/island_settings.h"
 #include "game/progress/island_progress.h"
 #include "game/signals/scene_signals.h"
 #include "platform/mesh/asset_registry.h"
 #include "platform/mesh/mesh_renderer.h"
 #include "platform/motion/tween.h"
+#include "platform/motion/tweens.h"
 #include "platform/runtime/random.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
@@ -54,6 +53,14 @@ public:
         platform::RandomSource& _random;
     };
 
+    void Inject(platform::SignalBus& signalBus, platform::Tweens& tweens);
+    // Gives the patch the ground material, gives the prop a material of its own, and
+    // subscribes to the overlap signals.
+    void Awake() override;
+
+    // The factory's data: the material of the cell's ground (null: the patch keeps its own).
+    void SetGroundMaterial(platform::MaterialPtr groundMaterial) { _groundMaterial = std::move(groundMaterial); }
+
     // Template fields: the ground patch (optional), the prop's own renderer, and the
     // object the hero's decor sensor reports.
     void SetTemplateParts(platform::MeshRenderer* ground, platform::MeshRenderer* decor, platform::SceneObject* decorCollider);
@@ -65,9 +72,6 @@ public:
     platform::Color StartColor() const { return _startColor; }
 
 private:
-    // Gives the patch the ground material, gives the prop a material of its own, and
-    // subscribes to the overlap signals.
-    void initialize(const platform::MaterialPtr& groundMat, platform::SignalBus& signalBus);
     void onOverlapHero(const Signals::SignalDecorOverlapHero& signal);
     void onNotOverlapHero(const Signals::SignalDecorNotOverlapHero& signal);
     // Cuts a running fade short and fades from the current colour to `target`.
@@ -77,6 +81,8 @@ private:
     platform::Weak<platform::MeshRenderer> _decor;
     platform::Weak<platform::SceneObject> _decorCollider;
     platform::SignalBus* _signalBus = nullptr;
+    platform::Tweens* _tweens = nullptr;
+    platform::MaterialPtr _groundMaterial;
     platform::Color _startColor{};
     platform::OwnedTween _fade;   // ends with the prop
     platform::Connections _connections;

@@ -6,7 +6,7 @@
 // platform::Engine (project).
 #include "game/decor/decor_item.h"
 #include "game/island/island_data.h"
-#include "platform/di/container.h"
+#include "platform/di/hooks.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 #include "game/island/island_data.h"
 #include "game/progress/island_progress.h"
 #include "game/settings/common_settings.h"
-#include "platform/di/container.h"
+#include "platform/di/hooks.h"
 #include "platform/signals/signal_bus.h"
 
 namespace Ostrivale::Game {

@@ -5,7 +5,7 @@
 // counters live outside the island record and stay.
 #include "game/island/island_settings.h"
 #include "game/progress/island_current_progress.h"
-#include "platform/di/container.h"
+#include "platform/di/hooks.h"
 #include "platform/runtime/engine.h"
 #include "platform/signals/connection.h"
 #include "platform/signals/signal_bus.h"

@@ -31,10 +31,11 @@ class GroundDiggingController final : public platform::Component {
 public:
     static constexpr float kColliderInterval = 0.06f;
 
+    void Inject(const CommonSettings& commonSettings) { _commonSettings = &commonSettings; }
+    // Takes the cell's deformer (which takes the mesh the factory gave the cell) and collider.
     void Awake() override;
     void FixedUpdate(float dt) override;
 
-    void Initialize(const CommonSettings& commonSettings);
     void Dig(const platform::Vector3& wp, float radius, float strength, float fallOff);
     void UpdateColliderImmediately();
     void AddRelief(float kReliefMin, float kReliefMax, float reliefSize);
@@ -59,6 +60,8 @@ class Ground final : public platform::Component, public ICell {
 public:
     class Factory;
 
+    void Awake() override;
+
     platform::Vector2Int CellPosition() const override { return _cellPosition; }
     void SetActive(bool active) override { Object().SetActive(active); }
     int Level() const { return _level; }
@@ -75,8 +78,6 @@ public:
     platform::MeshFilter* _meshFilter = nullptr;
 
 private:
-    void initialize();
-
     GroundDiggingController* _diggingController = nullptr;
     int _level = 0;
     platform::Vector2Int _cellPosition{0, 0};

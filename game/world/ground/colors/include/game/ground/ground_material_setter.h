@@ -1,7 +1,7 @@
 #pragma once
 // On decoration templates (a stall's or a bridge end's ground patch): takes on the
-// material of the ground cell under it, so the patch blends into the island. The owner
-// hands it the scene bus before it starts; GroundManager answers the request.
+// material of the ground cell under it, so the patch blends into the island. It asks on
+// the scene bus when it starts; GroundManager answers the request.
 #include "platform/mesh/mesh_renderer.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
@@ -14,8 +14,7 @@ public:
     explicit GroundMaterialSetter(platform::MeshRenderer* renderer = nullptr) : _renderer(renderer) {}
     void SetRenderer(platform::MeshRenderer* renderer) { _renderer = renderer; }
 
-    // Keeps the bus; without it the setter stays as authored.
-    void Initialize(platform::SignalBus& signalBus) { _signalBus = &signalBus; }
+    void Inject(platform::SignalBus& signalBus) { _signalBus = &signalBus; }
 
     void Start() override;
 

@@ -6,7 +6,7 @@
 #include "game/progress/island_progress.h"
 #include "game/services/camera_controller.h"
 #include "game/treasures/treasure_base.h"
-#include "platform/di/container.h"
+#include "platform/di/hooks.h"
 #include "platform/signals/signal_bus.h"
 #include "wexmoorly/interfaces/current.h"
 

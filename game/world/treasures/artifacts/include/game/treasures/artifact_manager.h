@@ -5,7 +5,7 @@
 #include "game/treasures/artifact.h"
 #include "game/treasures/treasure_position_manager.h"
 #include "game/world/cell.h"
-#include "platform/di/container.h"
+#include "platform/di/hooks.h"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include "game/settings/common_settings.h"
 #include "game/settings/gem_settings.h"
 #include "game/treasures/gem.h"
-#include "platform/di/container.h"
+#include "platform/di/hooks.h"
 #include "platform/signals/signal_bus.h"
 #include "wexmoorly/interfaces/current.h"
 

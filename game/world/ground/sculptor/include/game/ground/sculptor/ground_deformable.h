@@ -136,7 +136,9 @@ public:
     std::vector<platform::Vector3> ThreadVertices() const;
     platform::MeshCollider* Collider() const { return _collider.Get(); }
 
-    void OnInject(platform::di::Container& container) override;
+    // The project's mesh-deformation preferences (else the defaults) and the run's random
+    // source, where the container binds them.
+    void Inject(const platform::MeshDeformationPreferences* preferences, platform::RandomSource* random);
     void Awake() override;
     void Start() override;
     void OnEnable() override;
