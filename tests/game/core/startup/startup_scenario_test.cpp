@@ -3,6 +3,11 @@
 #include "game/startup/game_application.h"
 #include "game/startup/loading_screen.h"
 #include "game/startup/scene_components.h"
+#include "platform/input/input.h"
+#include "platform/motion/timers.h"
+#include "platform/motion/tweens.h"
+#include "platform/physics/physics_world.h"
+#include "platform/ui/ui_module.h"
 #include "wexmoorly/sdkpack/sdk_pack.h"
 
 #include "game_harness.h"
@@ -126,4 +131,14 @@ TEST(StartSetup, WhenPermissionIsNeededNothingLoadsUntilTheAnswerAndASecondAnswe
     engine.RunFrames(10, kFrame);
     EXPECT_EQ(gameBuilds, 1);
     EXPECT_EQ(engine.ActiveSceneName(), "Game");
+}
+
+TEST_F(StartupScenario, TheEngineModulesAreServicesOfTheProjectContainer) {
+    start("");
+    platform::di::Container& project = game.Project();
+    EXPECT_EQ(&project.Resolve<platform::Input>(), engine().Module<platform::Input>());
+    EXPECT_EQ(&project.Resolve<platform::PhysicsWorld>(), engine().Module<platform::PhysicsWorld>());
+    EXPECT_EQ(&project.Resolve<platform::Tweens>(), engine().Module<platform::Tweens>());
+    EXPECT_EQ(&project.Resolve<platform::Timers>(), engine().Module<platform::Timers>());
+    EXPECT_EQ(&project.Resolve<platform::ui::UiModule>(), engine().Module<platform::ui::UiModule>());
 }
