@@ -51,13 +51,13 @@ void GameProjectInstaller::InstallBindings(Container& container) {
     container.Bind<StartLoad::LoadingScreenManager>().FromNew();
     container.Bind<LoadDevTools>().FromNew();
     container.Bind<GameState::GameStateManager>().FromNew();
-    container.Bind<ApplicationEventTranslateToSignals>().FromComponent(
+    container.Bind<ApplicationEventTranslateToSignals>().FromExisting(
         [this](Container&) { return &Object().AddComponent<ApplicationEventTranslateToSignals>(); });
-    container.BindAs<UI::IWindowManager, UI::WindowManager>().FromComponent(fromNewTemplateInstance<UI::WindowManager>(_windowManager));
+    container.BindAs<UI::IWindowManager, UI::WindowManager>().FromExisting(fromNewTemplateInstance<UI::WindowManager>(_windowManager));
     container.Bind<Other::DevConsoleCommandCont>().FromNew();
-    container.BindAs<IAdsManager, TestAdsManager>().FromComponent(fromNewTemplateInstance<TestAdsManager>(_testAdsManager));
+    container.BindAs<IAdsManager, TestAdsManager>().FromExisting(fromNewTemplateInstance<TestAdsManager>(_testAdsManager));
     container.Bind<UI::PopupManager::PopupObserver>().FromNew();
-    container.BindAs<UI::PopupManager::IPopupManager, UI::PopupManager::PopupManager>().FromComponent(
+    container.BindAs<UI::PopupManager::IPopupManager, UI::PopupManager::PopupManager>().FromExisting(
         fromNewTemplateInstance<UI::PopupManager::PopupManager>(_popupManager));
     container.Bind<IslandManager>().FromNew();
     container.Bind<Other::HapticManager>().FromNew();

@@ -148,9 +148,9 @@ void installBindingsForCurrentIsland(Container& c) {
 // The mode panel and the joystick are the scene's own interface objects rather than
 // composition; the hero factory takes them from the container.
 void bindSceneControlPanels(Container& c, platform::Scene& scene) {
-    c.Bind<UI::JoystickInput>().FromComponent(
+    c.Bind<UI::JoystickInput>().FromExisting(
         [&scene](Container&) { return &scene.CreateObject("JoystickInput").AddComponent<UI::JoystickInput>(); });
-    c.Bind<HeroModeInput>().FromComponent(
+    c.Bind<HeroModeInput>().FromExisting(
         [&scene](Container&) { return &scene.CreateObject("HeroModeInput").AddComponent<HeroModeInput>(); });
 }
 

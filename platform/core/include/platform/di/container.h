@@ -155,7 +155,6 @@ public:
             };
             return *this;
         }
-        BindingBuilder& FromComponent(std::function<TConcrete*(Container&)> find) { return FromExisting(std::move(find)); }
         // Not made by Build(): only when first resolved.
         BindingBuilder& Lazy() {
             _binding.eager = false;
