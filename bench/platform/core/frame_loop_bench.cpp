@@ -1,6 +1,7 @@
 // What one frame of the loop costs per component: a component that updates, one that
 // overrides nothing (the loop must not even visit it) and a routine waiting a frame.
-// Subtract the empty frame from the others for the cost of the components alone.
+// Subtract the empty frame from the others for the cost of the components alone. And what
+// enabling a component costs when its execution order puts it ahead of every other.
 #include "platform/runtime/engine.h"
 
 #include <benchmark/benchmark.h>
@@ -25,6 +26,15 @@ private:
 };
 
 class Inert final : public Component {};
+
+class EarlyUpdate final : public Component {
+public:
+    static constexpr int ExecutionOrder = -100;
+    void Update(float dt) override { _elapsed += dt; }
+
+private:
+    float _elapsed = 0.0f;
+};
 
 // Overrides nothing itself: all of its cost per frame is the routine it runs.
 class FrameWaiter final : public Component {
@@ -64,6 +74,19 @@ void BM_Frame(benchmark::State& state) {
     state.counters["per_component"] =
         benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+// Disabling and enabling again one component that updates before `count` others: the
+// worst case of keeping the update list in execution order.
+void BM_ReenableAheadOfAll(benchmark::State& state) {
+    auto engine = engineWith<UpdateOnly>(static_cast<int>(state.range(0)));
+    auto& early = engine->ActiveScene()->CreateObject("early").AddComponent<EarlyUpdate>();
+    for (auto _ : state) {
+        early.SetEnabled(false);
+        early.SetEnabled(true);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ReenableAheadOfAll)->Arg(100)->Arg(10000);
 
 // The fixed cost of a frame with nothing in it.
 BENCHMARK_TEMPLATE(BM_Frame, Inert)->Name("BM_Frame_Empty")->Arg(0);

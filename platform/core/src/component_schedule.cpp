@@ -1,5 +1,7 @@
 #include "component_schedule.h"
 
+#include <algorithm>
+
 namespace platform {
 
 bool ComponentSchedule::wants(const Component& c, Phase phase) const {
@@ -12,6 +14,20 @@ bool ComponentSchedule::wants(const Component& c, Phase phase) const {
     }
 }
 
+size_t ComponentSchedule::Count(Phase phase) const {
+    size_t count = 0;
+    for (const OrderList& list : _orders[phase]) count += list.components.size();
+    return count;
+}
+
+ComponentSchedule::OrderList& ComponentSchedule::listFor(Phase phase, int order) {
+    auto& lists = _orders[phase];
+    auto it = std::lower_bound(lists.begin(), lists.end(), order,
+                               [](const OrderList& l, int value) { return l.order < value; });
+    if (it == lists.end() || it->order != order) it = lists.insert(it, OrderList{order, {}, false});
+    return *it;
+}
+
 void ComponentSchedule::Add(Component& c) {
     for (int p = 0; p < PhaseCount; ++p) {
         if (!wants(c, static_cast<Phase>(p)) || c._scheduleSlot[p] != -1) continue;
@@ -19,19 +35,18 @@ void ComponentSchedule::Add(Component& c) {
             c._scheduleSlot[p] = kWaiting;
             _waiting[p].push_back(&c);
         } else {
-            insert(c, static_cast<Phase>(p));
+            append(c, static_cast<Phase>(p));
         }
     }
 }
 
-void ComponentSchedule::insert(Component& c, Phase phase) {
-    compact(phase);
-    auto& list = _lists[phase];
-    // After every component of the same or a lower value: ties stay in enable order.
-    size_t at = list.size();
-    while (at > 0 && list[at - 1]->_executionOrder > c._executionOrder) --at;
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), &c);
-    for (size_t i = at; i < list.size(); ++i) list[i]->_scheduleSlot[phase] = static_cast<int>(i);
+void ComponentSchedule::append(Component& c, Phase phase) {
+    auto& list = listFor(phase, c._executionOrder).components;
+    // Holes at the end hold no one's place: a component switched off and on again between
+    // two walks reuses its own.
+    while (!list.empty() && !list.back()) list.pop_back();
+    c._scheduleSlot[phase] = static_cast<int>(list.size());
+    list.push_back(&c);
 }
 
 void ComponentSchedule::Remove(Component& c) {
@@ -40,35 +55,32 @@ void ComponentSchedule::Remove(Component& c) {
         if (slot == kWaiting) {
             std::erase(_waiting[p], &c);
         } else if (slot >= 0) {
-            _lists[p][slot] = nullptr;
-            _holes[p] = true;
+            OrderList& list = listFor(static_cast<Phase>(p), c._executionOrder);
+            list.components[static_cast<size_t>(slot)] = nullptr;
+            list.holes = true;
         }
         c._scheduleSlot[p] = -1;
     }
 }
 
 void ComponentSchedule::settle(Phase phase) {
-    compact(phase);
+    for (OrderList& list : _orders[phase]) {
+        if (!list.holes) continue;
+        size_t out = 0;
+        for (Component* c : list.components) {
+            if (!c) continue;
+            c->_scheduleSlot[phase] = static_cast<int>(out);
+            list.components[out++] = c;
+        }
+        list.components.resize(out);
+        list.holes = false;
+    }
     auto waiting = std::move(_waiting[phase]);
     _waiting[phase].clear();
     for (Component* c : waiting) {
         c->_scheduleSlot[phase] = -1;
-        insert(*c, phase);
+        append(*c, phase);
     }
-}
-
-void ComponentSchedule::compact(Phase phase) {
-    if (!_holes[phase]) return;
-    auto& list = _lists[phase];
-    size_t out = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (!list[i]) continue;
-        list[out] = list[i];
-        list[out]->_scheduleSlot[phase] = static_cast<int>(out);
-        ++out;
-    }
-    list.resize(out);
-    _holes[phase] = false;
 }
 
 void ComponentSchedule::RunPendingStarts() {

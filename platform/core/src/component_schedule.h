@@ -1,8 +1,8 @@
 #pragma once
-// Which components the loop calls in each phase, ordered by their type's execution order
-// and, within one value, by when they were enabled. Lists change while they are walked, so
-// a removal leaves a hole that is compacted after the phase, and an addition waits for the
-// next walk.
+// Which components the loop calls in each phase: by their type's execution order, and
+// within one value by when they were enabled. Each value has a list of its own, so enabling
+// a component only appends. Lists change while they are walked, so a removal leaves a hole
+// that is compacted after the phase, and an addition waits for the next walk.
 #include "platform/scene/component.h"
 
 #include <vector>
@@ -20,27 +20,34 @@ public:
 
     template <typename F>
     void Each(Phase phase, F&& call) {
-        auto& list = _lists[phase];
+        // No list is added during a walk (additions wait), so the indices stay valid.
+        auto& lists = _orders[phase];
         ++_walking[phase];
-        const size_t count = list.size();
-        for (size_t i = 0; i < count; ++i)
-            if (Component* c = list[i]) call(*c);
-        --_walking[phase];
-        if (_walking[phase] == 0) settle(phase);
+        for (size_t o = 0; o < lists.size(); ++o) {
+            const size_t count = lists[o].components.size();
+            for (size_t i = 0; i < count; ++i)
+                if (Component* c = lists[o].components[i]) call(*c);
+        }
+        if (--_walking[phase] == 0) settle(phase);
     }
-    size_t Count(Phase phase) const { return _lists[phase].size(); }
+    size_t Count(Phase phase) const;
 
 private:
     static constexpr int kWaiting = -2;   // slot of a component added during a walk
 
-    bool wants(const Component& c, Phase phase) const;
-    void insert(Component& c, Phase phase);
-    void settle(Phase phase);
-    void compact(Phase phase);
+    struct OrderList {
+        int order = 0;
+        std::vector<Component*> components;
+        bool holes = false;
+    };
 
-    std::vector<Component*> _lists[PhaseCount];
+    bool wants(const Component& c, Phase phase) const;
+    OrderList& listFor(Phase phase, int order);
+    void append(Component& c, Phase phase);
+    void settle(Phase phase);
+
+    std::vector<OrderList> _orders[PhaseCount];     // by ascending execution order
     std::vector<Component*> _waiting[PhaseCount];   // added while the phase was walked
-    bool _holes[PhaseCount] = {false, false, false, false};
     int _walking[PhaseCount] = {0, 0, 0, 0};
     std::vector<Weak<Component>> _pendingStarts;
 };

@@ -6,8 +6,9 @@
 //
 // Update order: a component type may declare
 //   static constexpr int ExecutionOrder = -100;
-// Each update phase calls lower values first; components of equal value (0 when none is
-// declared) run in the order they were enabled.
+// FixedUpdate, Update and LateUpdate (and the pause and quit events) call lower values
+// first; components of equal value (0 when none is declared) run in the order they were
+// enabled.
 #include "platform/runtime/routine.h"
 #include "platform/scene/weak.h"
 
