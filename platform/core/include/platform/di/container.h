@@ -47,13 +47,13 @@ struct AllOf<std::vector<T*>> {
 };
 
 // Stands for one constructor parameter of TOwner and turns into what that parameter asks
-// for. TOwner itself is refused, so a copy constructor never counts as one taking a
-// dependency.
+// for. Only objects are dependencies (a number or a string is no service), and TOwner
+// itself is refused, so a copy constructor never counts as one taking a dependency.
 template <typename TOwner, std::size_t>
 struct AnyDependency {
     Container* container;
 
-    template <typename U, typename = std::enable_if_t<!std::is_same_v<std::remove_cv_t<U>, TOwner> &&
+    template <typename U, typename = std::enable_if_t<std::is_class_v<U> && !std::is_same_v<std::remove_cv_t<U>, TOwner> &&
                                                       !IsValueDependency<std::remove_cv_t<U>>::value>>
     operator U&() const;
     template <typename U, typename = std::enable_if_t<IsValueDependency<U>::value>>
