@@ -8,13 +8,8 @@
 #include "platform/ui/ui_builder.h"
 
 void DevConsoleController::Start() {
-    platform::Console* console = GetEngine().Module<platform::Console>();
-    if (!console) {
-        platform::Log::Error("ERROR#dcc3noconsole; name = {}", Object().Name());
-        return;
-    }
-    if (!console->ClaimFront(*this)) return;   // another front serves the run
-    initialize(*console);
+    if (!_module->ClaimFront(*this)) return;   // another front serves the run
+    initialize(*_module);
 }
 
 void DevConsoleController::initialize(platform::Console& console) {

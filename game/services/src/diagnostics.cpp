@@ -43,8 +43,7 @@ void DrawOutlined(platform::ui::ImmediateGui& gui, const platform::ui::Rect& rec
 
 void FPSDisplay::Awake() {
     StartRoutine("averageEverySecond", averageEverySecond());
-    if (auto* gui = platform::ui::ImmediateGui::Of(*this))
-        _guiPass = gui->Subscribe([this](platform::ui::ImmediateGui& g) { onGui(g); });
+    _guiPass = _gui->Subscribe([this](platform::ui::ImmediateGui& g) { onGui(g); });
 }
 
 platform::Routine FPSDisplay::averageEverySecond() {
@@ -75,8 +74,7 @@ void FPSDisplay::onGui(platform::ui::ImmediateGui& gui) {
 }
 
 void FPS_GUI::Awake() {
-    if (auto* gui = platform::ui::ImmediateGui::Of(*this))
-        _guiPass = gui->Subscribe([this](platform::ui::ImmediateGui& g) { onGui(g); });
+    _guiPass = _gui->Subscribe([this](platform::ui::ImmediateGui& g) { onGui(g); });
 }
 
 void FPS_GUI::Update(float dt) {

@@ -1,5 +1,6 @@
 // The developer readouts, read from the immediate-mode list the renderer draws.
 #include "game/services/diagnostics.h"
+#include "platform/di/container.h"
 #include "platform/ui/button.h"
 #include "platform/ui/pointer_driver.h"
 #include "platform/ui/ui_builder.h"
@@ -22,6 +23,8 @@ struct DiagnosticsTest : ::testing::Test {
     platform::ui::UiTestScene ui;   // a 1280 x 720 screen
     platform::ui::ImmediateGui& gui = ui.Engine().AddModule<platform::ui::ImmediateGui>(ui.Engine());
     Wexmoorly::Utils::FastScreenLog& screenLog = ui.Engine().AddModule<Wexmoorly::Utils::FastScreenLog>(ui.Engine());
+
+    DiagnosticsTest() { ui.Engine().ProjectContainer()->Bind<platform::ui::ImmediateGui>().FromInstance(gui); }
 
     template <typename T>
     T& place() {

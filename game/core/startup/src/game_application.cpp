@@ -86,6 +86,9 @@ void GameApplication::ensureProjectContainer() {
     platform::BindModule<platform::Tweens>(c);
     platform::BindModule<platform::Timers>(c);
     platform::BindModule<platform::ui::UiModule>(c);
+    platform::BindModule<platform::Console>(c);
+    platform::BindModule<platform::ui::ImmediateGui>(c);
+    platform::BindModule<Wexmoorly::Utils::FastScreenLog>(c);
     c.Bind<platform::SaveStore>().FromInstance(*_saveStore);
     c.Bind<platform::AssetRegistry>().FromInstance(_assets);
     c.Bind<Wexmoorly::SDKPack::IAppEventsSdk>().FromInstance(_appEventsSdk);

@@ -16,6 +16,7 @@ public:
     static constexpr const char* ConsoleTemplate = "DevConsole";
     static constexpr const char* ActivateButtonTemplate = "DevConsoleActivateButton";
 
+    void Inject(platform::Console& console) { _module = &console; }
     void Start() override;
 
     platform::ConsoleView* Console() const { return _console.Get(); }
@@ -29,7 +30,8 @@ private:
 
     platform::Weak<platform::ConsoleView> _console;
     platform::Weak<platform::SceneObject> _activateButtonCont;
-    platform::Console* _registry = nullptr;   // the engine's module, alive for the run
+    platform::Console* _module = nullptr;     // the engine's module, alive for the run
+    platform::Console* _registry = nullptr;   // the module, once this front serves it
     bool _firstOpen = true;
     platform::Connections _connections;
 };

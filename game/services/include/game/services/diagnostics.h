@@ -18,6 +18,7 @@ class FPSDisplay final : public platform::Component {
 public:
     platform::ui::TextAnchor _anchor = platform::ui::TextAnchor::UpperRight;
 
+    void Inject(platform::ui::ImmediateGui& gui) { _gui = &gui; }
     void Awake() override;
     void Update(float dt) override;
 
@@ -33,6 +34,7 @@ private:
     float _sumDeltaTime = 0.0f;
     int _countDeltaTime = 0;
     float _avgFps = 0.0f;
+    platform::ui::ImmediateGui* _gui = nullptr;
     platform::Connection _guiPass;
 };
 
@@ -41,6 +43,7 @@ class FPS_GUI final : public platform::Component {
 public:
     int updateRate = 4;   // readings a second; 0 or less gives none
 
+    void Inject(platform::ui::ImmediateGui& gui) { _gui = &gui; }
     void Awake() override;
     void Update(float dt) override;
 
@@ -54,6 +57,7 @@ private:
     int frameCount = 0;
     float deltaTime = 0.0f;
     float fps = 0.0f;
+    platform::ui::ImmediateGui* _gui = nullptr;
     platform::Connection _guiPass;
 };
 
