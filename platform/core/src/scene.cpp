@@ -18,6 +18,7 @@ SceneObject& Scene::Adopt(std::unique_ptr<SceneObject> object, SceneObject* pare
     SceneObject& ref = *object;
     if (parent) {
         object->_parent = parent;
+        object->_transform.ParentChanged();
         parent->_children.push_back(std::move(object));
     } else {
         _roots.push_back(std::move(object));

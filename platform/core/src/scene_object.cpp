@@ -40,6 +40,7 @@ SceneObject& SceneObject::CreateChild(std::string name) {
     auto child = std::make_unique<SceneObject>(std::move(name));
     SceneObject& ref = *child;
     child->_parent = this;
+    child->_transform.ParentChanged();
     _children.push_back(std::move(child));
     if (_live) {
         Lifecycle::SetScene(ref, _scene);
@@ -86,6 +87,7 @@ std::unique_ptr<SceneObject> SceneObject::detach() {
     auto self = std::move(*it);
     list.erase(it);
     _parent = nullptr;
+    _transform.ParentChanged();
     return self;
 }
 
@@ -101,6 +103,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     if (!self) return;   // not in a tree: nothing owns it to move
     if (parent) {
         _parent = parent;
+        _transform.ParentChanged();
         parent->_children.push_back(std::move(self));
     } else {
         scene->roots().push_back(std::move(self));

@@ -2,10 +2,21 @@
 
 #include "platform/scene/scene_object.h"
 
+#include <cstring>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
 namespace platform {
+
+namespace {
+
+template <typename T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 std::weak_ptr<void> Transform::LifetimeToken() const { return _owner.LifetimeToken(); }
 
@@ -14,38 +25,71 @@ Transform* Transform::Parent() const {
     return p ? &p->GetTransform() : nullptr;
 }
 
-Matrix4 Transform::LocalToWorld() const {
-    Matrix4 local = glm::translate(Matrix4(1.0f), _localPosition) * glm::toMat4(_localRotation) *
-                    glm::scale(Matrix4(1.0f), _localScale);
-    const Transform* parent = Parent();
-    return parent ? parent->LocalToWorld() * local : local;
+void Transform::SetLocalPosition(const Vector3& p) {
+    if (sameBits(p, _localPosition)) return;
+    _localPosition = p;
+    invalidate();
 }
 
-Matrix4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
-
-Vector3 Transform::Position() const {
-    const Transform* parent = Parent();
-    return parent ? parent->TransformPoint(_localPosition) : _localPosition;
+void Transform::SetLocalRotation(const Quaternion& r) {
+    if (sameBits(r, _localRotation)) return;
+    _localRotation = r;
+    invalidate();
 }
 
-Quaternion Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent ? parent->Rotation() * _localRotation : _localRotation;
+void Transform::SetLocalScale(const Vector3& s) {
+    if (sameBits(s, _localScale)) return;
+    _localScale = s;
+    invalidate();
 }
 
-Vector3 Transform::LossyScale() const {
+void Transform::invalidate() {
+    ++_version;
+    if (_dirty) return;
+    _dirty = true;
+    for (const auto& child : _owner.Children()) child->GetTransform().invalidate();
+}
+
+// Each world value is the parent's world value combined with the local one, exactly as it
+// would be computed afresh through the whole chain, so a cached read equals a fresh one.
+void Transform::refresh() const {
+    if (!_dirty) return;
     const Transform* parent = Parent();
-    return parent ? parent->LossyScale() * _localScale : _localScale;
+    const Matrix4 local = glm::translate(Matrix4(1.0f), _localPosition) * glm::toMat4(_localRotation) *
+                          glm::scale(Matrix4(1.0f), _localScale);
+    if (parent) {
+        parent->refresh();
+        _world = parent->_world * local;
+        _worldPosition = Vector3(parent->_world * Vector4(_localPosition, 1.0f));
+        _worldRotation = parent->_worldRotation * _localRotation;
+        _worldScale = parent->_worldScale * _localScale;
+    } else {
+        _world = local;
+        _worldPosition = _localPosition;
+        _worldRotation = _localRotation;
+        _worldScale = _localScale;
+    }
+    _dirty = false;
+    _inverseDirty = true;
+}
+
+Matrix4 Transform::WorldToLocal() const {
+    refresh();
+    if (_inverseDirty) {
+        _worldInverse = glm::inverse(_world);
+        _inverseDirty = false;
+    }
+    return _worldInverse;
 }
 
 void Transform::SetPosition(const Vector3& world) {
     const Transform* parent = Parent();
-    _localPosition = parent ? parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const Quaternion& world) {
     const Transform* parent = Parent();
-    _localRotation = parent ? glm::normalize(glm::inverse(parent->Rotation()) * world) : world;
+    SetLocalRotation(parent ? glm::normalize(glm::inverse(parent->Rotation()) * world) : world);
 }
 
 Vector3 Transform::EulerAngles() const {
@@ -65,7 +109,10 @@ Vector3 Transform::EulerAngles() const {
     return Vector3{wrap(pitch * math::Rad2Deg), wrap(yaw * math::Rad2Deg), wrap(roll * math::Rad2Deg)};
 }
 
-Vector3 Transform::TransformPoint(const Vector3& local) const { return Vector3(LocalToWorld() * Vector4(local, 1.0f)); }
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    refresh();
+    return Vector3(_world * Vector4(local, 1.0f));
+}
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return Vector3(WorldToLocal() * Vector4(world, 1.0f));

@@ -53,6 +53,7 @@ struct ColliderNative {
     Vector3 builtScale{1.0f};
     Vector3 lastPosition{0.0f};
     Quaternion lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    std::uint64_t syncedVersion = 0;   // of the transform when scale and pose were last checked
 };
 
 struct BodyNative {
@@ -64,6 +65,7 @@ struct BodyNative {
     ObjectTag tag;
     Vector3 writtenPosition{0.0f};
     Quaternion writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    std::uint64_t syncedVersion = 0;   // of the transform when its pose was last compared
 };
 
 class PairFilter final : public btOverlapFilterCallback {
@@ -158,6 +160,7 @@ private:
     void readBodyPoses();
     void writeBodyPoses();
     void placeStandaloneIfMoved(ColliderNative& c);
+    void refreshLayer(ColliderNative& c);
     void raiseEvents();
 };
 

@@ -4,15 +4,21 @@
 namespace platform::physics_detail {
 
 void WorldImpl::SyncTransforms() {
-    // Index loop: a changed scale rebuilds the shape, which may re-add natives.
+    // Index loop: a changed scale rebuilds the shape, which may re-add natives. A transform
+    // whose version is the one last synchronised has not moved: only its layer is looked at.
     for (size_t i = 0; i < colliders.size(); ++i) {
         ColliderNative& c = *colliders[i];
         const Transform& t = c.collider->GetTransform();
-        if (t.LossyScale() != c.builtScale) {
-            RebuildShape(*c.collider);
-            continue;
+        const std::uint64_t version = t.Version();
+        if (version != c.syncedVersion) {
+            if (t.LossyScale() != c.builtScale) {
+                RebuildShape(*c.collider);
+                continue;
+            }
+            if (c.standalone) placeStandaloneIfMoved(c);
+            c.syncedVersion = version;
         }
-        if (c.standalone) placeStandaloneIfMoved(c);
+        if (c.standalone) refreshLayer(c);
     }
     readBodyPoses();
 }
@@ -20,6 +26,9 @@ void WorldImpl::SyncTransforms() {
 void WorldImpl::placeStandaloneIfMoved(ColliderNative& c) {
     const Transform& t = c.collider->GetTransform();
     if (t.Position() != c.lastPosition || t.Rotation() != c.lastRotation) placeStandalone(c);
+}
+
+void WorldImpl::refreshLayer(ColliderNative& c) {
     const int layer = c.collider->Object().Layer();
     if (layer != c.tag.layer) {
         c.tag.layer = layer;
@@ -36,6 +45,9 @@ void WorldImpl::readBodyPoses() {
             b.tag.layer = layer;
             world.refreshBroadphaseProxy(b.body.get());
         }
+        const std::uint64_t version = t.Version();
+        if (version == b.syncedVersion) continue;
+        b.syncedVersion = version;
         const Vector3 position = t.Position();
         const Quaternion rotation = t.Rotation();
         if (position == b.writtenPosition && rotation == b.writtenRotation) continue;
@@ -63,6 +75,7 @@ void WorldImpl::writeBodyPoses() {
         t.SetRotation(FromBt(pose.getRotation()));
         b.writtenPosition = t.Position();
         b.writtenRotation = t.Rotation();
+        b.syncedVersion = t.Version();
     }
 }
 

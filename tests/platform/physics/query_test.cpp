@@ -120,3 +120,31 @@ TEST(LayerCollisionMatrix, RefusesMalformedDataAndKeepsWhatItHad) {
     }
     EXPECT_EQ(log.Errors().size(), 5u);
 }
+
+// A still collider is not looked at again, but one moved, turned or rescaled through any of
+// its ancestors is found where it now stands.
+TEST_F(QueryTest, ACollidersAncestorMovingMovesTheCollider) {
+    SceneObject& island = object("island");
+    SceneObject& part = island.CreateChild("part");
+    auto& crate = part.CreateChild("crate").AddComponent<BoxCollider>();
+    ASSERT_TRUE(physics.Raycast(Vector3(0.0f, 10.0f, 0.0f), Down));
+    steps(1);
+
+    island.GetTransform().SetPosition(Vector3(5.0f, 0.0f, 0.0f));
+    steps(1);
+    EXPECT_FALSE(physics.Raycast(Vector3(0.0f, 10.0f, 0.0f), Down));
+    ASSERT_TRUE(physics.Raycast(Vector3(5.0f, 10.0f, 0.0f), Down));
+    EXPECT_EQ(physics.Raycast(Vector3(5.0f, 10.0f, 0.0f), Down)->collider, &crate);
+
+    part.GetTransform().SetLocalScale(Vector3(1.0f, 4.0f, 1.0f));
+    steps(1);
+    const auto tall = physics.Raycast(Vector3(5.0f, 10.0f, 0.0f), Down);
+    ASSERT_TRUE(tall);
+    EXPECT_NEAR(tall->distance, 8.0f, 1e-3f);
+
+    SceneObject& elsewhere = object("elsewhere", Vector3(-5.0f, 0.0f, 0.0f));
+    crate.Object().SetParent(&elsewhere, false);
+    steps(1);
+    EXPECT_FALSE(physics.Raycast(Vector3(5.0f, 10.0f, 0.0f), Down));
+    EXPECT_TRUE(physics.Raycast(Vector3(-5.0f, 10.0f, 0.0f), Down));
+}

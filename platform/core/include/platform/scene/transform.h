@@ -1,7 +1,10 @@
 #pragma once
-// Local transform of a scene object; world values are computed through the parent chain.
+// Local transform of a scene object. World values are kept from the last read and
+// recomputed only after this transform, an ancestor or the parent itself changed, so a read
+// of a still object never climbs its parents. Main thread only: reads fill the cache.
 #include "platform/math/types.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace platform {
@@ -20,13 +23,22 @@ public:
     Vector3 LocalPosition() const { return _localPosition; }
     Quaternion LocalRotation() const { return _localRotation; }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalPosition(const Vector3& p) { _localPosition = p; }
-    void SetLocalRotation(const Quaternion& r) { _localRotation = r; }
-    void SetLocalScale(const Vector3& s) { _localScale = s; }
+    void SetLocalPosition(const Vector3& p);
+    void SetLocalRotation(const Quaternion& r);
+    void SetLocalScale(const Vector3& s);
 
-    Vector3 Position() const;
-    Quaternion Rotation() const;
-    Vector3 LossyScale() const;
+    Vector3 Position() const {
+        if (_dirty) refresh();
+        return _worldPosition;
+    }
+    Quaternion Rotation() const {
+        if (_dirty) refresh();
+        return _worldRotation;
+    }
+    Vector3 LossyScale() const {
+        if (_dirty) refresh();
+        return _worldScale;
+    }
     void SetPosition(const Vector3& world);
     void SetRotation(const Quaternion& world);
     Vector3 EulerAngles() const;
@@ -36,7 +48,10 @@ public:
     Vector3 Right() const { return Rotation() * math::Right; }
     Vector3 Up() const { return Rotation() * math::Up; }
 
-    Matrix4 LocalToWorld() const;
+    Matrix4 LocalToWorld() const {
+        if (_dirty) refresh();
+        return _world;
+    }
     Matrix4 WorldToLocal() const;
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -45,11 +60,36 @@ public:
     void Translate(const Vector3& worldDelta) { SetPosition(Position() + worldDelta); }
     void LookAt(const Vector3& worldTarget);
 
+    // Changes whenever the world values may have changed since they were last read: a holder
+    // of a world value that noted the version before reading it may keep the value for as
+    // long as the version stays.
+    std::uint64_t Version() const { return _version; }
+
 private:
+    friend class SceneObject;
+    friend class Scene;
+
+    // The hierarchy calls this when the object got another parent (or none).
+    void ParentChanged() { invalidate(); }
+    // Drops the cached world values of this transform and of every transform below it.
+    void invalidate();
+    void refresh() const;
+
     SceneObject& _owner;
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 _localScale{1.0f};
+
+    // Once clean, every ancestor is clean too; so a transform found dirty has only dirty
+    // transforms below it, and invalidation stops there.
+    mutable bool _dirty = true;
+    mutable bool _inverseDirty = true;
+    std::uint64_t _version = 1;
+    mutable Matrix4 _world{1.0f};
+    mutable Matrix4 _worldInverse{1.0f};
+    mutable Quaternion _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Vector3 _worldPosition{0.0f};
+    mutable Vector3 _worldScale{1.0f};
 };
 
 }  // namespace platform
