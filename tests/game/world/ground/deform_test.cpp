@@ -1,7 +1,13 @@
 #include "game/ground/ground_deformable2.h"
+#include "platform/mesh/perlin_noise.h"
 #include "platform/runtime/engine.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
 
 using namespace Ostrivale::Game;
 using platform::Vector3;
@@ -83,4 +89,92 @@ TEST(GroundDeformable2Guard, CallsBeforeInitializeAreLoggedNoOps) {
     d.DeformForDig({0, 0, 0}, platform::AnimationCurve::Constant(0, 1, 1), -1);
     d.ApplyRelief(0, 1, 1);
     EXPECT_EQ(log.Errors().size(), 2u);
+}
+
+namespace {
+
+// The dig as a plain sum over every vertex in the band, roughness included everywhere: what
+// DeformForDig must give to the bit however it saves work.
+std::vector<Vector3> fullDig(std::vector<Vector3> vs, const platform::Transform& cell, const GroundDeformable2& d,
+                             const Vector3& worldPoint, const platform::AnimationCurve& curve, float floorY,
+                             const std::function<float(float, float)>& noise) {
+    const float r = d.ppRadius;
+    const platform::Matrix4 toWorld = cell.LocalToWorld();
+    const Vector3 p = cell.InverseTransformPoint(worldPoint);
+    const float low = floorY - cell.Position().y, top = p.y + 2.0f, bottom = p.y - r, band = top - bottom;
+    for (Vector3& v : vs) {
+        const float dx = v.x - p.x, dz = v.z - p.z;
+        const float dist = std::sqrt(dx * dx + dz * dz);
+        if (!(low <= v.y) || !(v.y <= top) || !(bottom <= v.y) || !(dist <= r)) continue;
+        const float t = std::clamp((v.y - bottom) / band, 0.0f, 1.0f);
+        const float k = std::max(0.0f, r * curve.Evaluate(t) - dist);
+        const Vector3 w = Vector3(toWorld * platform::Vector4(v, 1.0f));
+        const float n = (noise(w.x, w.y) + noise(w.x, w.z) + noise(w.y, w.z) + noise(w.y, w.x) + noise(w.z, w.x) +
+                         noise(w.z, w.y)) / 6.0f * 3.8f;
+        const float f = std::max(0.0f, 1.0f + 1.2f * (-0.5f + (0.5f - -0.5f) * std::clamp(n, 0.0f, 1.0f)));
+        Vector3 a{0.0f};
+        if (d.ppAxis == GroundDeformable2::exp_AxisType::Y_Only) a = {0.0f, 1.0f, 0.0f};
+        if (d.ppAxis == GroundDeformable2::exp_AxisType::TowardsObjectsPivot) a = w - cell.Position();
+        if (d.ppAxis == GroundDeformable2::exp_AxisType::CrossProduct) a = glm::cross(v, p);
+        v = v - a * d.ppIntensity * (d.ppFalloff * k * f);
+        v.y = std::max(v.y, low);
+    }
+    return vs;
+}
+
+}  // namespace
+
+// Signed zeros and all: the vertices after each of three digs equal the full sum bit for bit,
+// whether the push is real, zero through the intensity or fall-off, or zero through a curve
+// that narrows the bowl.
+TEST(GroundDeformable2Bits, EveryDigEqualsTheFullSumToTheBit) {
+    using Axis = GroundDeformable2::exp_AxisType;
+    struct Case {
+        const char* name;
+        float intensity, falloff;
+        Axis axis;
+        platform::AnimationCurve curve;
+        float noiseValue;   // < 0: the real noise
+    };
+    const auto narrow = platform::AnimationCurve({{0.0f, 0.35f, 0.0f, 3.0f}, {0.2f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    const auto zero = platform::AnimationCurve::Constant(0.0f, 1.0f, 0.0f);
+    const Case cases[] = {
+        {"shovel", 6.5f, 0.15f, Axis::Y_Only, narrow, -1.0f},
+        {"zero intensity", 0.0f, 0.15f, Axis::Y_Only, narrow, -1.0f},
+        {"negative zero intensity", -0.0f, 0.15f, Axis::CrossProduct, narrow, -1.0f},
+        {"zero fall-off", 6.5f, 0.0f, Axis::TowardsObjectsPivot, narrow, -1.0f},
+        {"negative fall-off", 6.5f, -0.2f, Axis::CrossProduct, zero, -1.0f},
+        {"curve of zero", 2.0f, 1.0f, Axis::Y_Only, zero, -1.0f},
+        {"zero intensity, undefined noise", 0.0f, 1.0f, Axis::TowardsObjectsPivot, narrow, std::nanf("")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Engine engine;
+        engine.RegisterScene("s", [](platform::Scene&) {});
+        engine.StartWithScene("s");
+        auto mesh = std::make_shared<platform::Mesh>();
+        std::vector<Vector3> grid;
+        for (int z = 0; z <= 16; ++z)
+            for (int x = 0; x <= 16; ++x) grid.emplace_back(-0.5f + x / 16.0f, (x + z) % 3 == 0 ? -0.0f : 0.0f, -0.5f + z / 16.0f);
+        mesh->SetVertices(grid);
+        platform::SceneObject& o = engine.ActiveScene()->CreateObject("cell");
+        o.GetTransform().SetPosition({3.0f, 0.25f, -5.0f});
+        o.AddComponent<platform::MeshFilter>().SetSharedMesh(mesh);
+        auto& d = o.AddComponent<GroundDeformable2>();
+        std::function<float(float, float)> noise = platform::PerlinNoise;
+        if (!(c.noiseValue < 0.0f)) noise = [v = c.noiseValue](float, float) { return v; };
+        d.SetNoise(noise);
+        d.Initialize();
+        d.ppRadius = 0.65f;
+        d.ppIntensity = c.intensity;
+        d.ppFalloff = c.falloff;
+        d.ppAxis = c.axis;
+        std::vector<Vector3> expected = d.WorkingVertices();
+        for (const Vector3 at : {Vector3{3.1f, 0.25f, -4.9f}, Vector3{3.0f, 0.1f, -5.0f}, Vector3{2.8f, 0.3f, -5.2f}}) {
+            expected = fullDig(expected, o.GetTransform(), d, at, c.curve, -0.75f, noise);
+            d.DeformForDig(at, c.curve, -0.75f);
+            ASSERT_EQ(d.WorkingVertices().size(), expected.size());
+            EXPECT_EQ(std::memcmp(d.WorkingVertices().data(), expected.data(), expected.size() * sizeof(Vector3)), 0);
+        }
+    }
 }

@@ -41,6 +41,16 @@ float GroundDeformable2::PerlinNoise3D(float x, float y, float z) const {
     return (xy + xz + yz + yx + zx + zy) / 6.0f;
 }
 
+// The roughness factor f (finite, never negative) only scales the push; where the
+// push comes to nothing whatever f is, the noise, the costliest part of a dig, is skipped and
+// f = 1 used in its place, which gives the same bits: a zero push stays the same signed zero,
+// and a zero intensity times a finite push gives the same signed zeros. (A push so large that
+// f could make it overflow is left to the full sum.)
+bool GroundDeformable2::roughnessCounts(float push) const {
+    if (push == 0.0f) return false;
+    return !(ppIntensity == 0.0f && std::abs(push) <= 1e30f);
+}
+
 platform::Vector3 GroundDeformable2::pushDirection(size_t index, const platform::Vector3& v, const platform::Vector3& p,
                                                    const platform::Matrix4& toWorld) const {
     switch (ppAxis) {
@@ -73,11 +83,15 @@ void GroundDeformable2::DeformForDig(const platform::Vector3& worldPoint, const 
         if (!(low <= v.y) || !(v.y <= top) || !(bottom <= v.y) || !(d <= r)) continue;
         const float t = clamp01((v.y - bottom) / band);
         const float k = std::max(0.0f, r * curve.Evaluate(t) - d);
-        const platform::Vector3 world = platform::Vector3(toWorld * platform::Vector4(v, 1.0f));
-        const float n = PerlinNoise3D(world.x, world.y, world.z) * 3.8f;
-        const float f = std::max(0.0f, 1.0f + 1.2f * lerpClamped(-0.5f, 0.5f, n));
+        const float push = ppFalloff * k;
+        float f = 1.0f;
+        if (roughnessCounts(push)) {
+            const platform::Vector3 world = platform::Vector3(toWorld * platform::Vector4(v, 1.0f));
+            const float n = PerlinNoise3D(world.x, world.y, world.z) * 3.8f;
+            f = std::max(0.0f, 1.0f + 1.2f * lerpClamped(-0.5f, 0.5f, n));
+        }
         const platform::Vector3 a = pushDirection(i, v, p, toWorld);
-        v = v - a * ppIntensity * (ppFalloff * k * f);
+        v = v - a * ppIntensity * (push * f);
         v.y = std::max(v.y, low);
         workingVertices[i] = v;
     }

@@ -46,6 +46,8 @@ private:
     platform::Vector3 pushDirection(size_t index, const platform::Vector3& vertex, const platform::Vector3& localPoint,
                                     const platform::Matrix4& toWorld) const;
     void applyToMesh(bool normals, bool bounds);
+    // Whether the dig's roughness noise can change a vertex pushed by `push` (fall-off times k).
+    bool roughnessCounts(float push) const;
     float noise(float x, float y) const;
 
     platform::MeshFilter* _meshFilter = nullptr;
