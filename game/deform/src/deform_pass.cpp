@@ -13,7 +13,7 @@ std::optional<std::string> RunDeformPass(MeshData& data, const TransformData& tr
         DeformerComponent* deformer = slot->Deformer();
         if (!deformer) continue;   // destroyed after the pass was taken
         const std::size_t count = data.Size();
-        const Bounds bounds = VertexBounds(data);
+        const Bounds bounds = deformer->ReadsBounds() ? VertexBounds(data) : Bounds{};
         data = deformer->Modify(std::move(data), transform, bounds);
         if (data.Size() != count || data.baseVertices.size() != count)
             return "deformer " + deformer->Name() + " changed the vertex count";

@@ -6,12 +6,6 @@
 
 namespace Ostrivale::Game::Deform::Math {
 
-namespace {
-// Single-precision constants, so results match the float arithmetic the waves were tuned with.
-constexpr float Pi = 3.1415927f;
-constexpr float TwoPi = 6.2831855f;
-}  // namespace
-
 float TrigObject::Solve(float t, float offset) {
     if (frequency != _previousFrequency) {
         _phase = std::fmod(_phase + _previousFrequency * t, TwoPi) - std::fmod(frequency * t, TwoPi);

@@ -87,6 +87,7 @@ public:
         return data;
     }
     void PostModify() override { _log.add(_tag + ":post"); }
+    bool ReadsBounds() const override { return true; }   // it records them
 
 private:
     ProbeLog& _log;

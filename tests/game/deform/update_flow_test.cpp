@@ -191,6 +191,19 @@ TEST_F(UpdateFlow, BoundsHandedToADeformerHoldTheOrigin) {
     EXPECT_EQ(log.bounds[1], Bounds::FromMinMax({0, 0, 0}, {7, 6, 7}));
 }
 
+TEST_F(UpdateFlow, ADeformerThatDoesNotReadTheBoundsIsHandedEmptyOnes) {
+    struct Blind final : ProbeDeformer {
+        using ProbeDeformer::ProbeDeformer;
+        bool ReadsBounds() const override { return false; }
+    };
+    manager->updateMode = UpdateMode::UpdateInstant;
+    manager->meshData = WorkingSet({{5, 5, 5}, {6, 5, 5}});
+    object->AddComponent<Blind>(log, "blind");
+    manager->InstantUpdate();
+    ASSERT_EQ(log.bounds.size(), 1u);
+    EXPECT_EQ(log.bounds[0], Bounds{});
+}
+
 TEST_F(UpdateFlow, NormalsFollowTheMode) {
     manager->updateMode = UpdateMode::UpdateInstant;
     probe("flip", {0, 0, 0});

@@ -27,8 +27,9 @@ void AxisDeformer::PreModify() {
 
 AxisRange AxisDeformer::RangeOf(const MeshData& data) const {
     AxisRange range;
+    const glm::mat3 toAxis = _axisSpace;
     for (const Vector3& v : data.vertices) {
-        const float z = ToAxis(v).z;
+        const float z = (toAxis * v).z;
         range.min = std::min(range.min, z);
         range.max = std::max(range.max, z);
     }

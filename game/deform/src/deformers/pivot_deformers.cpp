@@ -7,7 +7,8 @@
 namespace Ostrivale::Game::Deform {
 
 MeshData PivotToCenterDeformer::Modify(MeshData data, const TransformData&, const Bounds& bounds) {
-    for (Vector3& v : data.vertices) v -= bounds.center;
+    const Vector3 center = bounds.center;
+    for (Vector3& v : data.vertices) v -= center;
     return data;
 }
 
@@ -20,7 +21,8 @@ void PivotToBoundsDeformer::PreModify() {
 }
 
 MeshData PivotToBoundsDeformer::Modify(MeshData data, const TransformData&, const Bounds&) {
-    for (Vector3& v : data.vertices) v -= _offset;
+    const Vector3 offset = _offset;
+    for (Vector3& v : data.vertices) v -= offset;
     return data;
 }
 

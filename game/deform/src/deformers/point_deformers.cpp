@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 namespace Ostrivale::Game::Deform {
 
 namespace {
@@ -10,18 +12,35 @@ Vector3 NormalizedOrZero(const Vector3& v) {
     return length > 0.0f ? v / length : Vector3{0.0f};
 }
 
-float ChannelOf(const Color& c, ColorChannel channel) {
+float Color::*ChannelOf(ColorChannel channel) {
     switch (channel) {
-        case ColorChannel::R: return c.r;
-        case ColorChannel::G: return c.g;
-        case ColorChannel::B: return c.b;
-        default: return c.a;
+        case ColorChannel::R: return &Color::r;
+        case ColorChannel::G: return &Color::g;
+        case ColorChannel::B: return &Color::b;
+        default: return &Color::a;
+    }
+}
+
+// The blend of one channel over the first `count` vertices, all of which have a colour and a
+// base position.
+template <bool Invert>
+void blendByChannel(MeshData& data, std::size_t count, float Color::*channel) {
+    Vector3* const vertices = data.vertices.data();
+    const Vector3* const bases = data.baseVertices.data();
+    const Color* const colors = data.colors.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const float c = colors[i].*channel;
+        const Vector3 base = bases[i], current = vertices[i];
+        vertices[i] = Invert ? current * (1.0f - c) + base * c : base * (1.0f - c) + current * c;
     }
 }
 }  // namespace
 
 MeshData ScaleAlongNormalDeformer::Modify(MeshData data, const TransformData&, const Bounds&) {
-    for (std::size_t i = 0; i < data.Size(); ++i) data.vertices[i] += data.NormalAt(i) * _amount;
+    const float amount = _amount;
+    const std::size_t count = data.Size(), withNormal = std::min(count, data.normals.size());
+    for (std::size_t i = 0; i < withNormal; ++i) data.vertices[i] += data.normals[i] * amount;
+    for (std::size_t i = withNormal; i < count; ++i) data.vertices[i] += Vector3{0.0f} * amount;
     return data;
 }
 
@@ -31,7 +50,8 @@ void TransformDeformer::PreModify() {
 }
 
 MeshData TransformDeformer::Modify(MeshData data, const TransformData&, const Bounds&) {
-    for (Vector3& v : data.vertices) v = Vector3(_matrix * Vector4(v, 1.0f));
+    const Matrix4 matrix = _matrix;
+    for (Vector3& v : data.vertices) v = Vector3(matrix * Vector4(v, 1.0f));
     return data;
 }
 
@@ -44,10 +64,12 @@ void SpherifyDeformer::PreModify() {
 
 MeshData SpherifyDeformer::Modify(MeshData data, const TransformData&, const Bounds& bounds) {
     const float halfDiagonal = 0.5f * glm::length(bounds.Size());
-    const Vector3 centre = bounds.center + _offset;
+    const Vector3 boundsCentre = bounds.center;
+    const Vector3 centre = boundsCentre + _offset;
+    const float radius = _radius, keep = _keep, strength = _strength;
     for (Vector3& v : data.vertices) {
-        const Vector3 target = centre + NormalizedOrZero(v - bounds.center) * halfDiagonal * _radius;
-        v = v * _keep + target * _strength;
+        const Vector3 target = centre + NormalizedOrZero(v - boundsCentre) * halfDiagonal * radius;
+        v = v * keep + target * strength;
     }
     return data;
 }
@@ -58,10 +80,20 @@ void ColorMaskDeformer::PreModify() {
 }
 
 MeshData ColorMaskDeformer::Modify(MeshData data, const TransformData&, const Bounds&) {
-    for (std::size_t i = 0; i < data.Size(); ++i) {
-        const float c = ChannelOf(data.ColorAt(i), _channel);
+    float Color::*const channel = ChannelOf(_channel);
+    const bool invert = _invert;
+    // Most meshes have every channel: the blend runs over plain arrays, and only the vertices
+    // past a short colour or base array take the careful path.
+    const std::size_t count = data.Size();
+    const std::size_t complete = std::min({count, data.colors.size(), data.baseVertices.size()});
+    if (invert)
+        blendByChannel<true>(data, complete, channel);
+    else
+        blendByChannel<false>(data, complete, channel);
+    for (std::size_t i = complete; i < count; ++i) {
+        const float c = data.ColorAt(i).*channel;
         const Vector3 base = data.BaseAt(i), current = data.vertices[i];
-        data.vertices[i] = _invert ? current * (1.0f - c) + base * c : base * (1.0f - c) + current * c;
+        data.vertices[i] = invert ? current * (1.0f - c) + base * c : base * (1.0f - c) + current * c;
     }
     return data;
 }

@@ -2,6 +2,8 @@
 
 #include "game/deform/deformer_component_manager.h"
 
+#include <cmath>
+
 namespace Ostrivale::Game::Deform {
 
 namespace {
@@ -44,18 +46,34 @@ void SinDeformer::PreModify() {
 }
 
 MeshData SinDeformer::Modify(MeshData data, const TransformData& transform, const Bounds&) {
-    for (Vector3& v : data.vertices) {
-        Vector3 s = v + _axisOffset;
-        if (_usePosition) s += transform.position;
-        if (_useRotation) s = transform.rotation * s;
-        if (_useScale) s *= transform.localScale;
-        const float d = _wave.Solve(ComponentOf(s, _by), _offset + _speedOffset);
-        switch (_along) {
+    const Vector3 axisOffset = _axisOffset, position = transform.position, scale = transform.localScale;
+    const Quaternion rotation = transform.rotation;
+    const bool usePosition = _usePosition, useRotation = _useRotation, useScale = _useScale;
+    const Axis along = _along, by = _by;
+    const float offset = _offset + _speedOffset;
+    auto sample = [&](const Vector3& v) {
+        Vector3 s = v + axisOffset;
+        if (usePosition) s += position;
+        if (useRotation) s = rotation * s;
+        if (useScale) s *= scale;
+        return ComponentOf(s, by);
+    };
+    auto push = [along](Vector3& v, float d) {
+        switch (along) {
             case Axis::X: v.x += d; break;
             case Axis::Y: v.y += d; break;
             default: v.z += d; break;
         }
-    }
+    };
+    std::vector<Vector3>& vertices = data.vertices;
+    std::size_t i = 0;
+    // The first solve may re-phase the wave after a change of frequency; from then on each
+    // solve is the same sum with the same phase, frequency and offset, written out here.
+    for (; i < vertices.size() && !_wave.Settled(); ++i) push(vertices[i], _wave.Solve(sample(vertices[i]), offset));
+    const float amplitude = _wave.amplitude, phase = _wave.Phase(), frequency = _wave.PreviousFrequency();
+    const float offsetTerm = offset * Math::Pi;
+    for (; i < vertices.size(); ++i)
+        push(vertices[i], amplitude * std::sin(phase + frequency * sample(vertices[i]) + offsetTerm));
     return data;
 }
 

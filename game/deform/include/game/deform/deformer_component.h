@@ -50,6 +50,9 @@ public:
     virtual void PreModify() {}
     virtual MeshData Modify(MeshData meshData, const TransformData& transformData, const Bounds& vertexDataBounds) = 0;
     virtual void PostModify() {}
+    // Whether Modify reads the bounds it is handed. Computing them walks every vertex, so the
+    // pass does it only for a deformer that says so; any other is handed empty bounds.
+    virtual bool ReadsBounds() const { return false; }
 
     const std::shared_ptr<DeformerSlot>& Slot() const { return _slot; }
 

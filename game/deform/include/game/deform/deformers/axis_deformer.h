@@ -42,10 +42,12 @@ protected:
     Vector3 ToAxis(const Vector3& v) const { return _axisSpace * v; }
     Vector3 FromAxis(const Vector3& p) const { return _inverseAxisSpace * p; }
     AxisRange RangeOf(const MeshData& data) const;
-    // Replaces each position by FromAxis(change(ToAxis(v))).
+    // Replaces each position by FromAxis(change(ToAxis(v))). The matrices are copied first:
+    // a store into the vertex array could otherwise be one into them, for all the compiler knows.
     template <typename Change>
     void MapInAxisSpace(MeshData& data, Change&& change) const {
-        for (Vector3& v : data.vertices) v = FromAxis(change(ToAxis(v)));
+        const glm::mat3 toAxis = _axisSpace, fromAxis = _inverseAxisSpace;
+        for (Vector3& v : data.vertices) v = fromAxis * change(toAxis * v);
     }
     platform::Transform& AxisTransform() const { return axis->GetTransform(); }
 

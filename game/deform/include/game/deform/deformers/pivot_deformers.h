@@ -8,6 +8,7 @@ namespace Ostrivale::Game::Deform {
 class PivotToCenterDeformer : public DeformerComponent {
 public:
     MeshData Modify(MeshData meshData, const TransformData& transformData, const Bounds& vertexDataBounds) override;
+    bool ReadsBounds() const override { return true; }
 };
 
 // Puts the pivot at a point given by factors of the undeformed mesh's bounds (not clamped).

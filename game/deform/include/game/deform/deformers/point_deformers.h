@@ -39,6 +39,7 @@ public:
 
     void PreModify() override;
     MeshData Modify(MeshData meshData, const TransformData& transformData, const Bounds& vertexDataBounds) override;
+    bool ReadsBounds() const override { return true; }
 
 private:
     float _radius = 1.0f;

@@ -7,6 +7,10 @@ namespace Ostrivale::Game::Deform::Math {
 
 enum class TrigType { Sin = 0, Cos = 1, Tan = 2 };
 
+// Single-precision constants, so results match the float arithmetic the waves were tuned with.
+inline constexpr float Pi = 3.1415927f;
+inline constexpr float TwoPi = 6.2831855f;
+
 class TrigObject {
 public:
     TrigObject() = default;
@@ -23,6 +27,9 @@ public:
 
     float Phase() const { return _phase; }
     float PreviousFrequency() const { return _previousFrequency; }
+    // Whether the next Solve takes the frequency as it stands, without re-phasing: then it is
+    // amplitude * f(Phase() + PreviousFrequency() * t + offset * Pi).
+    bool Settled() const { return frequency == _previousFrequency; }
 
 private:
     float _phase = 0.0f;
