@@ -43,6 +43,7 @@ function(ov_add_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/bench)
   target_compile_definitions(${name} PRIVATE OV_DATA_DIR="${OV_DATA_DIR}")
 endfunction()
 

@@ -1,5 +1,7 @@
 // Vertices per second of each deformer's Modify, beside a hand-written loop of the same
-// arithmetic over a plain vector. Both restore the positions from the base each round.
+// arithmetic over a plain vector. Both restore the positions from the base each round; the
+// deformer pays for the bounds exactly when the deform pass would compute them for it, and
+// the hand loop takes its settings at run time, as the deformer must.
 #include "bench_scene.h"
 
 #include "game/deform/deformer_component_manager.h"
@@ -26,7 +28,9 @@ void RunDeformer(benchmark::State& state, const std::function<void(T&)>& tune = 
     const TransformData transform;
     for (auto _ : state) {
         data.ResetVertices();
-        data = deformer.Modify(std::move(data), transform, VertexBounds(data));
+        bool readsBounds = true;
+        if constexpr (requires { deformer.ReadsBounds(); }) readsBounds = deformer.ReadsBounds();
+        data = deformer.Modify(std::move(data), transform, readsBounds ? VertexBounds(data) : Bounds{});
         benchmark::DoNotOptimize(data.vertices.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -51,6 +55,13 @@ const glm::mat3 Identity = [] {
 }();
 
 Vector3 Point(const glm::mat3& m, const Vector3& v) { return m * v; }
+
+// A setting the compiler cannot fold into the loop.
+template <typename T>
+T AtRunTime(T value) {
+    benchmark::DoNotOptimize(&value);
+    return value;
+}
 
 std::pair<float, float> ZRange(const std::vector<Vector3>& vs) {
     float lo = std::numeric_limits<float>::max(), hi = -lo;
@@ -84,7 +95,7 @@ OV_DEFORMER_BENCH(PivotToCenter, PivotToCenterDeformer, {}, [](MeshData& d) {
 });
 
 OV_DEFORMER_BENCH(PivotToBounds, PivotToBoundsDeformer, {}, [](MeshData& d) {
-    const Vector3 offset{0.0f};   // no manager: the bounds of an empty mesh
+    const Vector3 offset = AtRunTime(Vector3{0.0f});   // no manager: the bounds of an empty mesh
     for (Vector3& v : d.vertices) v -= offset;
 });
 
@@ -122,7 +133,11 @@ OV_DEFORMER_BENCH(ColorMask, ColorMaskDeformer, {}, [](MeshData& d) {
 });
 
 OV_DEFORMER_BENCH(Sin, SinDeformer, {}, [](MeshData& d) {
-    for (Vector3& v : d.vertices) v.x += 0.25f * std::sin(5.0f * v.y);
+    // The deformer's sum: amplitude * sin(phase + frequency * (v + axis offset).y + offset * pi).
+    const float amplitude = AtRunTime(0.25f), phase = AtRunTime(0.0f), frequency = AtRunTime(5.0f);
+    const float offsetTerm = AtRunTime(0.0f);
+    const Vector3 axisOffset = AtRunTime(Vector3{0.0f});
+    for (Vector3& v : d.vertices) v.x += amplitude * std::sin(phase + frequency * (v + axisOffset).y + offsetTerm);
 });
 
 OV_DEFORMER_BENCH(Noise, NoiseDeformer, [](NoiseDeformer& x) { x.noiseType = Noise::NoiseType::Perlin; },
@@ -231,4 +246,4 @@ OV_DEFORMER_BENCH(Wave, WaveDeformer, {}, [](MeshData& d) {
 }  // namespace
 }  // namespace Ostrivale::Game::Deform::bench
 
-BENCHMARK_MAIN();
+#include "support/ratio_main.h"

@@ -1,6 +1,7 @@
 // Costs of the ground's physics: rebuilding one cell's collider after a dig, and ray casts
 // and physics steps over a whole island of cells.
 #include "platform/mesh/mesh.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/runtime/engine.h"
@@ -115,6 +116,45 @@ void BM_PhysicsStepOverIsland(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStepOverIsland);
 
+// The island as the game holds it (cells under a ground object) and 5,000 small trigger
+// colliders three levels down (pooled coins, gems and the like), one in a hundred moved
+// before each step, as the headless game steps them.
+void BM_PhysicsStep5000Objects(benchmark::State& state) {
+    Island island(0);
+    Scene& scene = *island.engine.ActiveScene();
+    SceneObject& ground = scene.CreateObject("Ground");
+    for (int x = 0; x < 22; ++x)
+        for (int z = 0; z < 22; ++z) {
+            SceneObject& o = ground.CreateChild("cell");
+            o.GetTransform().SetLocalPosition(Vector3(float(x), 0.0f, float(z)));
+            o.AddComponent<MeshCollider>().SetMesh(cellMesh(20));
+        }
+    SceneObject& pools = scene.CreateObject("Pools");
+    SceneObject& coins = pools.CreateChild("Coins");
+    coins.GetTransform().SetPosition(Vector3(0.0f, 3.0f, 0.0f));
+    std::vector<SceneObject*> objects;
+    for (int i = 0; i < 5000; ++i) {
+        SceneObject& o = coins.CreateChild("coin");
+        o.GetTransform().SetLocalPosition(Vector3(float(i % 70) * 0.3f, 0.0f, float(i / 70) * 0.3f));
+        auto& collider = o.AddComponent<SphereCollider>();
+        collider.SetRadius(0.1f);
+        collider.SetTrigger(true);
+        objects.push_back(&o);
+    }
+    island.physics.Step(0.02f);
+    float lift = 0.0f;
+    for (auto _ : state) {
+        lift += 0.001f;
+        for (std::size_t i = 0; i < objects.size(); i += 100) {
+            Vector3 p = objects[i]->GetTransform().LocalPosition();
+            p.y = lift;
+            objects[i]->GetTransform().SetLocalPosition(p);
+        }
+        island.physics.Step(0.02f);
+    }
+}
+BENCHMARK(BM_PhysicsStep5000Objects)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+#include "support/ratio_main.h"

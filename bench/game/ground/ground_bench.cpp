@@ -1,14 +1,20 @@
-// Costs of digging: one dig on a default cell against a plain pass over the same vertices,
-// one collider rebuild, and building the first island from templates and from saved meshes.
+// Costs of digging: a dig on a default cell against a hand-written loop of its arithmetic and
+// a plain pass over the same vertices, one collider rebuild, and building the first island
+// from templates and from saved meshes.
 #include "game/ground/ground_deformable2.h"
 #include "game/ground/ground_manager.h"
 #include "game/ground/tile_meshes.h"
 #include "game/startup/game_application.h"
+#include "platform/mesh/perlin_noise.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics_world.h"
 
 #include <benchmark/benchmark.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 using namespace Ostrivale::Game;
@@ -34,13 +40,58 @@ struct CellRig {
     }
 };
 
+// A dig's settings, for the deformer and for the hand-written loop beside it.
+struct Dig {
+    platform::Vector3 cellAt, digAt;
+    float radius, strength, fallOff, floor;
+    platform::AnimationCurve curve;
+};
+
+// The dig's arithmetic written out by hand: it pays what the deformer must, the noise where
+// it can move a vertex, the copy into the mesh, normals and bounds, and nothing more.
+void handDig(const Dig& dig, std::vector<platform::Vector3>& vs, platform::Mesh& mesh) {
+    const platform::Matrix4 toWorld = glm::translate(platform::Matrix4(1.0f), dig.cellAt);
+    const platform::Vector3 p = dig.digAt - dig.cellAt;
+    const float r = dig.radius, low = dig.floor - dig.cellAt.y, top = p.y + 2.0f, bottom = p.y - r, band = top - bottom;
+    for (platform::Vector3& v : vs) {
+        const float dx = v.x - p.x, dz = v.z - p.z;
+        const float d = std::sqrt(dx * dx + dz * dz);
+        if (!(low <= v.y) || !(v.y <= top) || !(bottom <= v.y) || !(d <= r)) continue;
+        const float k = std::max(0.0f, r * dig.curve.Evaluate(std::clamp((v.y - bottom) / band, 0.0f, 1.0f)) - d);
+        const float push = dig.fallOff * k;
+        float f = 1.0f;
+        if (push != 0.0f && dig.strength != 0.0f) {
+            using platform::PerlinNoise;
+            const platform::Vector3 w = platform::Vector3(toWorld * platform::Vector4(v, 1.0f));
+            const float n = (PerlinNoise(w.x, w.y) + PerlinNoise(w.x, w.z) + PerlinNoise(w.y, w.z) + PerlinNoise(w.y, w.x) +
+                             PerlinNoise(w.z, w.x) + PerlinNoise(w.z, w.y)) / 6.0f * 3.8f;
+            f = 1.0f + 1.2f * (-0.5f + std::clamp(n, 0.0f, 1.0f));
+        }
+        v.y = std::max(v.y - dig.strength * (push * f), low);
+    }
+    mesh.SetVertices(std::span<const platform::Vector3>(vs));
+    mesh.RecalculateNormals();
+    mesh.RecalculateBounds();
+}
+
+// A dig of strength 0 on one cell, over and over: the same arithmetic every time, and none
+// of it needs the noise.
+const Dig kStill{{0.0f, 0.0f, 0.0f}, {0.1f, 0.0f, 0.1f}, 0.4f, 0.0f, 1.0f, -1.0f,
+                 platform::AnimationCurve::Constant(0.0f, 1.0f, 1.0f)};
+
 void BM_DigOneCell(benchmark::State& state) {
     CellRig rig;
-    const auto curve = platform::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
-    for (auto _ : state) rig.deformer->DeformForDig({0.1f, 0.0f, 0.1f}, curve, -1.0f);
+    for (auto _ : state) rig.deformer->DeformForDig(kStill.digAt, kStill.curve, kStill.floor);
     state.counters["vertices"] = static_cast<double>(rig.deformer->WorkingVertices().size());
 }
 BENCHMARK(BM_DigOneCell);
+
+void BM_DigOneCell_HandLoop(benchmark::State& state) {
+    auto mesh = BuildGroundTileMesh(TileMeshType::Top, 1.0f);
+    std::vector<platform::Vector3> v = mesh->Vertices();
+    for (auto _ : state) handDig(kStill, v, *mesh);
+}
+BENCHMARK(BM_DigOneCell_HandLoop);
 
 // The floor of what a dig can cost: one pass that touches each vertex once.
 void BM_PlainPassOverTheSameVertices(benchmark::State& state) {
@@ -52,6 +103,48 @@ void BM_PlainPassOverTheSameVertices(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlainPassOverTheSameVertices);
+
+// One real dig (the shovel's radius, strength and fall-off, the cell template's curve) on a
+// fresh cell each time, beside the hand-written loop on fresh copies of the same cell.
+constexpr int kFreshCells = 2000;
+const Dig kShovel{{3.0f, 0.0f, 5.0f}, {3.1f, 0.0f, 5.1f}, 0.65f, 6.5f, 0.15f, -1.0f,
+                  platform::AnimationCurve({{0.0f, 0.35f, 0.0f, 3.0f}, {0.2f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}})};
+
+void BM_DigFreshCell(benchmark::State& state) {
+    platform::Engine engine;
+    engine.RegisterScene("s", [](platform::Scene&) {});
+    engine.StartWithScene("s");
+    std::vector<GroundDeformable2*> cells;
+    for (int i = 0; i < kFreshCells; ++i) {
+        auto& o = engine.ActiveScene()->CreateObject("cell");
+        o.GetTransform().SetPosition(kShovel.cellAt);
+        o.AddComponent<platform::MeshFilter>().SetSharedMesh(BuildGroundTileMesh(TileMeshType::Top, 1.0f));
+        auto& deformer = o.AddComponent<GroundDeformable2>();
+        deformer.Initialize();
+        deformer.ppRadius = kShovel.radius;
+        deformer.ppIntensity = kShovel.strength;
+        deformer.ppFalloff = kShovel.fallOff;
+        cells.push_back(&deformer);
+    }
+    std::size_t next = 0;
+    for (auto _ : state) cells[next++]->DeformForDig(kShovel.digAt, kShovel.curve, kShovel.floor);
+}
+BENCHMARK(BM_DigFreshCell)->Iterations(kFreshCells);
+
+void BM_DigFreshCell_HandLoop(benchmark::State& state) {
+    std::vector<std::shared_ptr<platform::Mesh>> meshes;
+    std::vector<std::vector<platform::Vector3>> vertices;
+    for (int i = 0; i < kFreshCells; ++i) {
+        meshes.push_back(BuildGroundTileMesh(TileMeshType::Top, 1.0f));
+        vertices.push_back(meshes.back()->Vertices());
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        handDig(kShovel, vertices[next], *meshes[next]);
+        ++next;
+    }
+}
+BENCHMARK(BM_DigFreshCell_HandLoop)->Iterations(kFreshCells);
 
 void BM_ColliderRebuild(benchmark::State& state) {
     CellRig rig;
@@ -90,4 +183,4 @@ BENCHMARK(BM_BuildIslandFromSavedMeshes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+#include "support/ratio_main.h"

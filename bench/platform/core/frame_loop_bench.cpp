@@ -96,4 +96,4 @@ BENCHMARK_TEMPLATE(BM_Frame, FrameWaiter)->Name("BM_Frame_RoutineWaitingAFrame")
 
 }  // namespace
 
-BENCHMARK_MAIN();
+#include "support/ratio_main.h"
