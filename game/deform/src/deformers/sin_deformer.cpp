@@ -72,8 +72,15 @@ MeshData SinDeformer::Modify(MeshData data, const TransformData& transform, cons
     for (; i < vertices.size() && !_wave.Settled(); ++i) push(vertices[i], _wave.Solve(sample(vertices[i]), offset));
     const float amplitude = _wave.amplitude, phase = _wave.Phase(), frequency = _wave.PreviousFrequency();
     const float offsetTerm = offset * Math::Pi;
-    for (; i < vertices.size(); ++i)
-        push(vertices[i], amplitude * std::sin(phase + frequency * sample(vertices[i]) + offsetTerm));
+    const std::size_t count = vertices.size();
+    if (!usePosition && !useRotation && !useScale) {
+        // The usual case, kept free of the snapshot's terms.
+        for (; i < count; ++i) {
+            Vector3& v = vertices[i];
+            push(v, amplitude * std::sin(phase + frequency * ComponentOf(v + axisOffset, by) + offsetTerm));
+        }
+    }
+    for (; i < count; ++i) push(vertices[i], amplitude * std::sin(phase + frequency * sample(vertices[i]) + offsetTerm));
     return data;
 }
 
