@@ -4,7 +4,10 @@
 #include "game/deform/deformer_base.h"
 #include "game/deform/deformer_component.h"
 
+#include "platform/mesh/mesh.h"
+
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +18,13 @@ struct BackgroundUpdate {
     MeshData data;
     TransformData transform;
     std::vector<std::shared_ptr<DeformerSlot>> deformers;
+    // The mesh the result is shown in: a copy of the shown mesh that receives the new
+    // positions, normals by `normals` and bounds here, and is swapped in on the main thread.
+    // Null: only the pass runs here, and the main thread applies the positions.
+    std::unique_ptr<platform::Mesh> shown;
+    NormalsCalculationMode normals = NormalsCalculationMode::Recalculate;
+    std::shared_ptr<const std::vector<Vector3>> originalNormals;
+    bool normalsDone = false;   // false: `shown` must take the shown mesh's normals as they are
     std::optional<std::string> failure;   // written before `done`
     std::atomic<bool> done{false};
 

@@ -24,6 +24,27 @@ std::optional<std::string> RunDeformPass(MeshData& data, const TransformData& tr
 void BackgroundUpdate::Run() noexcept {
     try {
         failure = RunDeformPass(data, transform, deformers);
+        if (!failure && shown) {
+            // What the main thread did after every pass, done here so it only swaps meshes.
+            shown->SetVertices(std::span<const Vector3>(data.vertices));
+            switch (normals) {
+                case NormalsCalculationMode::Recalculate:
+                    shown->RecalculateNormals();
+                    normalsDone = true;
+                    break;
+                case NormalsCalculationMode::Smooth:
+                    shown->RecalculateNormalsSmoothed(SmoothingAngleDegrees);
+                    normalsDone = true;
+                    break;
+                case NormalsCalculationMode::Original:
+                    normalsDone = originalNormals && originalNormals->size() == data.vertices.size();
+                    if (normalsDone) shown->SetNormals(std::span<const Vector3>(*originalNormals));
+                    break;
+                case NormalsCalculationMode::Maintain: break;
+            }
+            shown->RecalculateBounds();
+            data.ResetVertices();
+        }
     } catch (const std::exception& e) {
         failure = e.what();
     } catch (...) {

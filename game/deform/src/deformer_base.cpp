@@ -11,10 +11,6 @@
 
 namespace Ostrivale::Game::Deform {
 
-namespace {
-constexpr float SmoothingAngleDegrees = 60.0f;
-}
-
 DeformerBase::DeformerBase() = default;
 DeformerBase::~DeformerBase() = default;
 
@@ -33,9 +29,10 @@ bool DeformerBase::SetTarget(platform::MeshFilter& meshFilter, bool recreateVert
     _deformMesh = std::make_shared<platform::Mesh>(*_originalMesh);
     _deformMesh->SetName(Object().Name() + " Deform Mesh");
     _deformMesh->MarkDynamic();
+    _spareMesh.reset();
     meshFilter.SetSharedMesh(_deformMesh);
     _bounds = _originalMesh->GetBounds();
-    _originalNormals = _deformMesh->Normals();
+    _originalNormals = std::make_shared<const std::vector<Vector3>>(_deformMesh->Normals());
     if (recreateVertexData) meshData = MeshData::FromMesh(*_originalMesh);
     return true;
 }
@@ -61,6 +58,7 @@ bool DeformerBase::DiscardChanges() {
     if (AsyncUpdateInProgress() || !_originalMesh) return false;
     _deformMesh = std::make_shared<platform::Mesh>(*_originalMesh);
     _deformMesh->MarkDynamic();
+    _spareMesh.reset();
     return true;
 }
 
@@ -80,7 +78,7 @@ void DeformerBase::ApplyVertexDataToTarget(NormalsCalculationMode mode) {
         case NormalsCalculationMode::Recalculate: _deformMesh->RecalculateNormals(); break;
         case NormalsCalculationMode::Smooth: _deformMesh->RecalculateNormalsSmoothed(SmoothingAngleDegrees); break;
         case NormalsCalculationMode::Original:
-            if (_originalNormals.size() == meshData.vertices.size()) _deformMesh->SetNormals(_originalNormals);
+            if (_originalNormals->size() == meshData.vertices.size()) _deformMesh->SetNormals(*_originalNormals);
             break;
         case NormalsCalculationMode::Maintain: break;
     }
@@ -105,6 +103,15 @@ void DeformerBase::UpdateMeshAsync(NormalsCalculationMode mode, std::function<vo
     job->data = std::move(meshData);
     job->transform = SyncedTransform;
     job->deformers = DeformPassList();
+    if (_deformMesh) {
+        // Normals and bounds are worked out with the positions, in a copy of the shown mesh
+        // that is swapped in when done; the copy is made anew only when the shown mesh changed
+        // other than by such a swap.
+        if (!_spareMesh || _deformMesh->Version() != _spareVersion) _spareMesh = std::make_unique<platform::Mesh>(*_deformMesh);
+        job->shown = std::move(_spareMesh);
+        job->normals = mode;
+        job->originalNormals = _originalNormals;
+    }
     _background = job;
     _backgroundNormals = mode;
     _backgroundCompletion = std::move(completion);
@@ -125,14 +132,31 @@ bool DeformerBase::FinishBackgroundUpdate() {
     std::function<void()> completion = std::move(_backgroundCompletion);
     _backgroundCompletion = nullptr;
     if (job->failure) {
+        _spareMesh = std::move(job->shown);   // untouched by a failed pass
         failUpdate(*job->failure);
         return true;
     }
-    ApplyVertexDataToTarget(_backgroundNormals);
-    meshData.ResetVertices();
+    if (job->shown && _deformMesh) {
+        showBackgroundResult(*job);
+    } else {
+        ApplyVertexDataToTarget(_backgroundNormals);
+        meshData.ResetVertices();
+    }
     if (completion) completion();
     if (onDeformComplete) onDeformComplete();
     return true;
+}
+
+void DeformerBase::showBackgroundResult(BackgroundUpdate& job) {
+    platform::Mesh& result = *job.shown;
+    // Normals the pass leaves as they are stay as the shown mesh has them now.
+    if (!job.normalsDone) result.SetNormals(std::span<const Vector3>(_deformMesh->Normals()));
+    platform::Mesh previous = std::move(*_deformMesh);
+    *_deformMesh = std::move(result);
+    result = std::move(previous);
+    _spareMesh = std::move(job.shown);
+    _spareVersion = _deformMesh->Version();
+    if (platform::MeshCollider* collider = meshCollider.Get()) collider->SetMesh(_deformMesh);
 }
 
 void DeformerBase::failUpdate(const std::string& reason) {

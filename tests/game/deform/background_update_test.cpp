@@ -7,6 +7,8 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/threads.h"
 
+#include <cstring>
+
 namespace Ostrivale::Game::Deform::test {
 namespace {
 
@@ -153,6 +155,63 @@ TEST_F(Background, WholeStackRunsOffTheMainThreadFrameAfterFrame) {
     }
     stepUntilShown();
     EXPECT_NE(shown(), quad);
+}
+
+// What the worker shows (positions, normals by each mode, bounds) is what the instant path
+// shows for the same settings a frame earlier, to the bit, through changes of mode.
+TEST_F(Background, AResultFromTheWorkerEqualsTheInstantOneToTheBit) {
+    std::vector<Vector3> grid;
+    for (int z = 0; z < 6; ++z)
+        for (int x = 0; x < 6; ++x)
+            for (Vector3 corner : {Vector3{0, 0, 0}, Vector3{0, 0, 1}, Vector3{1, 0, 0}})
+                grid.push_back(Vector3{float(x), 0.1f * float((x * 7 + z) % 5), float(z)} + corner * 0.9f);
+    struct Stack {
+        DeformerComponentManager* manager;
+        TwistDeformer* twist;
+    };
+    auto stack = [&](const char* name, UpdateMode mode) {
+        platform::SceneObject& o = scene().CreateObject(name);
+        o.AddComponent<platform::MeshFilter>(std::make_shared<platform::Mesh>(MeshOf(grid)));
+        auto& m = o.AddComponent<DeformerComponentManager>();
+        m.updateMode = mode;
+        auto& twist = o.AddComponent<TwistDeformer>();
+        twist.axis = &o.CreateChild("IdentityAxis");
+        o.AddComponent<ScaleAlongNormalDeformer>().amount = 0.05f;
+        return Stack{&m, &twist};
+    };
+    const Stack instant = stack("instant", UpdateMode::UpdateInstant), async = stack("async", UpdateMode::UpdateAsync);
+    struct Shown {
+        std::vector<Vector3> vertices, normals;
+        Bounds bounds;
+        bool operator==(const Shown& o) const {
+            return vertices.size() == o.vertices.size() && normals.size() == o.normals.size() &&
+                   std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(Vector3)) == 0 &&
+                   std::memcmp(normals.data(), o.normals.data(), normals.size() * sizeof(Vector3)) == 0 &&
+                   std::memcmp(&bounds, &o.bounds, sizeof(Bounds)) == 0;
+        }
+    };
+    auto shownBy = [](const DeformerComponentManager& m) {
+        const auto mesh = m.GetCurrentMesh();
+        return Shown{mesh->Vertices(), mesh->Normals(), mesh->GetBounds()};
+    };
+    const NormalsCalculationMode modes[] = {NormalsCalculationMode::Recalculate, NormalsCalculationMode::Smooth,
+                                            NormalsCalculationMode::Maintain, NormalsCalculationMode::Original,
+                                            NormalsCalculationMode::Maintain, NormalsCalculationMode::Recalculate};
+    std::vector<Shown> instantFrames, asyncFrames;
+    for (int frame = 0; frame < 24; ++frame) {
+        for (const Stack& s : {instant, async}) {
+            s.twist->angle = 10.0f + 7.0f * float(frame);
+            s.manager->normalsCalculation = modes[frame / 4];
+        }
+        pool.WaitIdle();
+        step();
+        instantFrames.push_back(shownBy(*instant.manager));
+        asyncFrames.push_back(shownBy(*async.manager));
+    }
+    for (std::size_t frame = 2; frame < asyncFrames.size(); ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_TRUE(asyncFrames[frame] == instantFrames[frame - 1]);
+    }
 }
 
 }  // namespace

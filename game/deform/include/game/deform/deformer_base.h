@@ -33,6 +33,9 @@ struct BackgroundUpdate;
 std::optional<std::string> RunDeformPass(MeshData& data, const TransformData& transform,
                                          std::span<const std::shared_ptr<DeformerSlot>> slots);
 
+// The angle up to which smoothed normals are shared across split vertices.
+inline constexpr float SmoothingAngleDegrees = 60.0f;
+
 class DeformerBase : public platform::Component {
 public:
     DeformerBase();
@@ -63,7 +66,7 @@ public:
     // The shown mesh, or a copy of it.
     std::shared_ptr<platform::Mesh> GetCurrentMesh(bool copy = false) const;
     const platform::Mesh* OriginalMesh() const { return _originalMesh.get(); }
-    const std::vector<Vector3>& OriginalNormals() const { return _originalNormals; }
+    const std::vector<Vector3>& OriginalNormals() const { return *_originalNormals; }
     // Bounds of the original mesh at setup.
     const Bounds& GetBounds() const { return _bounds; }
     int VertexCount() const { return _originalMesh ? _originalMesh->VertexCount() : 0; }
@@ -92,10 +95,18 @@ protected:
 
 private:
     void failUpdate(const std::string& reason);
+    // Swaps a finished background result into the shown mesh (main thread).
+    void showBackgroundResult(BackgroundUpdate& job);
 
     std::shared_ptr<platform::Mesh> _originalMesh;
     std::shared_ptr<platform::Mesh> _deformMesh;
-    std::vector<Vector3> _originalNormals;
+    // Read by a background update while it runs; never changed in place.
+    std::shared_ptr<const std::vector<Vector3>> _originalNormals = std::make_shared<const std::vector<Vector3>>();
+    // The mesh shown before the last swap, handed to the next background update to fill.
+    // Equal to the shown mesh in every channel a pass does not write while the shown mesh's
+    // version is still `_spareVersion`; otherwise it is copied afresh.
+    std::unique_ptr<platform::Mesh> _spareMesh;
+    std::uint64_t _spareVersion = 0;
     Bounds _bounds;
     platform::WorkerPool* _pool = nullptr;
     // Shared with the worker that runs it; the worker never reaches back into this object.
