@@ -1,7 +1,11 @@
 // How fast the headless game runs on one core: frames of 1/60 s on the largest default
-// island, counted as simulated seconds per wall-clock second ("x_real_time").
+// island, counted as simulated seconds per wall-clock second ("x_real_time"); and how long
+// the game takes to start into that island from its save, against reading and parsing the
+// save alone.
 #include "game/ground/ground_manager.h"
 #include "game/progress/island_current_progress.h"
+#include "game/progress/progress_text.h"
+#include "platform/storage/save_store.h"
 #include "game/island/island_settings.h"
 #include "game/startup/game_application.h"
 
@@ -42,6 +46,14 @@ std::unique_ptr<GameApplication> largestIsland() {
     return game;
 }
 
+// The largest island saved on quitting, so that every cell's mesh is in the save.
+bool savedLargestIsland() {
+    auto game = largestIsland();
+    if (!game) return false;
+    game->Engine().Quit();
+    return true;
+}
+
 void BM_HeadlessGameIdleOnLargestIsland(benchmark::State& state) {
     auto game = largestIsland();
     if (!game) {
@@ -56,6 +68,39 @@ void BM_HeadlessGameIdleOnLargestIsland(benchmark::State& state) {
     std::filesystem::remove_all(saveDir());
 }
 BENCHMARK(BM_HeadlessGameIdleOnLargestIsland)->Unit(benchmark::kMicrosecond);
+
+// From nothing to the frame after the scene stands (the one that reports it ready), with
+// every cell's mesh coming from the save.
+void BM_StartFromSaveOfLargestIsland(benchmark::State& state) {
+    if (!savedLargestIsland()) {
+        state.SkipWithError("data set does not load");
+        return;
+    }
+    for (auto _ : state) {
+        auto game = startGame();
+        game->Engine().RunFrames(2, kFrame);
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(saveDir());
+}
+BENCHMARK(BM_StartFromSaveOfLargestIsland)->Unit(benchmark::kMillisecond);
+
+void BM_StartFromSaveOfLargestIsland_Floor(benchmark::State& state) {
+    if (!savedLargestIsland()) {
+        state.SkipWithError("data set does not load");
+        return;
+    }
+    const platform::SaveStore store(saveDir());
+    for (auto _ : state) {
+        auto text = store.Load("player_progress_v1", "player_progress_v1");
+        if (!text) state.SkipWithError("no save");
+        benchmark::DoNotOptimize(StorageData::ReadProgressText(text.Value()).progress);
+    }
+    std::filesystem::remove_all(saveDir());
+}
+BENCHMARK(BM_StartFromSaveOfLargestIsland_Floor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
