@@ -91,6 +91,20 @@ OV_BITS(SquashAndStretchDeformer, 0x4279ad9631c93a00, [](SquashAndStretchDeforme
 OV_BITS(RippleDeformer, 0x8612fa0799374bc0, [](RippleDeformer&) {})
 OV_BITS(WaveDeformer, 0xa9bf162317bb1f60, [](WaveDeformer& d) { d.steepness = 0.4f; })
 
+// Without the snapshot's terms, for every pair of axes.
+TEST_F(Bits, SinDeformerEveryPairOfAxes) {
+    std::uint64_t h = 0;
+    for (Axis along : {Axis::X, Axis::Y, Axis::Z})
+        for (Axis by : {Axis::X, Axis::Y, Axis::Z})
+            h = h * 31 + twoRounds<SinDeformer>(*this, [&](SinDeformer& d) {
+                    d.sin.frequency = 4.0f;
+                    d.offset = -0.3f;
+                    d.along = along;
+                    d.by = by;
+                });
+    EXPECT_EQ(h, 0x8180bb3cf591a940ull) << "0x" << std::hex << h;
+}
+
 TEST_F(Bits, ColorMaskEveryChannelBothWays) {
     auto& d = add<ColorMaskDeformer>();
     const MeshData in = sheet();

@@ -3,6 +3,7 @@
 #include "game/deform/deformer_component_manager.h"
 
 #include <cmath>
+#include <vector>
 
 namespace Ostrivale::Game::Deform {
 
@@ -17,6 +18,26 @@ float ComponentOf(const Vector3& v, Axis axis) {
     }
     return 0.0f;
 }
+bool isAxis(Axis axis) { return axis == Axis::X || axis == Axis::Y || axis == Axis::Z; }
+
+struct SettledSine {
+    float amplitude, phase, frequency, offsetTerm;
+};
+
+// Adds to component `Along` of each vertex from `from` on the settled wave of its component
+// `By` (after the axis offset): the same sums as the general loop, with the axes fixed.
+template <int Along, int By>
+void plainSine(std::vector<Vector3>& vertices, std::size_t from, const Vector3& axisOffset, const SettledSine& w) {
+    const Vector3 offset = axisOffset;
+    const float amplitude = w.amplitude, phase = w.phase, frequency = w.frequency, offsetTerm = w.offsetTerm;
+    Vector3* const v = vertices.data();
+    const std::size_t count = vertices.size();
+    for (std::size_t i = from; i < count; ++i) {
+        const Vector3 s = v[i] + offset;
+        v[i][Along] += amplitude * std::sin(phase + frequency * s[By] + offsetTerm);
+    }
+}
+
 }  // namespace
 
 SinDeformer::SinDeformer() {
@@ -73,12 +94,15 @@ MeshData SinDeformer::Modify(MeshData data, const TransformData& transform, cons
     const float amplitude = _wave.amplitude, phase = _wave.Phase(), frequency = _wave.PreviousFrequency();
     const float offsetTerm = offset * Math::Pi;
     const std::size_t count = vertices.size();
-    if (!usePosition && !useRotation && !useScale) {
-        // The usual case, kept free of the snapshot's terms.
-        for (; i < count; ++i) {
-            Vector3& v = vertices[i];
-            push(v, amplitude * std::sin(phase + frequency * ComponentOf(v + axisOffset, by) + offsetTerm));
-        }
+    const SettledSine wave{amplitude, phase, frequency, offsetTerm};
+    if (!usePosition && !useRotation && !useScale && isAxis(along) && isAxis(by)) {
+        // The usual case, kept free of the snapshot's terms and of the choice of axes.
+        static constexpr void (*plain[3][3])(std::vector<Vector3>&, std::size_t, const Vector3&, const SettledSine&) = {
+            {plainSine<0, 0>, plainSine<0, 1>, plainSine<0, 2>},
+            {plainSine<1, 0>, plainSine<1, 1>, plainSine<1, 2>},
+            {plainSine<2, 0>, plainSine<2, 1>, plainSine<2, 2>}};
+        plain[static_cast<int>(along)][static_cast<int>(by)](vertices, i, axisOffset, wave);
+        return data;
     }
     for (; i < count; ++i) push(vertices[i], amplitude * std::sin(phase + frequency * sample(vertices[i]) + offsetTerm));
     return data;
