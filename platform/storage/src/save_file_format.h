@@ -9,6 +9,7 @@
 // Anything else, a length past the end of the file included, is a damaged file. A file
 // is indexed from its headers alone, so a save or a load touches only the values it
 // needs: the dug island's text is neither read to save it anew nor copied twice to load.
+#include "platform/storage/save_store.h"
 #include "platform/storage/storage_result.h"
 
 #include <cstdint>
@@ -28,8 +29,9 @@ struct SaveFileEntry {
 // An open save file for reading.
 class SaveFileReader {
 public:
-    // NotFound when there is no file, Io when it cannot be opened.
-    static StorageResult<SaveFileReader> Open(const std::filesystem::path& path);
+    // NotFound when there is no file, Io when it cannot be opened. `openForReading`
+    // gives the descriptor (or -1 with errno set).
+    static StorageResult<SaveFileReader> Open(const std::filesystem::path& path, const OpenForReading& openForReading);
     SaveFileReader(SaveFileReader&& other) noexcept;
     SaveFileReader& operator=(SaveFileReader&&) = delete;
     SaveFileReader(const SaveFileReader&) = delete;
@@ -37,15 +39,23 @@ public:
 
     // Every key once, in the order of its first entry, where its last entry's value
     // lies (a key written twice keeps the later value). Corrupt when the file does not
-    // decode.
+    // decode, Io when it cannot be read. Linear in the number of entries.
     StorageResult<std::vector<SaveFileEntry>> Index() const;
 
     StorageResult<std::string> ReadValue(const SaveFileEntry& entry) const;
 
+    // The whole file, for the store's earlier form: refused as Corrupt, before anything
+    // more is read, unless its first byte is `firstByte`.
+    StorageResult<std::string> ReadWholeStartingWith(char firstByte) const;
+    StorageResult<std::string> ReadWhole() const;
+
 private:
     SaveFileReader(std::filesystem::path path, int fd) : _path(std::move(path)), _fd(fd) {}
-    // Reads exactly `size` bytes at `offset` into `out`; false on a short read or error.
-    bool readAt(uint64_t offset, char* out, size_t size) const;
+    enum class ReadOutcome { Read, Short, Failed };
+    // Reads exactly `size` bytes at `offset` into `out`; Failed (errno set) when the
+    // system refuses, Short when the file ends first.
+    ReadOutcome readAt(uint64_t offset, char* out, size_t size) const;
+    StorageError readError(std::string_view what) const;
 
     std::filesystem::path _path;
     int _fd;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+#include <unordered_map>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -35,30 +36,33 @@ using Values = std::vector<std::pair<std::string, std::string>>;
 
 // Files written before the store kept values behind their lengths hold one JSON object
 // of string values. They still read, and the next save rewrites them in today's form.
-StorageResult<Values> readEarlierJsonFile(const std::filesystem::path& path) {
+// Anything else is refused from its first byte, before the rest of it is read.
+StorageResult<Values> readEarlierJsonFile(const SaveFileReader& reader, const std::filesystem::path& path) {
     const StorageError corrupt{StorageErrorCode::Corrupt, fmt::format("{} is not a save file", path.string())};
-    auto content = ReadWholeFile(path);
+    auto content = reader.ReadWholeStartingWith('{');
     if (!content) return content.Error();
-    if (content.Value().empty() || content.Value().front() != '{') return corrupt;
     simdjson::ondemand::parser parser;
     const simdjson::padded_string padded(content.Value());
     simdjson::ondemand::document doc;
     simdjson::ondemand::object object;
     if (parser.iterate(padded).get(doc) || doc.get_object().get(object)) return corrupt;
     Values values;
+    std::unordered_map<std::string, size_t> slotOfKey;
     for (auto field : object) {
         std::string_view key, value;
         if (field.unescaped_key().get(key) || field.value().get_string().get(value)) return corrupt;
-        auto same = std::find_if(values.begin(), values.end(), [&](const auto& kv) { return kv.first == key; });
-        if (same != values.end())
-            same->second = std::string(value);
-        else
+        const auto [slot, isNew] = slotOfKey.try_emplace(std::string(key), values.size());
+        if (isNew)
             values.emplace_back(std::string(key), std::string(value));
+        else
+            values[slot->second].second = std::string(value);
     }
     const char* trailing = nullptr;
     if (doc.current_location().get(trailing) == simdjson::SUCCESS) return corrupt;   // text after the object
     return values;
 }
+
+int openReadOnly(const std::filesystem::path& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }
 
 }  // namespace
 
@@ -79,7 +83,9 @@ bool IsPlainFileName(std::string_view name) {
     });
 }
 
-SaveStore::SaveStore(std::filesystem::path directory) : _directory(std::move(directory)) {}
+SaveStore::SaveStore(std::filesystem::path directory, OpenForReading openForReading)
+    : _directory(std::move(directory)),
+      _openForReading(openForReading ? std::move(openForReading) : OpenForReading(openReadOnly)) {}
 
 StorageResult<std::filesystem::path> SaveStore::pathOf(std::string_view file) const {
     if (!IsPlainFileName(file)) {
@@ -98,13 +104,16 @@ StorageStatus SaveStore::Save(std::string_view file, std::string_view key, std::
     // The file's other keys, read from it; the one saved is taken from `value`.
     std::vector<std::pair<std::string, std::string>> kept;
     bool replacesAnEntry = false;
-    if (auto existing = SaveFileReader::Open(path.Value())) {
+    if (auto existing = SaveFileReader::Open(path.Value(), _openForReading)) {
         auto entries = existing.Value().Index();
         if (!entries) {
-            auto earlier = readEarlierJsonFile(path.Value());
+            auto earlier = entries.Error().code == StorageErrorCode::Corrupt
+                               ? readEarlierJsonFile(existing.Value(), path.Value())
+                               : StorageResult<Values>(entries.Error());
             if (!earlier) {
-                Log::Error("ERROR#savestoresave1; {}; not overwritten", entries.Error().message);
-                return entries.Error();
+                const StorageError& why = earlier.Error().code == StorageErrorCode::Io ? earlier.Error() : entries.Error();
+                Log::Error("ERROR#savestoresave1; {}; not overwritten", why.message);
+                return why;
             }
             for (auto& [k, v] : earlier.Value()) {
                 replacesAnEntry = replacesAnEntry || k == key;
@@ -151,12 +160,13 @@ StorageStatus SaveStore::Save(std::string_view file, std::string_view key, std::
 StorageResult<std::string> SaveStore::Load(std::string_view file, std::string_view key) const {
     auto path = pathOf(file);
     if (!path) return path.Error();
-    auto reader = SaveFileReader::Open(path.Value());
+    auto reader = SaveFileReader::Open(path.Value(), _openForReading);
     if (!reader) return reader.Error();
     auto entries = reader.Value().Index();
     if (!entries) {
-        auto earlier = readEarlierJsonFile(path.Value());
-        if (!earlier) return entries.Error();
+        if (entries.Error().code != StorageErrorCode::Corrupt) return entries.Error();
+        auto earlier = readEarlierJsonFile(reader.Value(), path.Value());
+        if (!earlier) return earlier.Error().code == StorageErrorCode::Io ? earlier.Error() : entries.Error();
         for (auto& [k, v] : earlier.Value())
             if (k == key) return std::move(v);
         return StorageError{StorageErrorCode::NotFound, fmt::format("no key \"{}\" in {}", key, file)};
@@ -199,21 +209,66 @@ StorageStatus SaveStore::Delete(std::string_view file) {
 }
 
 StorageResult<std::string> SaveStore::MoveAside(std::string_view file) {
+    return placeBeside(file, "corrupt", "move", renameNoReplace);
+}
+
+StorageResult<std::string> SaveStore::KeepCopy(std::string_view file, std::string_view label) {
+    return placeBeside(file, label, "copy", [this](const std::filesystem::path& from, const std::filesystem::path& to) {
+        // A second name for the same bytes: a save replaces the file by renaming a new one
+        // over it, so the copy keeps the old content without a byte being written.
+        if (::link(from.c_str(), to.c_str()) == 0) return 0;
+        if (errno == EEXIST || errno == ENOENT) return errno;
+        // A file system without hard links: a copy written in full under the new name.
+        auto reader = SaveFileReader::Open(from, _openForReading);
+        if (!reader) return reader.Error().code == StorageErrorCode::NotFound ? ENOENT : EIO;
+        auto content = reader.Value().ReadWhole();
+        if (!content) return EIO;
+        std::error_code exists;
+        if (std::filesystem::exists(to, exists)) return EEXIST;
+        return WriteFileAtomically(to, content.Value()) ? 0 : EIO;
+    });
+}
+
+StorageResult<std::string> SaveStore::placeBeside(
+    std::string_view file, std::string_view label, std::string_view what,
+    const std::function<int(const std::filesystem::path& from, const std::filesystem::path& to)>& place) {
     auto path = pathOf(file);
     if (!path) return path.Error();
     for (int n = 1;; ++n) {
-        std::string keptName = fmt::format("{}.corrupt-{}", file, n);
+        std::string keptName = fmt::format("{}.{}-{}", file, label, n);
         if (!IsPlainFileName(keptName))
             return StorageError{StorageErrorCode::InvalidName, fmt::format("no free name to keep {}", file)};
-        const int error = renameNoReplace(path.Value(), _directory / keptName);
+        const int error = place(path.Value(), _directory / keptName);
         if (error == 0) return keptName;
         if (error != EEXIST) {
-            std::string message = fmt::format("cannot move {} aside: {}", path.Value().string(), std::strerror(error));
+            std::string message = fmt::format("cannot {} {} aside: {}", what, path.Value().string(), std::strerror(error));
             Log::Error("ERROR#savestoreaside1; {}", message);
             const auto code = error == ENOENT ? StorageErrorCode::NotFound : StorageErrorCode::Io;
             return StorageError{code, std::move(message)};
         }
     }
+}
+
+size_t SaveStore::RemoveStaleTemporaryFiles() { return platform::RemoveStaleTemporaryFiles(_directory); }
+
+StorageStatus SaveStore::CheckWritable() {
+    std::error_code error;
+    std::filesystem::create_directories(_directory, error);
+    if (error) return StorageError{StorageErrorCode::Io, fmt::format("cannot create {}: {}", _directory.string(), error.message())};
+    // Named as the writer names its temporary files, so a crash here leaves nothing that
+    // the next start would not remove.
+    std::string probe = (_directory / (TemporaryFileStem("write-check") + "XXXXXX")).string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return StorageError{StorageErrorCode::Io, fmt::format("cannot write in {}: {}", _directory.string(), std::strerror(errno))};
+    // A full disk may still take an empty file; a block of bytes it does not.
+    const std::string block(4096, '\0');
+    const bool written = ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size()) && ::fsync(fd) == 0;
+    const int writeError = errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    if (!written)
+        return StorageError{StorageErrorCode::Io, fmt::format("cannot write in {}: {}", _directory.string(), std::strerror(writeError))};
+    return {};
 }
 
 }  // namespace platform

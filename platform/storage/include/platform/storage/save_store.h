@@ -5,6 +5,7 @@
 #include "platform/storage/storage_result.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,14 @@ StorageResult<std::filesystem::path> UserDataDirectory(std::string_view appFolde
 // not starting with '.' (so never "." or "..", and never one of the store's temp files).
 bool IsPlainFileName(std::string_view name);
 
+// Opens a file for reading: its descriptor, or -1 with errno set.
+using OpenForReading = std::function<int(const std::filesystem::path&)>;
+
 class SaveStore {
 public:
-    explicit SaveStore(std::filesystem::path directory);
+    // `openForReading` is how every file of the store is opened to be read (::open when
+    // empty); tests pass one that refuses, to see what a save that cannot be read does.
+    explicit SaveStore(std::filesystem::path directory, OpenForReading openForReading = {});
 
     const std::filesystem::path& Directory() const { return _directory; }
 
@@ -31,7 +37,9 @@ public:
     // not decode is left alone and the save fails (move it aside first).
     StorageStatus Save(std::string_view file, std::string_view key, std::string_view value);
 
-    // NotFound when the file or the key is missing, Corrupt when the file does not decode.
+    // NotFound when the file or the key is missing, Corrupt when the file does not decode,
+    // Io when the system refuses to read it (permissions, a failing disk): that file is
+    // whole as far as anyone knows and must be left alone.
     StorageResult<std::string> Load(std::string_view file, std::string_view key) const;
 
     bool Exists(std::string_view file) const;
@@ -46,10 +54,29 @@ public:
     // replacing an earlier copy, and returns the new name.
     StorageResult<std::string> MoveAside(std::string_view file);
 
+    // Keeps the file as it is now under "<file>.<label>-<n>" (smallest free n, never
+    // replacing an earlier copy) while the file itself stays; later saves of the file
+    // leave the copy as it was. Returns the copy's name.
+    StorageResult<std::string> KeepCopy(std::string_view file, std::string_view label);
+
+    // Removes what saves killed midway left in the directory (see RemoveStaleTemporaryFiles);
+    // returns how many files went.
+    size_t RemoveStaleTemporaryFiles();
+
+    // Whether a file can be written in the directory now, which is created when missing:
+    // a file is made there and removed again. The error says why not.
+    StorageStatus CheckWritable();
+
 private:
     StorageResult<std::filesystem::path> pathOf(std::string_view file) const;
+    // Gives `file` the name "<file>.<label>-<n>" through `place`, which returns 0 or an
+    // errno (EEXIST: try the next n).
+    StorageResult<std::string> placeBeside(std::string_view file, std::string_view label, std::string_view what,
+                                           const std::function<int(const std::filesystem::path& from,
+                                                                   const std::filesystem::path& to)>& place);
 
     std::filesystem::path _directory;
+    OpenForReading _openForReading;
 };
 
 }  // namespace platform
