@@ -33,10 +33,17 @@ public:
     // Stores (or replaces) the cell's mesh image.
     void StorageMesh(IntCell pos, std::vector<uint8_t> meshImage);
 
+    // Not saved. Set when this run built cells afresh where meshes were saved: the next
+    // save replaces those meshes, so the saver keeps a copy of the save file first.
+    void MarkSavedMeshesReplaced() { _savedMeshesReplaced = true; }
+    bool SavedMeshesReplaced() const { return _savedMeshesReplaced; }
+    void ClearSavedMeshesReplaced() { _savedMeshesReplaced = false; }
+
 private:
     friend struct SavedLayout;
 
     CellDictionary<SerializedMesh> _dicPosToGroundMesh;
+    bool _savedMeshesReplaced = false;
 };
 
 }  // namespace Ostrivale::Game::StorageData

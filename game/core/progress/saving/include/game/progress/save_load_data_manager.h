@@ -3,12 +3,18 @@
 // (fresh progress when there is none), binds its parts in the project container, and
 // writes it back whole when the application quits or goes to the background.
 //
-// A save that cannot be read is never lost: it is moved aside in the store and kept,
-// the game starts with fresh progress, and nothing is saved over it.
+// A save is never lost:
+// - one that is damaged is moved aside in the store and kept, and the game starts with
+//   fresh progress;
+// - one the system refuses to read (permissions, a failing disk) stays where it is, the
+//   game runs with fresh progress and saves nothing this run;
+// - before the first save that replaces dug ground built afresh, the file is copied;
+// - a save that fails is reported, and the run's end says whether the last one held.
 #include "game/progress/player_progress.h"
 #include "platform/signals/connection.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -45,20 +51,33 @@ public:
     // The loaded or fresh tree; there is one from BindProgress on.
     StorageData::PlayerProgress& PlayerProgress() { return *_playerProgress; }
 
+    // Whether the latest save that was due (quit, pause) did not reach the disk, also
+    // when saving is off for the run. False until a save is due.
+    bool LastSaveFailed() const { return _lastSaveFailed; }
+
+    // The label of the copies kept before dug ground is replaced: "<file>.<label>-<n>".
+    static constexpr std::string_view replacedGroundCopyLabel = "before-new-ground";
+
 private:
     std::unique_ptr<StorageData::PlayerProgress> loadOrCreate();
     void onAppQuit();
     void onAppPaused(const SignalApplicationPause& signal);
     void storage();
-    void writeProgress(const StorageData::PlayerProgress& progress);
+    // False when nothing was written.
+    bool writeProgress(const StorageData::PlayerProgress& progress);
+    // Before the ground's saved meshes are replaced, a copy of the file; false when the
+    // file is there but could not be kept.
+    bool keepCopyBeforeGroundIsReplaced();
+    void checkSaveDirectory();
 
     platform::SaveStore& _saveStore;
     platform::di::Container* _diContainer = nullptr;
     platform::SignalBus* _signalBus = nullptr;
     std::unique_ptr<StorageData::PlayerProgress> _playerProgress;
     platform::Connections _lifecycleSubscriptions;
-    // Set when an unreadable save could not be moved aside: saving would replace it.
-    bool _keepUnreadableSave = false;
+    // Why nothing is saved this run (an unreadable save is in the way); empty when saving is on.
+    std::string _savingOffBecause;
+    bool _lastSaveFailed = false;
 };
 
 }  // namespace Ostrivale::Game
