@@ -4,10 +4,15 @@
 #include "game/progress/save_load_data_manager.h"
 #include "game/signals/scene_signals.h"
 #include "game/startup/game_application.h"
+#include "platform/storage/atomic_file.h"
 
 #include "game_harness.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
 
 using namespace Ostrivale::Game;
 using platform::Vector3;
@@ -92,32 +97,105 @@ TEST_F(GroundScenario, DugGroundSurvivesARestart) {
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
-TEST_F(GroundScenario, ACorruptSavedMeshRebuildsTheIslandAfreshAndSaysSo) {
-    boot();
-    Ground& cell = *grounds().Grounds()[0].Get();
-    const platform::Vector2Int pos = cell.CellPosition();
-    dig(cell, cell.GetTransform().Position(), 0.4f, 0.8f);
-    const std::vector<Vector3> dug = worldVertices(cell);
-    quit();
+// A dug island: several cells dug, then the game quits and saves.
+struct DugIsland {
+    std::vector<platform::Vector2Int> dug;                            // the cells dug
+    std::map<std::pair<int, int>, std::vector<Vector3>> vertices;   // every cell's world vertices at the quit
+};
 
-    // Damage one cell's saved image on disk.
-    platform::SaveStore store(game.SaveDir());
-    auto text = store.Load(SaveLoadDataManager::playerProgressFileName, SaveLoadDataManager::playerProgressFileName);
-    ASSERT_TRUE(text.Ok());
-    auto read = StorageData::ReadProgressText(text.Value());
-    ASSERT_TRUE(read);
-    read.progress->IslandCurrentProgress().IslandProgress().GroundMeshStoredData().StorageMesh(pos, {1, 2, 3, 4, 5});
-    auto written = StorageData::WriteProgressText(*read.progress);
-    ASSERT_TRUE(store.Save(SaveLoadDataManager::playerProgressFileName, SaveLoadDataManager::playerProgressFileName, written.View()));
+struct GroundSaveScenario : GroundScenario {
+    DugIsland digAndQuit() {
+        boot();
+        DugIsland island;
+        const auto& cells = grounds().Grounds();
+        for (size_t i = 0; i < cells.size(); i += std::max<size_t>(1, cells.size() / 6)) {
+            Ground& cell = *cells[i].Get();
+            dig(cell, cell.GetTransform().Position(), 0.4f, 0.8f);
+            island.dug.push_back(cell.CellPosition());
+        }
+        for (const auto& g : cells) island.vertices[{g->CellPosition().x, g->CellPosition().y}] = worldVertices(*g.Get());
+        quit();
+        return island;
+    }
+    // Rewrites the save on disk with `change` applied to its ground meshes.
+    void editSavedGround(const std::function<void(StorageData::GroundMeshStoredData&)>& change) {
+        platform::SaveStore store(game.SaveDir());
+        auto text = store.Load(SaveLoadDataManager::playerProgressFileName, SaveLoadDataManager::playerProgressFileName);
+        ASSERT_TRUE(text.Ok());
+        auto read = StorageData::ReadProgressText(text.Value());
+        ASSERT_TRUE(read);
+        change(read.progress->IslandCurrentProgress().IslandProgress().GroundMeshStoredData());
+        auto written = StorageData::WriteProgressText(*read.progress);
+        ASSERT_TRUE(store.Save(SaveLoadDataManager::playerProgressFileName, SaveLoadDataManager::playerProgressFileName, written.View()));
+    }
+    std::string saveBytes(const std::string& name) {
+        auto bytes = platform::ReadWholeFile(game.SaveDir() / name);
+        return bytes ? bytes.Value() : std::string();
+    }
+    static float largestDifference(const std::vector<Vector3>& a, const std::vector<Vector3>& b) {
+        float largest = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) largest = std::max(largest, std::abs(a[i].y - b[i].y));
+        return a.size() == b.size() ? largest : 1e9f;
+    }
+};
+
+TEST_F(GroundSaveScenario, ADamagedSavedMeshRebuildsThatCellAloneAndEveryOtherKeepsItsDigs) {
+    const DugIsland island = digAndQuit();
+    const platform::Vector2Int damaged = island.dug.front();
+    editSavedGround([&](auto& stored) { stored.StorageMesh(damaged, {1, 2, 3, 4, 5}); });
+    const std::string damagedSave = saveBytes("player_progress_v1");
 
     platform::LogCapture log;
     boot();
     EXPECT_EQ(log.Count("ERROR#gm4k2broken"), 1);
-    const std::vector<Vector3> fresh = worldVertices(cellAt(pos.x, pos.y));
-    ASSERT_EQ(fresh.size(), dug.size());
-    float largestRise = 0;
-    for (size_t i = 0; i < dug.size(); ++i) largestRise = std::max(largestRise, fresh[i].y - dug[i].y);
-    EXPECT_GT(largestRise, 0.05f);   // the dig is gone: the cell is new ground
+    EXPECT_EQ(log.Count("ERROR#gm4k2saved"), 0);
+    EXPECT_EQ(grounds().Grounds().size(), island.vertices.size());
+    for (const auto& g : grounds().Grounds()) {
+        const platform::Vector2Int pos = g->CellPosition();
+        const auto& before = island.vertices.at({pos.x, pos.y});
+        const std::vector<Vector3> now = worldVertices(*g.Get());
+        if (pos == damaged) {
+            EXPECT_GT(largestDifference(now, before), 0.05f) << "the damaged cell is new ground, its dig is gone";
+        } else {
+            EXPECT_LT(largestDifference(now, before), 1e-5f) << "cell " << pos.x << "," << pos.y << " lost its saved mesh";
+        }
+    }
+    // The damaged bytes are replaced by the next save; the file they were in is kept.
+    quit();
+    EXPECT_EQ(saveBytes("player_progress_v1.before-new-ground-1"), damagedSave);
+}
+
+TEST_F(GroundSaveScenario, ACellPositionMissingFromTheSaveBuildsTheIslandAfreshAndKeepsTheOldSave) {
+    const DugIsland island = digAndQuit();
+    // As when the designer adds a ground cell: one position has no saved mesh.
+    editSavedGround([&](auto& stored) {
+        StorageData::GroundMeshStoredData without;
+        for (const auto& [pos, vertices] : island.vertices) {
+            if (pos == std::pair{island.dug.back().x, island.dug.back().y}) continue;
+            without.StorageMesh({pos.first, pos.second}, stored.GetMesh({pos.first, pos.second})->Data());
+        }
+        stored = without;
+    });
+    const std::string dugSave = saveBytes("player_progress_v1");
+
+    platform::LogCapture log;
+    boot();
+    EXPECT_EQ(log.Count("ERROR#gm4k2saved"), 1);
+    const platform::Vector2Int kept = island.dug.front();
+    for (const auto& g : grounds().Grounds()) {
+        if (g->CellPosition() != kept) continue;
+        EXPECT_GT(largestDifference(worldVertices(*g.Get()), island.vertices.at({kept.x, kept.y})), 0.05f)
+            << "the whole island is new ground";
+    }
+    quit();
+    EXPECT_TRUE(log.Contains("ERROR#sl6kept51ground")) << testing::PrintToString(log.Errors());
+    EXPECT_EQ(saveBytes("player_progress_v1.before-new-ground-1"), dugSave);
+    EXPECT_NE(saveBytes("player_progress_v1"), dugSave);
+
+    // One copy: later saves have nothing more to lose.
+    boot();
+    quit();
+    EXPECT_TRUE(saveBytes("player_progress_v1.before-new-ground-2").empty());
 }
 
 TEST_F(GroundScenario, SavedMeshesCoverEveryGroundMarkOfTheIsland) {

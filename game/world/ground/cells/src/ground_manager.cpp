@@ -47,29 +47,34 @@ std::vector<ICell*> GroundManager::GetCells() const {
     return cells;
 }
 
-GroundManager::SavedMeshes GroundManager::decodeSavedMeshes(const std::vector<Vector2Int>& positions) const {
-    const auto& stored = _islandProgress.GroundMeshStoredData();
-    SavedMeshes meshes;
+GroundManager::SavedMeshes GroundManager::decodeSavedMeshes(const std::vector<Vector2Int>& positions) {
+    auto& stored = _islandProgress.GroundMeshStoredData();
+    SavedMeshes saved;
     size_t present = 0;
     for (const Vector2Int& pos : positions)
-        if (const auto* saved = stored.GetMesh(pos); saved && !saved->Data().empty()) ++present;
-    if (present == 0) return meshes;   // a first visit: nothing was dug yet
+        if (const auto* mesh = stored.GetMesh(pos); mesh && !mesh->Data().empty()) ++present;
+    if (present == 0) return saved;   // a first visit: nothing was dug yet
     if (present < positions.size()) {
+        // The island's cells changed since the save: its digs no longer fit, and the whole
+        // ground is new. The saver keeps the old file before the next save replaces them.
         platform::Log::Error("ERROR#gm4k2saved: {} of {} ground cells have a saved mesh; the island's ground is built afresh",
                              present, positions.size());
-        return {};
+        stored.MarkSavedMeshesReplaced();
+        return saved;
     }
     for (const Vector2Int& pos : positions) {
         MeshRead read = MeshBinarySerializer::Deserialize(stored.GetMesh(pos)->Data());
         if (!read.result.Ok() || !read.mesh || read.mesh->VertexCount() == 0 || !indicesInRange(*read.mesh)) {
-            platform::Log::Error("ERROR#gm4k2broken: the saved mesh of cell ({}, {}) cannot be used ({}); the island's ground "
-                                 "is built afresh",
+            // Only this cell is lost; every other one keeps its digs.
+            platform::Log::Error("ERROR#gm4k2broken: the saved mesh of cell ({}, {}) cannot be used ({}); the cell is built "
+                                 "afresh from its template",
                                  pos.x, pos.y, read.result.Ok() ? "no vertex or an index past the vertices" : read.result.error);
-            return {};
+            stored.MarkSavedMeshesReplaced();
+            continue;
         }
-        meshes[{pos.x, pos.y}] = std::move(read.mesh);
+        saved[{pos.x, pos.y}] = std::move(read.mesh);
     }
-    return meshes;
+    return saved;
 }
 
 void GroundManager::createGrounds(const IslandSettingsCollection& islandSettingsCollection) {
@@ -82,23 +87,26 @@ void GroundManager::createGrounds(const IslandSettingsCollection& islandSettings
         if (!marks.count(mark.Position)) positions.push_back(mark.Position);
         marks[mark.Position] = &mark;
     }
-    // Either every cell comes back as it was dug, or the whole island is built afresh.
+    // Either every position has a saved mesh and each cell comes back as it was dug (a
+    // damaged one alone from its template), or the whole island is built afresh.
     const SavedMeshes saved = decodeSavedMeshes(positions);
-    const bool allStored = !saved.empty() || positions.empty();
     auto hasGround = [&](Vector2Int cell) { return marks.count(cell) > 0; };
 
     for (const auto& mark : data.GroundMarks) {
         const TileChoice tile = ChooseTile(mark.Position, hasGround);
-        Ground* ground = allStored && !positions.empty()
-                             ? _factory.Create(mark.Level, std::make_shared<platform::Mesh>(*saved.at({mark.Position.x, mark.Position.y})),
-                                               mark.Position, tile.matType)
-                             : _factory.Create(mark.Level, tile.type, mark.Position, tile.matType);
+        const auto savedMesh = saved.find({mark.Position.x, mark.Position.y});
+        const bool fromSave = savedMesh != saved.end();
+        Ground* ground = fromSave ? _factory.Create(mark.Level, std::make_shared<platform::Mesh>(*savedMesh->second),
+                                                    mark.Position, tile.matType)
+                                  : _factory.Create(mark.Level, tile.type, mark.Position, tile.matType);
         if (!ground) continue;
         platform::Transform& t = ground->GetTransform();
         ground->Object().SetParent(&_groundCont.Object(), true);
         t.SetPosition(platform::Vector3{static_cast<float>(mark.Position.x), 0.0f, static_cast<float>(mark.Position.y)});
         t.SetLocalRotation(platform::math::FromEuler({0.0f, static_cast<float>(tile.angle - 90), 0.0f}));
-        if (!allStored) {
+        // Saved vertices hold their relief already. The relief samples world positions,
+        // so a cell rebuilt alone still meets its neighbours' undug edges.
+        if (!fromSave) {
             if (auto* controller = ground->DiggingController(); controller && controller->Deformable())
                 controller->Deformable()->ApplyRelief(settings.KReliefMin(), settings.KReliefMax(), settings.ReliefSize());
         }

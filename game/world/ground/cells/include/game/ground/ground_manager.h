@@ -24,11 +24,14 @@ public:
     const std::vector<platform::Weak<Ground>>& Grounds() const { return _grounds; }
 
 private:
+    // The saved meshes that decode; a cell without one is built from its template.
     using SavedMeshes = std::map<std::pair<int, int>, std::shared_ptr<platform::Mesh>>;
 
     void createGrounds(const IslandSettingsCollection& islandSettingsCollection);
-    // Every saved mesh of the marks, decoded; empty when the island must be built afresh.
-    SavedMeshes decodeSavedMeshes(const std::vector<platform::Vector2Int>& positions) const;
+    // The saved meshes of the marks, decoded: all of them (less any damaged one), or none
+    // when some position has no saved mesh and the island is built afresh. Marks the
+    // stored data when saved meshes are set aside.
+    SavedMeshes decodeSavedMeshes(const std::vector<platform::Vector2Int>& positions);
     void onTryDigging(const Signals::SignalTryDigging& signal);
     void onRequestToSetGroundMaterial(const Signals::SignalRequestToSetGroundMaterial& signal);
     void storageGroundMeshData();
