@@ -1,5 +1,6 @@
 // The game's executable: reads the command line, builds the engine and the game, runs
-// the loop until the player quits (window closed, SIGINT/SIGTERM, or --frames reached).
+// the loop until the player quits (window closed, SIGINT/SIGTERM/SIGHUP, or --frames
+// reached). A quit whose save did not reach the disk ends with a non-zero exit.
 #include "console_stdio.h"
 #include "frame_driver.h"
 #include "game/signals/project_signals.h"
@@ -70,6 +71,11 @@ int main(int argc, char** argv) {
         app::RunRealTime(game.Engine(), options.frames);
     // Reaching the frame limit ends the run as a quit would, so the game saves.
     game.Engine().Quit();
+    const bool progressKept = !game.ProgressSaveFailed();
     if (presentation && !presentation->Finish()) return 1;
+    if (!progressKept) {
+        std::fputs("ostrivale: the progress of this run could not be saved (the log says why)\n", stderr);
+        return 1;
+    }
     return 0;
 }

@@ -25,6 +25,8 @@ void Application::InstallQuitSignalHandlers() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // A closed terminal or a dropped remote login: the player did not mean to lose the run.
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "game/ground/ground_assets.h"
 #include "game/ground/ground_colors_templates.h"
 #include "game/island_bounds/island_bounds_templates.h"
+#include "game/progress/save_load_data_manager.h"
 #include "game/settings/asset_names.h"
 #include "game/startup/game_templates.h"
 #include "game/startup/installers.h"
@@ -67,6 +68,11 @@ bool GameApplication::Load() {
 void GameApplication::Start() {
     const std::string first = _config.firstScene.empty() ? _settings->SceneSettings.LoadingSceneName : _config.firstScene;
     _engine->StartWithScene(first);
+}
+
+bool GameApplication::ProgressSaveFailed() {
+    platform::di::Container* project = _engine->ProjectContainer();
+    return project && project->Resolve<SaveLoadDataManager>().LastSaveFailed();
 }
 
 void GameApplication::registerScenes() {

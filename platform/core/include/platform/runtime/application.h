@@ -1,6 +1,6 @@
 #pragma once
 // Application-level events: pause (going to the background and back) and quit. The
-// process's SIGINT and SIGTERM are turned into a quit, so the game can save first.
+// process's SIGINT, SIGTERM and SIGHUP are turned into a quit, so the game can save first.
 #include "platform/signals/event.h"
 
 namespace platform {
@@ -17,7 +17,7 @@ public:
     Event<bool> PauseChanged;
     Event<> Quitting;
 
-    // Installs handlers that turn SIGINT and SIGTERM into a quit request.
+    // Installs handlers that turn SIGINT, SIGTERM and SIGHUP into a quit request.
     static void InstallQuitSignalHandlers();
 
 private:

@@ -37,6 +37,9 @@ public:
     void Start();
 
     platform::Engine& Engine() { return *_engine; }
+    // Whether the latest save that was due (after the quit: the quit's save) did not
+    // reach the disk; false when no save was due.
+    bool ProgressSaveFailed();
     const Data::ProblemList& Problems() const { return _problems; }
     const Data::GameSettings& Settings() const { return *_settings; }
     platform::SaveStore& SaveStore() { return *_saveStore; }
