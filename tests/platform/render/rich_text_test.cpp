@@ -79,6 +79,21 @@ TEST(RichText, SpritesAreRunsOfTheirOwn) {
     EXPECT_TRUE(runs[1].text.empty());
 }
 
+// An index no int can hold is no sprite: the tag stays text (the first of these was
+// found by the rich-text fuzzer, whose float-to-int conversion then overflowed).
+TEST(RichText, ASpriteIndexOutsideTheIntRangeIsText) {
+    for (const char* text : {"<sprite=3e38>", "<sprite=2147483648>", "<sprite=99999999999>", "<sprite=inf>", "<sprite=nan>",
+                             "<sprite=-nan>", "<sprite=-1>"}) {
+        const auto runs = ParseRichText(text, Base);
+        ASSERT_EQ(runs.size(), 1u) << text;
+        EXPECT_EQ(runs[0].sprite, -1) << text;
+        EXPECT_EQ(runs[0].text, text);
+    }
+    const auto largest = ParseRichText("<sprite=2147483520>", Base);
+    ASSERT_EQ(largest.size(), 1u);
+    EXPECT_EQ(largest[0].sprite, 2147483520);
+}
+
 TEST(RichText, ColoursByNameAndHex) {
     EXPECT_EQ(ParseColor("yellow"), Yellow);
     EXPECT_EQ(ParseColor("YELLOW"), Yellow);

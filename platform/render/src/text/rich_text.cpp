@@ -96,7 +96,8 @@ public:
             next.italic = true;
         } else if (name == "sprite") {
             auto n = parseNumber(value);
-            if (!n || *n < 0.0f) return false;
+            // An index an int holds (2^31 itself does not); NaN fails both tests.
+            if (!n || !(*n >= 0.0f && *n < 2147483648.0f)) return false;
             _runs.push_back(TextRun{{}, current(), static_cast<int>(*n)});
             return true;
         } else {
