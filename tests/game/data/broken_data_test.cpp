@@ -52,6 +52,18 @@ TEST_F(BrokenDataSet, SettingsProblemsOfAllFilesAreListed) {
                                                    "settings/WayPointsSettings.json: (file): cannot be opened"));
 }
 
+// A settings record, a map and a map's part file, each missing: all three in one run.
+TEST_F(BrokenDataSet, EveryMissingFileIsListedInOneRun) {
+    fs::remove(_dir / "settings/GemSettings.json");
+    fs::remove(_dir / "islands/island_01.tmj");
+    fs::remove(_dir / "islands/island_03.mockup.json");
+    edit("islands/island_02.tmj", [](json& j) { j["orientation"] = "isometric"; });
+    EXPECT_THAT(problems(), ::testing::UnorderedElementsAre("settings/GemSettings.json: (file): cannot be opened",
+                                                            "islands/island_01.tmj: (file): cannot be opened",
+                                                            "islands/island_02.tmj: orientation: the map must be orthogonal",
+                                                            "islands/island_03.mockup.json: (file): cannot be opened"));
+}
+
 TEST_F(BrokenDataSet, IslandProblemsAreFoundAtLoad) {
     edit("islands/island_02.mockup.json", [](json& j) { j["_islandPartDataCollection"][1]["_stallDataCollection"][0]["StallType"] = 0; });
     EXPECT_THAT(problems(), ::testing::ElementsAre("islands/island_02.tmj: mockupData _islandPartDataCollection[1]."

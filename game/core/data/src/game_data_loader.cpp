@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 namespace Ostrivale::Game::Data {
 namespace {
@@ -83,9 +84,14 @@ void ValidateGameData(const GameSettings& s, ProblemList& problems) {
 GameDataLoadResult LoadGameData(const std::filesystem::path& dataDir, const AssetCatalog& catalog) {
     GameDataLoadResult result;
     auto settings = std::make_unique<GameSettings>();
-    settings->ForEachRecord([&](const char* file, auto& record) { LoadRecordFile(dataDir, file, catalog, result.Problems, record); });
-    if (!result.Problems.Empty()) return result;
-    loadMockups(dataDir, catalog, settings->islandSettingsCollection, result.Problems);
+    bool islandsRead = false;
+    settings->ForEachRecord([&](const char* file, auto& record) {
+        const bool read = LoadRecordFile(dataDir, file, catalog, result.Problems, record);
+        if (std::string_view(file) == IslandsFile) islandsRead = read;
+    });
+    // The mock-ups need only the island list, so their problems are found along with
+    // those of every other record; the checks across records need them all.
+    if (islandsRead) loadMockups(dataDir, catalog, settings->islandSettingsCollection, result.Problems);
     if (!result.Problems.Empty()) return result;
     ValidateGameData(*settings, result.Problems);
     if (result.Problems.Empty()) result.Settings = std::move(settings);
