@@ -26,10 +26,37 @@ namespace {
 
 namespace ondemand = simdjson::ondemand;
 
+// The saved layout nests a dozen levels; this leaves room and still bounds the parser.
+constexpr size_t kMaxNesting = 64;
+
+// Why the JSON text nests deeper than `limit` arrays and objects, or nothing. Strings
+// are stepped over with their escapes; a text broken otherwise is the parser's to report.
+std::optional<std::string> nestingPast(std::string_view text, size_t limit) {
+    size_t depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return "arrays and objects nested deeper than " + std::to_string(limit) + " levels";
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
 class ProgressTextReader {
 public:
     ProgressTextReadResult Read(std::string_view text) {
+        // Refused from its first byte, before anything is copied or indexed.
+        const size_t first = text.find_first_not_of(" \t\r\n");
+        if (first == std::string_view::npos || text[first] != '{') return {nullptr, "the text is not a JSON object"};
         const simdjson::padded_string& padded = _lifted.emplace(text, SavedLayout::meshImageKey).Text();
+        // The parser indexes the whole text before it reads a value: a text nested far
+        // deeper than any save (a flood of brackets) is refused first.
+        if (auto tooDeep = nestingPast(padded, kMaxNesting)) return {nullptr, std::move(*tooDeep)};
         ondemand::parser parser;
         ondemand::document doc;
         ondemand::object root;

@@ -40,6 +40,19 @@ TEST(ReaderInputs, EveryKeptInputEndsInAProgressOrAnError) {
     EXPECT_GT(inputs, 0);
 }
 
+// What a text that is no save makes the reader allocate is bounded before the parser
+// indexes it: the first byte must open an object, and the nesting stays near the layout's.
+TEST(ReaderInputs, ATextThatIsNoSaveIsRefusedBeforeItIsIndexed) {
+    const std::string flood(4 << 20, '[');
+    EXPECT_EQ(ReadProgressText(flood).error, "the text is not a JSON object");
+    EXPECT_EQ(ReadProgressText("  \n 42").error, "the text is not a JSON object");
+    EXPECT_EQ(ReadProgressText("{\"future\":" + flood).error, "arrays and objects nested deeper than 64 levels");
+    // Brackets inside strings are text, and a save's own nesting reads.
+    const std::string deepest = std::string(63, '[') + std::string(63, ']');
+    EXPECT_TRUE(ReadProgressText(R"({"future":)" + deepest + R"(,"s":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"[["})"));
+    EXPECT_TRUE(ReadProgressText(progress_samples::TextOf(*progress_samples::MakePopulated())));
+}
+
 TEST(ReaderInputs, RepeatedFieldsAreReadInTextOrder) {
     const std::filesystem::path file = std::filesystem::path(OV_TEST_DATA_DIR) / "save_text_inputs/repeated_fields.json";
     const ProgressTextReadResult result = ReadProgressText(contentOf(file));
