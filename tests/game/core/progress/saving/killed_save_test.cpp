@@ -1,4 +1,5 @@
 #include "game/progress/progress_text.h"
+#include "platform/runtime/random.h"
 #include "platform/storage/atomic_file.h"
 #include "progress_samples.h"
 #include "saving_fixture.h"
@@ -6,7 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <random>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -31,16 +33,24 @@ using namespace Ostrivale::Game::StorageData;
     }
 }
 
+// How many kills: OV_KILL_COUNT when set (the CI runs 1,000), else a quick 50.
+int killCount() {
+    const char* text = std::getenv("OV_KILL_COUNT");
+    const int count = text ? std::atoi(text) : 0;
+    return count > 0 ? count : 50;
+}
+
 // A save killed at any moment leaves the file on disk a complete save: the one
-// before or the one being written.
+// before or the one being written. A loss is a kill after which the file is gone,
+// unreadable or older than before.
 TEST(KilledSave, TheFileOnDiskIsAlwaysACompleteSave) {
     TempDirectory directory;
     platform::SaveStore store(directory.Path());
-    std::mt19937 random(4);
-    std::uniform_int_distribution<int> killAfterMs(1, 150);
+    platform::RandomSource random(4);
+    const int kills = killCount();
     double lastCoins = 0.0;
-    int completeSavesSeen = 0;
-    for (int kill = 0; kill < 50; ++kill) {
+    int losses = 0;
+    for (int kill = 0; kill < kills; ++kill) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) saveUntilKilled(directory.Path());
@@ -48,27 +58,29 @@ TEST(KilledSave, TheFileOnDiskIsAlwaysACompleteSave) {
         for (int waited = 0; kill == 0 && !store.Exists(progressFile) && waited < 60000; waited += 5) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(1000, 150000)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
 
-        if (!store.Exists(progressFile)) {
-            FAIL() << "kill " << kill << ": the save on disk has gone";
-        }
         auto text = store.Load(progressFile, progressFile);
-        ASSERT_TRUE(text) << text.Error().message;
-        auto progress = ReadProgressText(text.Value());
-        ASSERT_TRUE(progress) << "kill " << kill << ": " << progress.error;
-        const double coins = progress.progress->CurrencyProgressCont().General().Value();
-        EXPECT_GE(coins, lastCoins);
-        EXPECT_TRUE(progress.progress->IslandCurrentProgress().IslandProgress().GroundMeshStoredData().AreAllPositionsStored(
-            {{0, 0}, {11, 0}}));
+        auto progress = text ? ReadProgressText(text.Value()) : ProgressTextReadResult{};
+        const bool whole = progress && progress.progress->IslandCurrentProgress().IslandProgress().GroundMeshStoredData()
+                                           .AreAllPositionsStored({{0, 0}, {11, 0}});
+        const double coins = whole ? progress.progress->CurrencyProgressCont().General().Value() : -1.0;
+        if (!whole || coins < lastCoins) {
+            ++losses;
+            ADD_FAILURE() << "kill " << kill << ": " << (!text ? text.Error().message : !progress ? progress.error : "older save");
+            continue;
+        }
         lastCoins = coins;
-        ++completeSavesSeen;
     }
-    EXPECT_EQ(completeSavesSeen, 50);
+    // Temporary files of the killed saves are left; the next start removes them.
+    const size_t leftovers = store.RemoveStaleTemporaryFiles();
+    std::printf("killed saves: %d kills, %d losses, %zu temporary files left and removed\n", kills, losses, leftovers);
+    EXPECT_EQ(losses, 0);
+    EXPECT_EQ(store.RemoveStaleTemporaryFiles(), 0u);
 }
 
 }  // namespace
