@@ -10,9 +10,10 @@ set -uo pipefail
 built=$1 corpora=$2 out=$3
 runs=${OV_FUZZ_RUNS:-1000000}
 limit=${OV_FUZZ_TIME:-420}
-# The data store's fuzzer derives keys (PBKDF2) and is the slowest by far.
-jobs_of=${OV_FUZZ_JOBS:-"fuzz_data_store=2"}
+# The slowest fuzzers (a few thousand executions a second) run as several processes.
+jobs_of=${OV_FUZZ_JOBS:-"fuzz_save_text=3 fuzz_island_mockup=2"}
 rm -rf "$out" && mkdir -p "$out"
+built=$(cd "$built" && pwd) corpora=$(cd "$corpora" && pwd) out=$(cd "$out" && pwd)
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 
