@@ -28,6 +28,11 @@ namespace ondemand = simdjson::ondemand;
 
 // The saved layout nests a dozen levels; this leaves room and still bounds the parser.
 constexpr size_t kMaxNesting = 64;
+// What the elements of a list may make, against the size of the text the parser reads:
+// a save's records take at most a few bytes for each byte of their text (the mesh
+// images, nearly all of a save, are lifted out and sized by their own bytes).
+constexpr size_t kRecordBytesPerTextByte = 8;
+constexpr size_t kRecordBytesFloor = size_t{1} << 20;
 
 // Why the JSON text nests deeper than `limit` arrays and objects, or nothing. Strings
 // are stepped over with their escapes; a text broken otherwise is the parser's to report.
@@ -57,6 +62,7 @@ public:
         // The parser indexes the whole text before it reads a value: a text nested far
         // deeper than any save (a flood of brackets) is refused first.
         if (auto tooDeep = nestingPast(padded, kMaxNesting)) return {nullptr, std::move(*tooDeep)};
+        _recordBudget = kRecordBytesPerTextByte * padded.size() + kRecordBytesFloor;
         ondemand::parser parser;
         ondemand::document doc;
         ondemand::object root;
@@ -153,7 +159,15 @@ private:
     template <typename T>
     bool readList(ondemand::value v, T& out) {
         out.clear();
-        return forEachElement(v, [&](ondemand::value item) { return read(item, out.emplace_back()); });
+        return forEachElement(v, [&](ondemand::value item) {
+            return charge(sizeof(typename T::value_type)) && read(item, out.emplace_back());
+        });
+    }
+    // Every element read makes a record: "{}" of two bytes can make one of hundreds.
+    bool charge(size_t recordBytes) {
+        if (recordBytes > _recordBudget) return fail("more elements than a save of this size holds");
+        _recordBudget -= recordBytes;
+        return true;
     }
     // A lifted array was read before the parse; any other one is read from its text,
     // the parser only finding its extent.
@@ -215,6 +229,7 @@ private:
     }
 
     std::optional<LiftedByteArrays> _lifted;
+    size_t _recordBudget = 0;   // bytes of records the rest of the text may still make
     std::string _message;
     std::vector<std::string> _outsideIn;  // the keys around the failure, innermost first
 };

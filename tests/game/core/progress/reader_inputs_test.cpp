@@ -2,6 +2,7 @@
 #include "platform/runtime/log.h"
 #include "progress_samples.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,6 +48,12 @@ TEST(ReaderInputs, ATextThatIsNoSaveIsRefusedBeforeItIsIndexed) {
     EXPECT_EQ(ReadProgressText(flood).error, "the text is not a JSON object");
     EXPECT_EQ(ReadProgressText("  \n 42").error, "the text is not a JSON object");
     EXPECT_EQ(ReadProgressText("{\"future\":" + flood).error, "arrays and objects nested deeper than 64 levels");
+    // Elements that each make a record of hundreds of bytes from two bytes of text.
+    std::string parts = R"({"_islandCurrentProgress":{"_islandProgress":{"_islandPartProgresses":{"keys":[],"values":[{})";
+    for (int i = 0; i < 1 << 20; ++i) parts += ",{}";
+    EXPECT_THAT(ReadProgressText(parts + "]}}}}").error,
+                testing::AllOf(testing::StartsWith("_islandCurrentProgress._islandProgress._islandPartProgresses.values["),
+                               testing::EndsWith("]: more elements than a save of this size holds")));
     // Brackets inside strings are text, and a save's own nesting reads.
     const std::string deepest = std::string(63, '[') + std::string(63, ']');
     EXPECT_TRUE(ReadProgressText(R"({"future":)" + deepest + R"(,"s":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"[["})"));
