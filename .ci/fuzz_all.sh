@@ -11,7 +11,7 @@ built=$1 corpora=$2 out=$3
 runs=${OV_FUZZ_RUNS:-1000000}
 limit=${OV_FUZZ_TIME:-420}
 # The slowest fuzzers (a few thousand executions a second) run as several processes.
-jobs_of=${OV_FUZZ_JOBS:-"fuzz_save_text=3 fuzz_island_mockup=2"}
+jobs_of=${OV_FUZZ_JOBS:-"fuzz_mesh_image=3 fuzz_island_mockup=2 fuzz_save_text=2"}
 rm -rf "$out" && mkdir -p "$out"
 built=$(cd "$built" && pwd) corpora=$(cd "$corpora" && pwd) out=$(cd "$out" && pwd)
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
