@@ -36,6 +36,29 @@ void SceneObject::SetActive(bool active) {
         Lifecycle::DisableTree(*this);
 }
 
+std::unique_ptr<SceneObject> SceneObject::Clone() const {
+    auto copy = std::make_unique<SceneObject>(_name);
+    copy->_activeSelf = _activeSelf;
+    copy->_layer = _layer;
+    copy->_transform.SetLocalPosition(_transform.LocalPosition());
+    copy->_transform.SetLocalRotation(_transform.LocalRotation());
+    copy->_transform.SetLocalScale(_transform.LocalScale());
+    for (size_t i = 0; i < _components.size(); ++i) {
+        const Component& c = *_components[i];
+        if (c._destroyed) continue;
+        const size_t before = copy->_components.size();
+        c.CloneInto(*copy);
+        for (size_t k = before; k < copy->_components.size(); ++k) copy->_components[k]->_enabled = c._enabled;
+    }
+    for (const auto& child : _children) {
+        if (child->_pendingDestroy) continue;
+        auto childCopy = child->Clone();
+        childCopy->_parent = copy.get();
+        copy->_children.push_back(std::move(childCopy));
+    }
+    return copy;
+}
+
 SceneObject& SceneObject::CreateChild(std::string name) {
     auto child = std::make_unique<SceneObject>(std::move(name));
     SceneObject& ref = *child;

@@ -118,6 +118,14 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return Vector3(WorldToLocal() * Vector4(world, 1.0f));
 }
 
+void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
+    const Quaternion turn = math::FromEuler(eulerDegrees);
+    if (relativeTo == Space::Self)
+        SetLocalRotation(_localRotation * turn);
+    else
+        SetRotation(turn * Rotation());
+}
+
 void Transform::LookAt(const Vector3& worldTarget) {
     const Vector3 dir = worldTarget - Position();
     if (glm::length(dir) > 1e-7f) SetRotation(math::LookRotation(dir));

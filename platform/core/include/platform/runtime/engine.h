@@ -62,6 +62,7 @@ public:
     std::string ActiveSceneName() const { return _active ? _active->Name() : std::string{}; }
     // Objects that survive scene loads live here.
     Scene& PersistentScene() { return *_persistent; }
+    const Scene& PersistentScene() const { return *_persistent; }
     void DontDestroyOnLoad(SceneObject& rootObject);
     Event<Scene&> SceneLoaded;
     Event<const std::string&> SceneUnloading;

@@ -66,6 +66,10 @@ public:
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
 
+    // Adds a copy of this component's settings to `target`, an object being cloned
+    // (SceneObject::Clone). Kinds that do not override it are left out of clones.
+    virtual void CloneInto(SceneObject& target) const {}
+
 private:
     friend class SceneObject;
     friend class Engine;

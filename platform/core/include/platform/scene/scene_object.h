@@ -57,6 +57,10 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(siblingsCount()) - 1); }
     SceneObject* FindChild(std::string_view pathOrName) const;   // '/'-separated path
     bool IsDescendantOf(const SceneObject& ancestor) const;
+    // A copy of this object and everything under it, not yet live in any scene (make it
+    // live with Scene::Adopt): name, active flag, layer, local transform, children, and
+    // every component whose kind copies itself (Component::CloneInto).
+    std::unique_ptr<SceneObject> Clone() const;
 
     // Components.
     template <typename T, typename... Args>

@@ -11,6 +11,9 @@ namespace platform {
 
 class SceneObject;
 
+// Which axes a rotation or offset is measured along: the world's or the object's own.
+enum class Space { World, Self };
+
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : _owner(owner) {}
@@ -59,6 +62,8 @@ public:
 
     void Translate(const Vector3& worldDelta) { SetPosition(Position() + worldDelta); }
     void LookAt(const Vector3& worldTarget);
+    // Turns by Euler angles (degrees) about the object's own axes or the world's.
+    void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
 
     // Changes whenever the world values may have changed since they were last read: a holder
     // of a world value that noted the version before reading it may keep the value for as

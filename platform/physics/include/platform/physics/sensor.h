@@ -6,6 +6,7 @@
 #include "platform/physics/layers.h"
 #include "platform/physics/raycast_hit.h"
 #include "platform/scene/component.h"
+#include "platform/scene/transform.h"   // Space
 #include "platform/scene/weak.h"
 #include "platform/signals/event.h"
 
@@ -61,8 +62,6 @@ private:
     Weak<SceneObject> _ignoredRoot;
     std::vector<Weak<SceneObject>> _detected;
 };
-
-enum class Space { World, Self };
 
 // Casts a ray from its object's position: reports the objects on its detect layers that the
 // ray meets before something on its obstruct layers blocks it (an object on both layers is
