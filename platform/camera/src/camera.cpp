@@ -1,5 +1,6 @@
 #include "platform/camera/camera.h"
 
+#include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
 #include "platform/scene/transform.h"
 
@@ -43,6 +44,32 @@ Matrix4 Camera::ProjectionMatrix(float aspect) const {
 
 float Camera::AspectOf(Vector2 screenSize) {
     return screenSize.y > 0.0f ? screenSize.x / screenSize.y : 1.0f;
+}
+
+namespace {
+Camera* firstMainCamera(const Scene* scene) {
+    if (!scene) return nullptr;
+    for (Camera* camera : scene->FindObjectsOfType<Camera>())
+        if (camera->IsMain() && camera->IsActiveAndEnabled()) return camera;
+    return nullptr;
+}
+}  // namespace
+
+Camera* Camera::Main(const Engine& engine) {
+    if (Camera* camera = firstMainCamera(engine.ActiveScene())) return camera;
+    return firstMainCamera(&engine.PersistentScene());
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    if (&other == this) return;
+    _fieldOfView = other._fieldOfView;
+    _near = other._near;
+    _far = other._far;
+    _depth = other._depth;
+    _depthTextureMode = other._depthTextureMode;
+    _targetTexture = other._targetTexture;
+    _replacementShader = other._replacementShader;
+    _replacementTag = other._replacementTag;
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world, Vector2 screenSize) const {

@@ -30,8 +30,9 @@ namespace {
 
 Camera* firstActiveCamera(Scene* scene) {
     if (!scene) return nullptr;
+    // A camera that draws into a texture of its own never draws the screen.
     for (Camera* camera : scene->FindObjectsOfType<Camera>())
-        if (camera->IsActiveAndEnabled()) return camera;
+        if (camera->IsActiveAndEnabled() && !camera->TargetTexture()) return camera;
     return nullptr;
 }
 

@@ -7,10 +7,22 @@
 // downwards, the way the window system reports the mouse. The screen size is passed
 // in, so the same camera serves a window, an off-screen target or a headless run.
 #include "platform/camera/ray.h"
+#include "platform/camera/render_texture.h"
 #include "platform/math/types.h"
 #include "platform/scene/component.h"
 
+#include <memory>
+#include <string>
+
 namespace platform {
+
+class Engine;
+
+// Extra pictures a camera's pass leaves for shaders to read; flags, combined with |.
+enum class DepthTextureMode : unsigned { None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4 };
+constexpr DepthTextureMode operator|(DepthTextureMode a, DepthTextureMode b) {
+    return static_cast<DepthTextureMode>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
 
 class Camera : public Component {
 public:
@@ -30,6 +42,33 @@ public:
     Matrix4 ProjectionMatrix(float aspect) const;
     static float AspectOf(Vector2 screenSize);
 
+    // The main camera: the first active, enabled camera marked main in the active scene,
+    // else in the persistent scene; nullptr when there is none.
+    bool IsMain() const { return _main; }
+    void SetMain(bool main) { _main = main; }
+    static Camera* Main(const Engine& engine);
+
+    // Cameras with a lower depth are drawn first.
+    float Depth() const { return _depth; }
+    void SetDepth(float depth) { _depth = depth; }
+    DepthTextureMode GetDepthTextureMode() const { return _depthTextureMode; }
+    void SetDepthTextureMode(DepthTextureMode mode) { _depthTextureMode = mode; }
+    // Where the camera draws: its own texture, or the screen when none.
+    const std::shared_ptr<RenderTexture>& TargetTexture() const { return _targetTexture; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { _targetTexture = std::move(texture); }
+    // Draws every object whose material carries `tag` with `shader` in place of its own
+    // (an empty shader: the materials' own shaders).
+    void SetReplacementShader(std::string shader, std::string tag) {
+        _replacementShader = std::move(shader);
+        _replacementTag = std::move(tag);
+    }
+    void ResetReplacementShader() { SetReplacementShader({}, {}); }
+    const std::string& ReplacementShader() const { return _replacementShader; }
+    const std::string& ReplacementTag() const { return _replacementTag; }
+    // Takes over the other camera's settings (lens, depth, target, modes); not its place
+    // and not whether it is the main one.
+    void CopyFrom(const Camera& other);
+
     // x, y: the screen point; z: the distance in front of the camera along its forward
     // axis (negative behind it).
     Vector3 WorldToScreenPoint(const Vector3& world, Vector2 screenSize) const;
@@ -40,6 +79,12 @@ private:
     float _fieldOfView = 60.0f;
     float _near = 0.3f;
     float _far = 1000.0f;
+    bool _main = false;
+    float _depth = 0.0f;
+    DepthTextureMode _depthTextureMode = DepthTextureMode::None;
+    std::shared_ptr<RenderTexture> _targetTexture;
+    std::string _replacementShader;
+    std::string _replacementTag;
 };
 
 }  // namespace platform
