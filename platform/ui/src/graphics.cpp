@@ -1,4 +1,5 @@
 #include "platform/runtime/log.h"
+#include "platform/scene/scene_object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/image.h"
@@ -32,6 +33,34 @@ std::optional<Rect> Image::VisibleRect(const Rect& rect) const {
         default:
             return std::nullopt;
     }
+}
+
+void CanvasGroup::CloneInto(SceneObject& target) const {
+    auto& copy = target.AddComponent<CanvasGroup>();
+    copy._alpha = _alpha;
+    copy._blocksRaycasts = _blocksRaycasts;
+}
+
+void Image::CloneInto(SceneObject& target) const {
+    auto& copy = target.AddComponent<Image>();
+    copyGraphicTo(copy);
+    copy._spriteId = _spriteId;
+    copy._type = _type;
+    copy._fillMethod = _fillMethod;
+    copy._fillOrigin = _fillOrigin;
+    copy._fillAmount = _fillAmount;
+    copy._fillClockwise = _fillClockwise;
+    copy._preserveAspect = _preserveAspect;
+}
+
+void Text::CloneInto(SceneObject& target) const {
+    auto& copy = target.AddComponent<Text>();
+    copyGraphicTo(copy);
+    copy._text = _text;
+    copy._fontSize = _fontSize;
+    copy._alignment = _alignment;
+    copy._richText = _richText;
+    copy._font = _font;
 }
 
 void Text::SetFontSize(int size) {

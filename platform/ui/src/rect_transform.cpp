@@ -7,6 +7,14 @@
 
 namespace platform::ui {
 
+void RectTransform::CloneInto(SceneObject& target) const {
+    auto& copy = target.AddComponent<RectTransform>();
+    copy._anchorMin = _anchorMin;
+    copy._anchorMax = _anchorMax;
+    copy._pivot = _pivot;
+    copy._sizeDelta = _sizeDelta;
+}
+
 namespace {
 Vector2 screenSizeFor(const Component& c) {
     const UiModule* module = UiModule::Of(c);

@@ -19,6 +19,14 @@ void UiModule::SetScreenSize(Vector2 size) {
     _screenSize = size;
 }
 
+void UiModule::SetSafeArea(Rect area) {
+    if (!(area.size.x > 0.0f && area.size.y > 0.0f)) {
+        Log::Error("ERROR#UI: safe area {} x {} must not be empty", area.size.x, area.size.y);
+        return;
+    }
+    _safeArea = area;
+}
+
 UiModule* UiModule::Of(const SceneObject& object) {
     Engine* engine = object.GetEngine();
     return engine ? engine->Module<UiModule>() : nullptr;

@@ -18,6 +18,8 @@ public:
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
 
+    void CloneInto(SceneObject& target) const override;
+
 private:
     float _alpha = 1.0f;
     bool _blocksRaycasts = true;

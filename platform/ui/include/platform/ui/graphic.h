@@ -18,6 +18,12 @@ public:
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
+protected:
+    void copyGraphicTo(Graphic& other) const {
+        other._color = _color;
+        other._raycastTarget = _raycastTarget;
+    }
+
 private:
     Color _color{};
     bool _raycastTarget = true;

@@ -49,6 +49,8 @@ public:
     // filled.
     std::optional<Rect> VisibleRect(const Rect& rect) const;
 
+    void CloneInto(SceneObject& target) const override;
+
 private:
     std::string _spriteId;
     ImageType _type = ImageType::Simple;

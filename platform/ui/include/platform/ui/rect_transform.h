@@ -67,6 +67,8 @@ public:
     // screen-space canvas these are pixels with y up and z = 0.
     std::optional<std::array<Vector3, 4>> WorldCorners() const;
 
+    void CloneInto(SceneObject& target) const override;
+
 private:
     Vector2 _anchorMin{0.5f};
     Vector2 _anchorMax{0.5f};

@@ -31,6 +31,8 @@ public:
     const std::string& Font() const { return _font; }
     void SetFont(std::string font) { _font = std::move(font); }
 
+    void CloneInto(SceneObject& target) const override;
+
 private:
     std::string _text;
     int _fontSize = 14;

@@ -14,6 +14,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/layout.h"
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -32,6 +33,12 @@ public:
     Vector2 ScreenSize() const { return _screenSize; }
     // Both sides must be positive; anything else is refused with an error log.
     void SetScreenSize(Vector2 size);
+    // The part of the screen clear of notches and rounded corners, in screen pixels (top-left
+    // origin, y down). The whole screen until a device reports one.
+    Rect SafeArea() const { return _safeArea ? *_safeArea : Rect{Vector2{0.0f}, _screenSize}; }
+    // Kept within the screen; an empty area is refused with an error log.
+    void SetSafeArea(Rect area);
+    void ResetSafeArea() { _safeArea.reset(); }
 
     EventSystem& Events() { return _events; }
 
@@ -62,6 +69,7 @@ public:
 private:
     Engine& _engine;
     Vector2 _screenSize = layout::DefaultScreenSize;
+    std::optional<Rect> _safeArea;
     EventSystem _events;
     std::vector<Weak<Canvas>> _canvases;
 };
