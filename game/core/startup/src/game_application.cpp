@@ -10,6 +10,7 @@
 #include "game/startup/game_templates.h"
 #include "game/startup/installers.h"
 #include "game/startup/scene_components.h"
+#include "platform/camera/render_texture.h"
 #include "platform/input/input.h"
 #include "platform/motion/timers.h"
 #include "platform/motion/tweens.h"
@@ -37,6 +38,7 @@ GameApplication::GameApplication(GameConfig config)
     _engine->AddModule<platform::Tweens>(_engine->GetTime());
     _engine->AddModule<platform::Timers>(_engine->GetTime());
     _engine->AddModule<platform::ui::UiModule>(*_engine);
+    _engine->AddModule<platform::ShaderGlobals>();   // textures cameras leave for shaders
     // Developer tools: the console's registry, the immediate-mode readouts (listed before
     // any renderer, which draws them) and the on-screen log.
     _engine->AddModule<platform::Console>();

@@ -9,6 +9,8 @@
 #include "platform/scene/templates.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_builder.h"
+#include "wexmoorly/utils/behaviours/display_helpers.h"
+#include "wexmoorly/utils/behaviours/text_effector.h"
 
 namespace Ostrivale::Game {
 namespace {
@@ -55,10 +57,22 @@ void RegisterProjectTemplates(platform::Templates& templates) {
         platform::SceneObject& background = root.CreateChild("Background");
         ui::Place(background, ui::RectSpec::Fill());
         ui::AddImage(background, "LoadingBackground", platform::Color{0.16f, 0.47f, 0.62f, 1.0f});
-        platform::SceneObject& title = root.CreateChild("Title");
+        // The background runs under notches and rounded corners; what must be read stays clear of them.
+        platform::SceneObject& content = root.CreateChild("SafeArea");
+        ui::Place(content, ui::RectSpec::Fill());
+        content.AddComponent<SafeArea>();
+        // The title's backing copy, built with it: a soft shadow just below and right.
+        platform::SceneObject& titleShadow = content.CreateChild(Wexmoorly::Utils::TextEffector::_doubleTextName);
+        ui::Place(titleShadow, ui::RectSpec::At({0.5f, 0.6f}, {6, -6}, {800, 120}));
+        ui::Text& shadowText = ui::AddText(titleShadow, "", 48);
+        shadowText.SetColor(platform::Color{0.04f, 0.16f, 0.24f, 0.6f});
+        shadowText.SetRaycastTarget(false);
+        titleShadow.AddComponent<Wexmoorly::Utils::DoubleTextMark>();
+        platform::SceneObject& title = content.CreateChild("Title");
         ui::Place(title, ui::RectSpec::At({0.5f, 0.6f}, {0, 0}, {800, 120}));
         ui::AddText(title, "<size=72>OSTRIVALE</size>", 48);
-        platform::SceneObject& bar = root.CreateChild("Bar");
+        title.AddComponent<Wexmoorly::Utils::TextEffector>().SetDoubleText(&shadowText);
+        platform::SceneObject& bar = content.CreateChild("Bar");
         ui::Place(bar, ui::RectSpec::At({0.5f, 0.3f}, {0, 0}, {600, 36}));
         ui::AddImage(bar, "LoadingBarBack", platform::Color{0.05f, 0.12f, 0.18f, 1.0f});
         platform::SceneObject& fill = bar.CreateChild("Filling");

@@ -7,8 +7,12 @@
 #include "platform/motion/timers.h"
 #include "platform/motion/tweens.h"
 #include "platform/physics/physics_world.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_module.h"
 #include "wexmoorly/sdkpack/sdk_pack.h"
+#include "wexmoorly/utils/behaviours/text_effector.h"
 
 #include "game_harness.h"
 
@@ -141,4 +145,23 @@ TEST_F(StartupScenario, TheEngineModulesAreServicesOfTheProjectContainer) {
     EXPECT_EQ(&project.Resolve<platform::Tweens>(), engine().Module<platform::Tweens>());
     EXPECT_EQ(&project.Resolve<platform::Timers>(), engine().Module<platform::Timers>());
     EXPECT_EQ(&project.Resolve<platform::ui::UiModule>(), engine().Module<platform::ui::UiModule>());
+}
+
+TEST_F(StartupScenario, TheLoadingTitleKeepsItsOneBackingAndTheScreenFitsTheSafeArea) {
+    start("");
+    platform::SceneObject& view = screen()->Object();
+    const auto marks = view.GetComponentsInChildren<Wexmoorly::Utils::DoubleTextMark>(true);
+    ASSERT_EQ(marks.size(), 1u);   // the one built with the title; no second made at wake
+    platform::SceneObject* title = view.FindChild("SafeArea/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(marks[0]->Object().SiblingIndex() + 1, title->SiblingIndex());
+    EXPECT_EQ(marks[0]->GetComponent<platform::ui::Text>()->GetText(), title->GetComponent<platform::ui::Text>()->GetText());
+
+    auto* ui = engine().Module<platform::ui::UiModule>();
+    ui->SetSafeArea(platform::ui::Rect{{0.0f, 72.0f}, {1280.0f, 648.0f}});   // a notch along the top
+    engine().StepFrame(kFrame);
+    const auto* content = view.FindChild("SafeArea")->GetComponent<platform::ui::RectTransform>();
+    EXPECT_NEAR(content->AnchorMax().y, 648.0f / 720.0f, 1e-5f);
+    EXPECT_NEAR(content->AnchorMin().y, 0.0f, 1e-5f);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
