@@ -2,6 +2,9 @@
 #include "platform/scene/scene_object.h"
 #include "wexmoorly/utils/behaviours/appearance_animations.h"
 
+#include <cmath>
+#include <numbers>
+
 using namespace platform;
 using Wexmoorly::Utils::AnimateTransformOnStart;
 using Wexmoorly::Utils::PlayAppearanceAnimOnStart;
@@ -32,9 +35,8 @@ TEST_F(Appearance, FromGrowsBackToTheOwnScaleInItsTime) {
     engine.StepFrame(0.0f);   // starts: the tween jumps to its far end
     EXPECT_NEAR(scaleOf(anim), 0.4f, 1e-5f);
     EXPECT_TRUE(anim.IsPlaying());
-    engine.RunFrames(5, 0.02f);
-    EXPECT_GT(scaleOf(anim), 0.4f);
-    EXPECT_LT(scaleOf(anim), 2.0f);
+    engine.RunFrames(5, 0.02f);   // halfway, on the sine ease-out
+    EXPECT_NEAR(scaleOf(anim), 0.4f + 1.6f * std::sin(std::numbers::pi_v<float> / 4.0f), 1e-3f);
     engine.RunFrames(6, 0.02f);   // past 0.2 s
     EXPECT_NEAR(scaleOf(anim), 2.0f, 1e-5f);
     EXPECT_FALSE(anim.IsPlaying());
