@@ -49,7 +49,8 @@ void CameraDepthTextureMode::Awake() {
 }
 
 void NormalsReplacementShader::Start() {
-    auto* own = GetComponent<platform::Camera>();
+    camera = GetComponent<platform::Camera>();
+    platform::Camera* own = camera.Get();
     if (!own) {
         platform::Log::Error("ERROR#bhv51nocamera; name = {}", Object().Name());
         return;
@@ -73,5 +74,5 @@ void NormalsReplacementShader::Start() {
     normals.SetTargetTexture(renderTexture);
     normals.SetReplacementShader(normalsShader, ReplacementTag);
     normals.SetDepth(own->Depth() - 1.0f);
-    camera = &normals;
+    _normalsCamera = &normals;
 }

@@ -50,8 +50,9 @@ public:
     std::shared_ptr<platform::RenderTexture> renderTexture;
 
     void Start() override;
-    platform::Camera* NormalsCamera() const { return camera.Get(); }
+    platform::Camera* NormalsCamera() const { return _normalsCamera.Get(); }
 
 private:
-    platform::Weak<platform::Camera> camera;   // the companion
+    platform::Weak<platform::Camera> camera;   // the one on this object
+    platform::Weak<platform::Camera> _normalsCamera;
 };
