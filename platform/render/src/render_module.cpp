@@ -9,6 +9,7 @@
 #include "platform/ui/immediate_gui.h"
 #include "platform/ui/ui_module.h"
 #include "overview_camera.h"
+#include "normals_pass.h"
 #include "particle_pass.h"
 #include "scene_pass.h"
 #include "ui/ui_pass.h"
@@ -20,6 +21,7 @@ struct RenderModule::Passes {
     DeviceEvents events;
     gl::RenderTarget target;
     ScenePass scene;
+    NormalsPass normals;
     ParticlePass particles;
     UiPass ui;
     Atmosphere atmosphere;
@@ -58,7 +60,7 @@ FrameView makeView(Camera* camera, Vector2Int size, const Atmosphere& atmosphere
 
 RenderModule::RenderModule(Engine& engine, std::unique_ptr<Display> display)
     : _engine(engine), _display(std::move(display)), _passes(std::make_unique<Passes>(engine, *_display)) {
-    _passes->ready = _passes->scene.Init() && _passes->particles.Init() && _passes->ui.Init();
+    _passes->ready = _passes->scene.Init() && _passes->particles.Init() && _passes->ui.Init() && _passes->normals.Init();
     if (!_passes->ready) Log::Error("ERROR#render: the renderer's shaders do not build; frames stay empty");
     // Smoothed edges where a GPU makes them cheap; software GL would pay four times over.
     if (!_display->SoftwareRendered()) _passes->target.SetSamples(4);
@@ -86,10 +88,12 @@ void RenderModule::drawFrame() {
     const Vector2Int size = FrameSize();
     if (!_passes->ready || !_passes->target.Ensure(size)) return;
     Passes& p = *_passes;
-    p.target.Bind();
     std::vector<Scene*> scenes;
     if (_engine.ActiveScene()) scenes.push_back(_engine.ActiveScene());
     scenes.push_back(&_engine.PersistentScene());
+    // Pictures other cameras leave for shaders come first, as their lower depth asks.
+    p.normals.Draw(scenes, p.scene.Meshes(), _engine.GetTime().frameCount);
+    p.target.Bind();
     FrameView view = makeView(CurrentCamera(), size, p.atmosphere, _engine.GetTime());
     if (!view.hasCamera) view = OverviewView(scenes, view).value_or(view);
 
@@ -122,5 +126,7 @@ void RenderModule::OnSceneUnloaded(Scene&) {
 void RenderModule::WaitForFrame() const { glFinish(); }
 
 Image RenderModule::ReadFrame() const { return _passes->target.Read(); }
+
+std::optional<Image> RenderModule::ReadTexture(const RenderTexture& texture) const { return _passes->normals.Read(texture); }
 
 }  // namespace platform::render

@@ -307,4 +307,27 @@ void main() {
 }
 )";
 
+const std::string_view NormalsVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat3 uViewNormalMatrix;   // object to view space, for normals
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+void main() {
+    vNormal = uViewNormalMatrix * aNormal;
+    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
+const std::string_view NormalsFragment = R"(#version 330 core
+in vec3 vNormal;
+out vec4 fragColor;
+void main() {
+    float len = length(vNormal);
+    vec3 n = len > 1e-6 ? vNormal / len : vec3(0.0);
+    fragColor = vec4(n * 0.5 + 0.5, 1.0);
+}
+)";
+
 }  // namespace platform::render::shaders

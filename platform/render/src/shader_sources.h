@@ -15,5 +15,7 @@ extern const std::string_view WaterFragment;
 extern const std::string_view ColorVertex;    // coloured, textured triangles: sky, particles, interface
 extern const std::string_view ColorFragment;  // plain colour (particles round)
 extern const std::string_view UiFragment;     // sprites and distance-field text
+extern const std::string_view NormalsVertex;  // view-space normals as colours
+extern const std::string_view NormalsFragment;
 
 }  // namespace platform::render::shaders

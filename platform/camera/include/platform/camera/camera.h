@@ -18,6 +18,9 @@ namespace platform {
 
 class Engine;
 
+// The renderer's built-in replacement shader: view-space normals, each axis from -1..1 to 0..1.
+inline constexpr const char* NormalsShaderName = "normals";
+
 // Extra pictures a camera's pass leaves for shaders to read; flags, combined with |.
 enum class DepthTextureMode : unsigned { None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4 };
 constexpr DepthTextureMode operator|(DepthTextureMode a, DepthTextureMode b) {

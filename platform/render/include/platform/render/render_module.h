@@ -22,6 +22,7 @@
 namespace platform {
 class Camera;
 class Engine;
+class RenderTexture;
 }  // namespace platform
 
 namespace platform::render {
@@ -59,6 +60,9 @@ public:
     const std::optional<Image>& Captured() const { return _captured; }
     // The picture of the last frame drawn (reads it back now).
     Image ReadFrame() const;
+    // The picture last drawn into a camera's target texture (reads it back now); nullopt
+    // before any camera drew into it.
+    std::optional<Image> ReadTexture(const RenderTexture& texture) const;
 
     const RenderStats& Stats() const { return _stats; }
     // Blocks until the GPU has finished the frames drawn so far (benchmarks).

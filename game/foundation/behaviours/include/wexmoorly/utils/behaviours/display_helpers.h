@@ -46,7 +46,7 @@ public:
     static constexpr const char* CameraObjectName = "Normals camera";
     static constexpr const char* ReplacementTag = "RenderType";
 
-    std::string normalsShader = "normals";
+    std::string normalsShader = platform::NormalsShaderName;
     std::shared_ptr<platform::RenderTexture> renderTexture;
 
     void Start() override;
