@@ -9,7 +9,11 @@
 namespace Wexmoorly::Utils {
 
 void LookAtCamera::Update(float dt) {
-    const platform::Camera* camera = platform::Camera::Main(GetEngine());
+    platform::Camera* camera = _camera.Get();
+    if (!camera || !camera->IsMain() || !camera->IsActiveAndEnabled()) {
+        camera = platform::Camera::Main(GetEngine());
+        _camera = camera;
+    }
     if (!camera) return;
     const platform::Transform& view = camera->GetTransform();
     GetTransform().SetRotation(platform::math::LookRotation(view.Forward(), view.Up()));

@@ -115,3 +115,19 @@ TEST_F(Placement, WakeTimeHelpersActOnceAndGo) {
     EXPECT_FALSE(physics.CollisionMatrix().Collide(2, 2));
     EXPECT_TRUE(physics.CollisionMatrix().Collide(2, 3));
 }
+
+TEST_F(Placement, LookAtCameraMovesOnWhenTheMainCameraGoes) {
+    SceneObject& bar = object("bar");
+    bar.AddComponent<LookAtCamera>();
+    SceneObject& first = object("first");
+    first.AddComponent<Camera>().SetMain(true);
+    first.GetTransform().SetRotation(math::FromEuler({0.0f, 90.0f, 0.0f}));
+    SceneObject& second = object("second");
+    second.AddComponent<Camera>().SetMain(true);
+    second.GetTransform().SetRotation(math::FromEuler({0.0f, -45.0f, 0.0f}));
+    engine.StepFrame(Frame);
+    EXPECT_LT(glm::length(bar.GetTransform().Forward() - first.GetTransform().Forward()), 1e-5f);
+    engine.DestroyImmediate(first);
+    engine.StepFrame(Frame);
+    EXPECT_LT(glm::length(bar.GetTransform().Forward() - second.GetTransform().Forward()), 1e-5f);
+}

@@ -3,7 +3,9 @@
 // switched off at once, or snapped down onto the ground below it.
 #include "platform/math/types.h"
 #include "platform/physics/layers.h"
+#include "platform/camera/camera.h"
 #include "platform/scene/component.h"
+#include "platform/scene/weak.h"
 
 namespace platform {
 class PhysicsWorld;
@@ -16,6 +18,10 @@ namespace Wexmoorly::Utils {
 class LookAtCamera : public platform::Component {
 public:
     void Update(float dt) override;
+
+private:
+    // Found once rather than every frame: a scene may hold many bars and labels.
+    platform::Weak<platform::Camera> _camera;
 };
 
 // Holds the flagged world axes at the values they had when the object woke up.
