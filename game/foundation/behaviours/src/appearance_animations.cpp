@@ -37,7 +37,7 @@ void PlayAppearanceAnimOnStart::Play() {
     _animSeq = tweens->NewSequence();
     _animSeq.Append(scale).AppendCallback([this] { _animSeq = platform::Sequence{}; });
     // Ends quietly with this component, so the callback never outlives it.
-    _animSeq.SetTarget(*this);
+    _animSeq.SetOwner(*this);
     _animSeq.Play();
 }
 
