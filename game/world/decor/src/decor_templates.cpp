@@ -8,6 +8,7 @@
 #include "platform/shapes/mesh_builder.h"
 #include "platform/shapes/stand_in_models.h"
 #include "platform/shapes/stock_materials.h"
+#include "wexmoorly/utils/behaviours/rotations.h"
 
 #include <cmath>
 #include <memory>
@@ -51,6 +52,12 @@ void registerTree(platform::Templates& templates, const TreeLook& look, const st
         platform::SceneObject& body = root.CreateChild("Tree");
         body.AddComponent<platform::MeshFilter>(tree);
         auto& treeRenderer = body.AddComponent<platform::MeshRenderer>(treeMaterial);
+        // A heading of its own for every tree, so a grove does not read as one tree stamped
+        // out; only the tree turns, its ground patch and sensor stay square to the grid.
+        auto& turn = body.AddComponent<Wexmoorly::Utils::SetRandomStartRotation>();
+        turn._x.Axis = false;
+        turn._z.Axis = false;
+        turn._y = {.Axis = true, .AngleMin = -180.0f, .AngleMax = 180.0f, .Step = 15.0f};
         // The hero's decor sensor sees this trigger; it covers the whole tree.
         platform::SceneObject& sensor = root.CreateChild("DecorSensor");
         auto& box = sensor.AddComponent<platform::BoxCollider>();

@@ -2,6 +2,8 @@
 
 #include "game/data/game_data_loader.h"
 
+#include <cmath>
+#include <numbers>
 #include <set>
 
 using namespace Ostrivale::Game;
@@ -95,3 +97,23 @@ TEST_P(ShippedIslandDecor, EveryTreeIsPlacedWithoutAnError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Islands, ShippedIslandDecor, ::testing::Range(0, 3));
+
+TEST_F(DecorPlacement, EachTreeTakesItsOwnHeadingInWholeStepsWhileItsPatchStaysSquare) {
+    LogCapture log;
+    std::vector<Mark> marks;
+    for (int x = 0; x < 30; ++x) marks.push_back({{x, 0}});
+    start(islandWith(marks, {}));
+    engine.StepFrame(1.0f / 60.0f);   // the trees turn as they start
+    std::set<int> headings;
+    for (DecorItem* item : props()) {
+        const platform::Vector3 tree = item->Object().FindChild("Tree")->GetTransform().LocalRotation() * platform::math::Forward;
+        const float yaw = std::atan2(tree.x, tree.z) * 180.0f / std::numbers::pi_v<float>;
+        const float steps = yaw / 15.0f;
+        EXPECT_NEAR(steps, std::nearbyint(steps), 1e-3f);
+        EXPECT_NEAR(tree.y, 0.0f, 1e-5f);   // upright
+        headings.insert(static_cast<int>(std::nearbyint(steps)));
+        EXPECT_EQ(item->Object().FindChild("Ground")->GetTransform().LocalRotation(), (platform::Quaternion{1, 0, 0, 0}));
+    }
+    EXPECT_GT(headings.size(), 5u);
+    EXPECT_TRUE(log.Errors().empty());
+}
