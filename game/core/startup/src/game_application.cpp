@@ -94,6 +94,7 @@ void GameApplication::ensureProjectContainer() {
     platform::BindModule<platform::Tweens>(c);
     platform::BindModule<platform::Timers>(c);
     platform::BindModule<platform::ui::UiModule>(c);
+    platform::BindModule<platform::ShaderGlobals>(c);
     platform::BindModule<platform::Console>(c);
     platform::BindModule<platform::ui::ImmediateGui>(c);
     platform::BindModule<Wexmoorly::Utils::FastScreenLog>(c);

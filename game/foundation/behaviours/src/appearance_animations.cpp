@@ -1,20 +1,10 @@
 #include "wexmoorly/utils/behaviours/appearance_animations.h"
 
 #include "platform/motion/tweens.h"
-#include "platform/runtime/engine.h"
-#include "platform/runtime/log.h"
 #include "platform/scene/scene_object.h"
 #include "wexmoorly/utils/behaviour_ext.h"
 
 namespace Wexmoorly::Utils {
-
-namespace {
-platform::Tweens* tweensOf(platform::Component& c) {
-    auto* tweens = c.GetEngine().Module<platform::Tweens>();
-    if (!tweens) platform::Log::Error("ERROR#bhv20notweens; name = {}", c.Object().Name());
-    return tweens;
-}
-}  // namespace
 
 void PlayAppearanceAnimOnStart::Awake() {
     if (_startMode == StartMode::Wake) Play();
@@ -29,12 +19,10 @@ void PlayAppearanceAnimOnStart::Start() {
 
 void PlayAppearanceAnimOnStart::Play() {
     _animSeq.Kill();
-    platform::Tweens* tweens = tweensOf(*this);
-    if (!tweens) return;
-    platform::Tween scale = tweens->Scale(GetTransform(), _scaleValue * _scaleValueMult, _animTime);
+    platform::Tween scale = _tweens->Scale(GetTransform(), _scaleValue * _scaleValueMult, _animTime);
     if (_playMode == PlayMode::From) scale.From();
     scale.SetEase(_scaleEase);
-    _animSeq = tweens->NewSequence();
+    _animSeq = _tweens->NewSequence();
     _animSeq.Append(scale).AppendCallback([this] { _animSeq = platform::Sequence{}; });
     // Ends quietly with this component, so the callback never outlives it.
     _animSeq.SetOwner(*this);
@@ -48,12 +36,7 @@ void AnimateTransformOnStart::Start() {
     _startScale = t.LocalScale();
     // The pop always starts from the same size, whatever the object's own scale.
     t.SetLocalScale(platform::Vector3{1.0f} * _scaleStart);
-    platform::Tweens* tweens = tweensOf(*this);
-    if (!tweens) {
-        t.SetLocalScale(_startScale);
-        return;
-    }
-    _tween = tweens->Scale(t, _startScale, _animTime);
+    _tween = _tweens->Scale(t, _startScale, _animTime);
     _tween.SetEase(_ease);
 }
 

@@ -14,10 +14,9 @@ void SafeArea::Start() {
 void SafeArea::Update(float dt) {
     // Polled: the safe area only moves with the screen (turning the device, a new window
     // size), and a comparison a frame is cheaper than tracking every change of size.
-    const platform::ui::UiModule* ui = platform::ui::UiModule::Of(*this);
     platform::ui::Canvas* root = canvas.Get();
-    if (!ui || !root || !safeAreaRect) return;
-    const platform::ui::Rect area = ui->SafeArea();
+    if (!root || !safeAreaRect) return;
+    const platform::ui::Rect area = _ui->SafeArea();
     if (lastSafeArea && *lastSafeArea == area) return;
     const auto* canvasRect = root->GetComponent<platform::ui::RectTransform>();
     const auto pixels = canvasRect ? canvasRect->ScreenRect() : std::nullopt;
@@ -59,14 +58,11 @@ void NormalsReplacementShader::Start() {
     platform::Vector2 pixels = platform::ui::layout::DefaultScreenSize;
     if (const auto& target = own->TargetTexture())
         pixels = {static_cast<float>(target->Width()), static_cast<float>(target->Height())};
-    else if (const auto* ui = platform::ui::UiModule::Of(*this))
-        pixels = ui->ScreenSize();
+    else if (_ui)
+        pixels = _ui->ScreenSize();
     renderTexture = std::make_shared<platform::RenderTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y), 24);
     renderTexture->SetName(GlobalTextureName);
-    if (auto* globals = GetEngine().Module<platform::ShaderGlobals>())
-        globals->SetTexture(GlobalTextureName, renderTexture);
-    else
-        platform::Log::Error("ERROR#bhv52noglobals; name = {}", Object().Name());
+    _globals->SetTexture(GlobalTextureName, renderTexture);
 
     platform::SceneObject& child = Object().CreateChild(CameraObjectName);
     auto& normals = child.AddComponent<platform::Camera>();

@@ -3,7 +3,6 @@
 #include "platform/camera/camera.h"
 #include "platform/physics/physics_world.h"
 #include "platform/runtime/engine.h"
-#include "platform/runtime/log.h"
 #include "platform/scene/scene_object.h"
 
 namespace Wexmoorly::Utils {
@@ -35,14 +34,7 @@ void InactivateOnStart::Awake() { Object().SetActive(false); }
 
 }  // namespace Wexmoorly::Utils
 
-void SetPhysicsLayersMatrix::Awake() {
-    auto* physics = GetEngine().Module<platform::PhysicsWorld>();
-    if (!physics) {
-        platform::Log::Error("ERROR#bhv40nophysics; name = {}", Object().Name());
-        return;
-    }
-    physics->SetLayersCollide(Layer, Layer, false);
-}
+void SetPhysicsLayersMatrix::Awake() { _physics->SetLayersCollide(Layer, Layer, false); }
 
 namespace MAIN::Scripts::Utils {
 
@@ -51,15 +43,13 @@ constexpr float CastHeight = 100.0f;
 constexpr float CastLength = 1000.0f;
 }  // namespace
 
-void FixCoordYOnCollider::Awake() { _physics = GetEngine().Module<platform::PhysicsWorld>(); }
-
 void FixCoordYOnCollider::Update(float dt) {
     if (_updateTimer > _dt) {
         _dt += dt;
         return;
     }
     _dt = 0.0f;
-    if (_targetColliderLayerMask == platform::NoLayers || !_physics) return;
+    if (_targetColliderLayerMask == platform::NoLayers) return;
     platform::Transform& t = GetTransform();
     const platform::Vector3 p = t.Position();
     const auto hit = _physics->Raycast({p.x, CastHeight, p.z}, {0.0f, -1.0f, 0.0f}, CastLength, _targetColliderLayerMask);

@@ -1,8 +1,6 @@
 #include "wexmoorly/utils/behaviours/rotations.h"
 
-#include "platform/di/container.h"
 #include "platform/runtime/engine.h"
-#include "platform/runtime/log.h"
 #include "platform/scene/scene_object.h"
 
 #include <algorithm>
@@ -35,15 +33,7 @@ float SetRandomStartRotation::Angle(const Config& config, platform::RandomSource
     return random.Range(config.AngleMin, config.AngleMax) * config.Step;
 }
 
-void SetRandomStartRotation::OnInject(platform::di::Container& container) {
-    if (!_random) _random = container.TryResolve<platform::RandomSource>();
-}
-
 void SetRandomStartRotation::Start() {
-    if (!_random) {
-        platform::Log::Error("ERROR#bhv31norandom; name = {}", Object().Name());
-        return;
-    }
     // Drawn x, y, z in that order, so a seed gives every prop the same turn on each run.
     const float x = Angle(_x, *_random);
     const float y = Angle(_y, *_random);

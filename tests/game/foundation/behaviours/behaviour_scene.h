@@ -1,6 +1,7 @@
 #pragma once
 // A bare engine with the modules the behaviours use and a seeded random source in the
 // project container.
+#include "platform/camera/render_texture.h"
 #include "platform/di/container.h"
 #include "platform/motion/tweens.h"
 #include "platform/physics/physics_world.h"
@@ -20,9 +21,15 @@ struct BehaviourScene : ::testing::Test {
     platform::PhysicsWorld& physics = engine.AddModule<platform::PhysicsWorld>();
     platform::Tweens& tweens = engine.AddModule<platform::Tweens>(engine.GetTime());
     platform::ui::UiModule& ui = engine.AddModule<platform::ui::UiModule>(engine);
+    platform::ShaderGlobals& globals = engine.AddModule<platform::ShaderGlobals>();
 
     void SetUp() override {
         auto project = std::make_unique<platform::di::Container>(nullptr, "Project");
+        project->Bind<platform::Engine>().FromInstance(engine);
+        platform::BindModule<platform::PhysicsWorld>(*project);
+        platform::BindModule<platform::Tweens>(*project);
+        platform::BindModule<platform::ui::UiModule>(*project);
+        platform::BindModule<platform::ShaderGlobals>(*project);
         project->Bind<platform::RandomSource>().FromInstance(random);
         project->Build();
         engine.SetProjectContainer(std::move(project));

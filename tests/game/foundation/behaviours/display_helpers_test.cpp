@@ -71,7 +71,6 @@ TEST_F(Display, SafeAreaWaitsForACanvasWithASize) {
 }
 
 TEST_F(Display, CameraModesAndTheNormalsCompanion) {
-    ShaderGlobals& globals = engine.AddModule<ShaderGlobals>();
     auto built = std::make_unique<SceneObject>("Main Camera");
     auto& camera = built->AddComponent<Camera>();
     camera.SetMain(true);

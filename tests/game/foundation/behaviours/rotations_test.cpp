@@ -73,18 +73,6 @@ TEST_F(Rotations, TheSameSeedTurnsPropsTheSameWay) {
     EXPECT_TRUE(sameRotation(turnOf(5), first));
 }
 
-TEST_F(Rotations, RandomStartWithoutASourceIsLoggedAndLeavesTheObject) {
-    LogCapture log;
-    engine.SetProjectContainer(std::make_unique<di::Container>(nullptr, "Empty"));
-    engine.LoadScene("Game");
-    engine.StepFrame(Frame);
-    SceneObject& prop = object("prop");
-    prop.AddComponent<SetRandomStartRotation>();
-    engine.StepFrame(Frame);
-    EXPECT_TRUE(log.Contains("ERROR#bhv31norandom"));
-    EXPECT_TRUE(sameRotation(prop.GetTransform().LocalRotation(), Quaternion{1, 0, 0, 0}));
-}
-
 TEST_F(Rotations, SpinsAndScalesFollowTheFrameTime) {
     SceneObject& spinner = object("spinner");
     auto& rotate = spinner.AddComponent<RotateOnStart>();

@@ -3,6 +3,7 @@
 #include "platform/math/types.h"
 #include "platform/motion/ease.h"
 #include "platform/motion/tween.h"
+#include "platform/motion/tweens.h"
 #include "platform/scene/component.h"
 
 namespace Wexmoorly::Utils {
@@ -20,6 +21,7 @@ public:
     float _scaleValueMult = 0.4f;
     float _animTime = 0.2f;
 
+    void Inject(platform::Tweens& tweens) { _tweens = &tweens; }
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -29,6 +31,7 @@ public:
     bool IsPlaying() const { return _animSeq.IsActive(); }
 
 private:
+    platform::Tweens* _tweens = nullptr;
     platform::Sequence _animSeq;
 };
 
@@ -39,10 +42,12 @@ public:
     float _animTime = 0.2f;
     platform::Ease _ease = platform::Ease::InBounce;
 
+    void Inject(platform::Tweens& tweens) { _tweens = &tweens; }
     void Start() override;
     void OnDestroy() override;
 
 private:
+    platform::Tweens* _tweens = nullptr;
     platform::Vector3 _startScale{1.0f};
     platform::Tween _tween;
 };

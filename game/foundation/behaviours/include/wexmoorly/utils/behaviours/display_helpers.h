@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_module.h"
 
 #include <memory>
 #include <optional>
@@ -19,12 +20,14 @@ public:
     // There is no editor in the game: the rectangle is always fitted.
     bool _useInEditor = true;
 
+    void Inject(platform::ui::UiModule& ui) { _ui = &ui; }
     void Start() override;
     void Update(float dt) override;
 
 private:
     void refit(const platform::ui::Rect& safeArea, platform::Vector2 canvasPixels);
 
+    platform::ui::UiModule* _ui = nullptr;
     platform::Weak<platform::ui::RectTransform> safeAreaRect;
     platform::Weak<platform::ui::Canvas> canvas;
     std::optional<platform::ui::Rect> lastSafeArea;
@@ -49,10 +52,17 @@ public:
     std::string normalsShader = platform::NormalsShaderName;
     std::shared_ptr<platform::RenderTexture> renderTexture;
 
+    // The screen's size comes from the interface when there is one.
+    void Inject(platform::ShaderGlobals& globals, platform::ui::UiModule* ui) {
+        _globals = &globals;
+        _ui = ui;
+    }
     void Start() override;
     platform::Camera* NormalsCamera() const { return _normalsCamera.Get(); }
 
 private:
     platform::Weak<platform::Camera> camera;   // the one on this object
     platform::Weak<platform::Camera> _normalsCamera;
+    platform::ShaderGlobals* _globals = nullptr;
+    platform::ui::UiModule* _ui = nullptr;
 };

@@ -3,13 +3,10 @@
 // switched off at once, or snapped down onto the ground below it.
 #include "platform/math/types.h"
 #include "platform/physics/layers.h"
+#include "platform/physics/physics_world.h"
 #include "platform/camera/camera.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
-
-namespace platform {
-class PhysicsWorld;
-}
 
 namespace Wexmoorly::Utils {
 
@@ -47,7 +44,11 @@ public:
 class SetPhysicsLayersMatrix : public platform::Component {
 public:
     static constexpr int Layer = 2;
+    void Inject(platform::PhysicsWorld& physics) { _physics = &physics; }
     void Awake() override;
+
+private:
+    platform::PhysicsWorld* _physics = nullptr;
 };
 
 namespace MAIN::Scripts::Utils {
@@ -60,12 +61,12 @@ public:
     platform::LayerMask _targetColliderLayerMask = platform::NoLayers;
     float _updateTimer = 0.1f;
 
-    void Awake() override;
+    void Inject(platform::PhysicsWorld& physics) { _physics = &physics; }
     void Update(float dt) override;
 
 private:
     float _dt = 0.0f;
-    platform::PhysicsWorld* _physics = nullptr;   // an engine module: lives as long as the engine
+    platform::PhysicsWorld* _physics = nullptr;
 };
 
 }  // namespace MAIN::Scripts::Utils

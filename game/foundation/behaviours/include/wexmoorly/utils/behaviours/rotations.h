@@ -33,9 +33,7 @@ public:
     // range of steps gives the minimum's step count.
     static float Angle(const Config& config, platform::RandomSource& random);
 
-    void OnInject(platform::di::Container& container) override;
-    // Tests and tools that place the object without a container.
-    void SetRandom(platform::RandomSource& random) { _random = &random; }
+    void Inject(platform::RandomSource& random) { _random = &random; }
     void Start() override;
 
 private:
