@@ -1,14 +1,18 @@
 // The interface is laid out, walked and hit-tested every frame: a head-up display of a
 // few hundred elements must cost little of the frame.
 #include "platform/ui/layout_group.h"
-#include "platform/ui/sample_canvas.h"
 #include "platform/ui/ui_builder.h"
-#include "platform/ui/ui_test_scene.h"
+
+#include "ov_test/sample_canvas.h"
+#include "ov_test/ui_test_scene.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace platform;
 using namespace platform::ui;
+using ov_test::BuildSampleCanvas;
+using ov_test::SampleCanvas;
+using ov_test::UiTestScene;
 
 namespace {
 

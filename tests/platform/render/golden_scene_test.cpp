@@ -12,8 +12,9 @@
 #include "platform/shapes/mesh_builder.h"
 #include "platform/shapes/stand_in_models.h"
 #include "platform/shapes/stock_materials.h"
-#include "platform/ui/sample_canvas.h"
 #include "platform/ui/ui_module.h"
+
+#include "ov_test/sample_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +142,7 @@ TEST(GoldenScene, IslandCornerMatchesTheStoredPicture) { expectMatchesGolden("go
 TEST(GoldenScene, InterfaceOverTheSceneMatchesTheStoredPicture) {
     expectMatchesGolden("golden_interface", [](Scene& scene) {
         buildGoldenScene(scene);
-        ui::BuildSampleCanvas(scene);
+        ov_test::BuildSampleCanvas(scene);
     }, 640, 360);
 }
 

@@ -1,13 +1,15 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/pointer_driver.h"
 #include "platform/ui/ui_builder.h"
-#include "platform/ui/ui_test_scene.h"
 #include "recorders.h"
+
+#include "ov_test/ui_test_scene.h"
 
 #include <gtest/gtest.h>
 
 using namespace platform;
 using namespace platform::ui;
+using ov_test::UiTestScene;
 using uitest::DragRecorder;
 using uitest::Journal;
 using uitest::PressRecorder;

@@ -1,9 +1,10 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
-#include "platform/ui/sample_canvas.h"
 #include "platform/ui/tree_dump.h"
 #include "platform/ui/ui_builder.h"
-#include "platform/ui/ui_test_scene.h"
+
+#include "ov_test/sample_canvas.h"
+#include "ov_test/ui_test_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 
 using namespace platform;
 using namespace platform::ui;
+using ov_test::BuildSampleCanvas;
+using ov_test::SampleCanvas;
+using ov_test::UiTestScene;
 
 namespace {
 

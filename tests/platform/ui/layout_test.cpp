@@ -1,12 +1,14 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_builder.h"
-#include "platform/ui/ui_test_scene.h"
+
+#include "ov_test/ui_test_scene.h"
 
 #include <gtest/gtest.h>
 
 using namespace platform;
 using namespace platform::ui;
+using ov_test::UiTestScene;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ui/ui_pass.h"
 
-#include "platform/render/text/text_layout.h"
 #include "platform/runtime/log.h"
+#include "platform/text/text_layout.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/immediate_gui.h"
 #include "platform/ui/image.h"
@@ -302,11 +302,7 @@ void UiPass::drawText(const ui::DrawItem& item, const Mapping& map, const ui::Re
     if (!_font) return;
     const ui::Text& t = *item.text;
     const Color finalColor = item.FinalColor();
-    text::TextStyle base;
-    base.color = Color{finalColor.r, finalColor.g, finalColor.b, 1.0f};
-    base.size = static_cast<float>(t.FontSize());
-    const auto runs = text::ParseRichText(t.GetText(), base, t.RichText());
-    const text::TextBlock block = text::LayoutText(*_font, runs, box, t.Alignment());
+    const text::TextBlock block = text::LayoutText(*_font, t, box, Color{finalColor.r, finalColor.g, finalColor.b, 1.0f});
     for (const text::PlacedGlyph& g : block.glyphs) {
         Color c = g.color;
         c.a *= finalColor.a;

@@ -6,7 +6,7 @@
 #include "frame_view.h"
 #include "gl/shader_program.h"
 #include "gl/stream_buffer.h"
-#include "platform/render/text/font.h"
+#include "platform/text/font.h"
 #include "platform/ui/rect.h"
 #include "ui/sprite_atlas.h"
 

@@ -1,8 +1,9 @@
 #include "platform/ui/pointer_driver.h"
 #include "platform/ui/ui_builder.h"
-#include "platform/ui/ui_test_scene.h"
 #include "wexmoorly/ui/ov_custom_button.h"
 #include "wexmoorly/ui/ov_custom_button_click_effects.h"
+
+#include "ov_test/ui_test_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 using namespace platform;
 using namespace platform::ui;
+using ov_test::UiTestScene;
 using Wexmoorly::UI::OVCustomButton;
 using Wexmoorly::UI::OVCustomButtonColorClickEffect;
 using Wexmoorly::UI::OVCustomButtonDownClickEffect;

@@ -1,7 +1,8 @@
 #include "platform/ui/pointer_driver.h"
 #include "platform/ui/ui_builder.h"
-#include "platform/ui/ui_test_scene.h"
 #include "wexmoorly/ui/ov_event_trigger.h"
+
+#include "ov_test/ui_test_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 using namespace platform;
 using namespace platform::ui;
+using ov_test::UiTestScene;
 
 namespace {
 

@@ -1,12 +1,14 @@
 #include "platform/ui/pointer_driver.h"
 #include "platform/ui/ui_builder.h"
-#include "platform/ui/ui_test_scene.h"
 #include "wexmoorly/ui/simple_pointer_handler.h"
+
+#include "ov_test/ui_test_scene.h"
 
 #include <gtest/gtest.h>
 
 using namespace platform;
 using namespace platform::ui;
+using ov_test::UiTestScene;
 using Wexmoorly::UI::SimplePointerHandler;
 using Calls = std::vector<std::string>;
 

@@ -2,12 +2,14 @@
 #include "game/ui/ui_progress_bar_in_game.h"
 #include "platform/ui/tree_dump.h"
 #include "platform/ui/ui_builder.h"
-#include "platform/ui/ui_test_scene.h"
+
+#include "ov_test/ui_test_scene.h"
 
 #include <gtest/gtest.h>
 
 using namespace platform;
 using namespace platform::ui;
+using ov_test::UiTestScene;
 using Ostrivale::Game::UI::UIButtonStateSwitcher;
 using Ostrivale::Game::UI::UIProgressBarInGame;
 using State = UIButtonStateSwitcher::State;

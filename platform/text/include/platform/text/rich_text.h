@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::render::text {
+namespace platform::text {
 
 struct TextStyle {
     Color color{};
@@ -32,4 +32,4 @@ std::vector<TextRun> ParseRichText(std::string_view text, const TextStyle& base,
 // "red", "yellow" ... (the names rich text knows), "#rgb", "#rrggbb" or "#rrggbbaa".
 std::optional<Color> ParseColor(std::string_view value);
 
-}  // namespace platform::render::text
+}  // namespace platform::text

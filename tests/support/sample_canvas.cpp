@@ -1,10 +1,13 @@
-#include "platform/ui/sample_canvas.h"
+#include "ov_test/sample_canvas.h"
 
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_builder.h"
 
-namespace platform::ui {
+namespace ov_test {
+
+using namespace platform;
+using namespace platform::ui;
 
 namespace {
 
@@ -106,4 +109,4 @@ SampleCanvas BuildSampleCanvas(Scene& scene) {
     return sample;
 }
 
-}  // namespace platform::ui
+}  // namespace ov_test

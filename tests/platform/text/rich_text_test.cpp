@@ -1,10 +1,11 @@
-#include "platform/render/text/font.h"
-#include "platform/render/text/rich_text.h"
-#include "platform/render/text/text_layout.h"
+#include "platform/text/font.h"
+#include "platform/text/rich_text.h"
+#include "platform/text/text_layout.h"
+#include "platform/ui/text.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::render::text {
+namespace platform::text {
 namespace {
 
 const TextStyle Base{Color{1, 1, 1, 1}, 20.0f, false, false};
@@ -159,5 +160,22 @@ TEST_F(TextLayoutTest, SizeTagsScaleTheGlyphs) {
     EXPECT_EQ(block.glyphs[0].color, Base.color);
 }
 
+// What a window or the head-up display does headless to learn how much room a label takes.
+TEST_F(TextLayoutTest, AnInterfaceLabelIsLaidOutWithItsOwnSizeAlignmentAndTags) {
+    ui::Text label;
+    label.SetText("<size=40>DONE</size> 5");
+    label.SetFontSize(20);
+    label.SetAlignment(ui::TextAnchor::MiddleCenter);
+    const ui::Rect box{{0, 0}, {400, 100}};
+    const TextBlock measured = LayoutText(*font, label, box, Base.color);
+    const TextBlock byHand = LayoutText(*font, ParseRichText(label.GetText(), Base), box, ui::TextAnchor::MiddleCenter);
+    ASSERT_EQ(measured.glyphs.size(), byHand.glyphs.size());
+    EXPECT_EQ(measured.size, byHand.size);
+    EXPECT_EQ(measured.glyphs.front().rect.min, byHand.glyphs.front().rect.min);
+
+    label.SetRichText(false);   // the tags are shown as written, so the label grows
+    EXPECT_GT(LayoutText(*font, label, box).size.x, measured.size.x);
+}
+
 }  // namespace
-}  // namespace platform::render::text
+}  // namespace platform::text

@@ -1,4 +1,4 @@
-#include "platform/render/text/font.h"
+#include "platform/text/font.h"
 
 #include "platform/runtime/log.h"
 
@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string_view>
 
-namespace platform::render::text {
+namespace platform::text {
 namespace {
 
 constexpr int Padding = 5;                      // pixels of distance field around each glyph
@@ -141,4 +141,4 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
     return out;
 }
 
-}  // namespace platform::render::text
+}  // namespace platform::text

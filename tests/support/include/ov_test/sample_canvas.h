@@ -7,17 +7,17 @@
 #include "platform/camera/camera.h"
 #include "platform/scene/scene.h"
 
-namespace platform::ui {
+namespace ov_test {
 
 struct SampleCanvas {
-    SceneObject* hud = nullptr;
-    SceneObject* missionButton = nullptr;
-    SceneObject* popup = nullptr;
-    SceneObject* worldCanvas = nullptr;
-    SceneObject* worldBarFill = nullptr;
-    Camera* camera = nullptr;
+    platform::SceneObject* hud = nullptr;
+    platform::SceneObject* missionButton = nullptr;
+    platform::SceneObject* popup = nullptr;
+    platform::SceneObject* worldCanvas = nullptr;
+    platform::SceneObject* worldBarFill = nullptr;
+    platform::Camera* camera = nullptr;
 };
 
-SampleCanvas BuildSampleCanvas(Scene& scene);
+SampleCanvas BuildSampleCanvas(platform::Scene& scene);
 
-}  // namespace platform::ui
+}  // namespace ov_test

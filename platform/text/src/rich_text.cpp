@@ -1,10 +1,10 @@
-#include "platform/render/text/rich_text.h"
+#include "platform/text/rich_text.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 
-namespace platform::render::text {
+namespace platform::text {
 namespace {
 
 struct NamedColor {
@@ -194,4 +194,4 @@ std::vector<TextRun> ParseRichText(std::string_view text, const TextStyle& base,
     return parser.Take();
 }
 
-}  // namespace platform::render::text
+}  // namespace platform::text

@@ -1,8 +1,8 @@
-#include "platform/render/text/text_layout.h"
+#include "platform/text/text_layout.h"
 
 #include <algorithm>
 
-namespace platform::render::text {
+namespace platform::text {
 namespace {
 
 // One glyph or inline sprite with its style, before lines are known.
@@ -135,4 +135,11 @@ TextBlock LayoutText(Font& font, const std::vector<TextRun>& runs, const ui::Rec
     return block;
 }
 
-}  // namespace platform::render::text
+TextBlock LayoutText(Font& font, const ui::Text& text, const ui::Rect& box, Color color) {
+    TextStyle base;
+    base.color = color;
+    base.size = static_cast<float>(text.FontSize());
+    return LayoutText(font, ParseRichText(text.GetText(), base, text.RichText()), box, text.Alignment());
+}
+
+}  // namespace platform::text

@@ -2,14 +2,14 @@
 // Places the glyphs of rich-text runs in a box: words wrap at the box's width, explicit
 // line breaks are kept, lines align as the text's anchor says. Units are the text's own
 // (a font size of 38 is 38 units tall), y up, so the result maps onto any canvas.
-#include "platform/render/text/font.h"
-#include "platform/render/text/rich_text.h"
+#include "platform/text/font.h"
+#include "platform/text/rich_text.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 
 #include <vector>
 
-namespace platform::render::text {
+namespace platform::text {
 
 struct PlacedGlyph {
     ui::Rect rect;            // y up
@@ -30,4 +30,9 @@ struct TextBlock {
 TextBlock LayoutText(Font& font, const std::vector<TextRun>& runs, const ui::Rect& box, ui::TextAnchor alignment,
                      bool wrap = true);
 
-}  // namespace platform::render::text
+// An interface text laid out in `box` as the renderer draws it: its string (rich or not),
+// its font size and its alignment, in `color` where no tag says otherwise. Headless code
+// measures a label with it: LayoutText(font, label, box).size.
+TextBlock LayoutText(Font& font, const ui::Text& text, const ui::Rect& box, Color color = Color{1.0f, 1.0f, 1.0f, 1.0f});
+
+}  // namespace platform::text

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace platform::render::text {
+namespace platform::text {
 
 struct Glyph {
     // Where the glyph's picture sits, in pixels of the base size: left and top edge from
@@ -68,4 +68,4 @@ private:
 // Decodes UTF-8; invalid bytes become U+FFFD.
 std::vector<char32_t> DecodeUtf8(std::string_view text);
 
-}  // namespace platform::render::text
+}  // namespace platform::text
