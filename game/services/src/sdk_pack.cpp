@@ -14,7 +14,7 @@ void AppEventsAnalyticsUnit::onInitComplete() {
         log("initialized");
         _sdk.ActivateApp();
     } else {
-        logError("the app-events SDK failed to initialise");
+        logError("ERROR#sdk1init; the app-events SDK failed to initialise");
     }
 }
 

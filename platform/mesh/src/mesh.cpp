@@ -110,7 +110,7 @@ void Mesh::SetBoneWeights(std::span<const BoneWeight> weights) {
 
 bool Mesh::checkUVChannel(int channel) const {
     if (channel >= 0 && channel < UVChannelCount) return true;
-    Log::Error("Mesh '{}': there is no texture coordinate channel {}", _name, channel);
+    Log::Error("ERROR#mesh1uv; Mesh '{}': there is no texture coordinate channel {}", _name, channel);
     return false;
 }
 
@@ -158,16 +158,16 @@ void Mesh::SetSubMeshCount(int count) {
 bool Mesh::SetIndices(std::span<const std::uint32_t> indices, MeshTopology topology, int subMesh,
                       bool calculateBounds) {
     if (subMesh < 0 || subMesh >= SubMeshCount()) {
-        Log::Error("Mesh '{}': submesh {} does not exist (the mesh has {})", _name, subMesh, SubMeshCount());
+        Log::Error("ERROR#mesh2submesh; Mesh '{}': submesh {} does not exist (the mesh has {})", _name, subMesh, SubMeshCount());
         return false;
     }
     const std::uint32_t largest = largestIndexOf(indices);
     if (!indices.empty() && largest >= _vertices.size()) {
-        Log::Error("Mesh '{}': index {} is out of range for {} vertices", _name, largest, _vertices.size());
+        Log::Error("ERROR#mesh3index; Mesh '{}': index {} is out of range for {} vertices", _name, largest, _vertices.size());
         return false;
     }
     if (_indexFormat == IndexFormat::UInt16 && largest > largest16BitIndex) {
-        Log::Error("Mesh '{}': index {} needs the 32-bit index format", _name, largest);
+        Log::Error("ERROR#mesh4format; Mesh '{}': index {} needs the 32-bit index format", _name, largest);
         return false;
     }
     SubMesh& target = _subMeshes[static_cast<std::size_t>(subMesh)];
@@ -186,7 +186,7 @@ std::uint32_t Mesh::largestIndex() const {
 
 bool Mesh::SetIndexFormat(IndexFormat format) {
     if (format == IndexFormat::UInt16 && largestIndex() > largest16BitIndex) {
-        Log::Error("Mesh '{}': an index needs 32 bits, the format stays 32-bit", _name);
+        Log::Error("ERROR#mesh5format; Mesh '{}': an index needs 32 bits, the format stays 32-bit", _name);
         return false;
     }
     _indexFormat = format;
@@ -206,7 +206,7 @@ bool Mesh::AddBlendShapeFrame(std::string_view shapeName, float frameWeight, std
         return deltas.size() == count || (mayBeEmpty && deltas.empty());
     };
     if (!fits(deltaVertices, false) || !fits(deltaNormals, true) || !fits(deltaTangents, true)) {
-        Log::Error("Mesh '{}': blend shape '{}' frame needs {} deltas per array", _name, shapeName, count);
+        Log::Error("ERROR#mesh6blend; Mesh '{}': blend shape '{}' frame needs {} deltas per array", _name, shapeName, count);
         return false;
     }
     auto shape = std::find_if(_blendShapes.begin(), _blendShapes.end(),

@@ -93,10 +93,12 @@ TEST_F(BalanceGameValueTest, ZeroDivisorsInDesignerValuesAreLoggedAndSafe) {
     settings.ShovelDiggingSpeedEnd = settings.ShovelDiggingSpeedStart;
     platform::LogCapture log;
     const BalanceGameValue balance(settings, islands, progress);
-    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Count("ERROR#bgv1levels"), 1);
     EXPECT_FLOAT_EQ(balance.GetSpeedDigging(3, 3), 0.8f);
     EXPECT_FLOAT_EQ(balance.GetDetectorRadius(10), settings.DetectorRadiusEnd);
     EXPECT_FLOAT_EQ(balance.GetSpeedDigging01(3, 3), 1.0f);
+    EXPECT_EQ(log.Count("ERROR#bgv3detector"), 1);
+    EXPECT_EQ(log.Count("ERROR#bgv2span"), 1);
     EXPECT_EQ(log.Errors().size(), 3u);
 }
 

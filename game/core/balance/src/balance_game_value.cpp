@@ -23,7 +23,7 @@ BalanceGameValue::BalanceGameValue(const Game::BalanceGameValuesSettings& balanc
     _aidAmountInPrevIslands = Game::AidAmountInPrevIslands(_islandSettingsCollection, _islandProgress.IslandIndex());
     _levelsPerGround = _balanceGameValuesSettings.ShovelLevelsPerGround;
     if (_levelsPerGround <= 0) {
-        platform::Log::Error("BalanceGameValue: ShovelLevelsPerGround is {}; 1 is used", _levelsPerGround);
+        platform::Log::Error("ERROR#bgv1levels; BalanceGameValue: ShovelLevelsPerGround is {}; 1 is used", _levelsPerGround);
         _levelsPerGround = 1;
     }
 }
@@ -50,7 +50,7 @@ float BalanceGameValue::GetSpeedDigging01(int shovelLevel, int groundLevel) cons
     const float end = _balanceGameValuesSettings.ShovelDiggingSpeedEnd;
     const float span = end - start;
     if (span == 0.0f) {
-        platform::Log::Error("BalanceGameValue: the digging speed has no span (start = end = {}); 1 is used", start);
+        platform::Log::Error("ERROR#bgv2span; BalanceGameValue: the digging speed has no span (start = end = {}); 1 is used", start);
         return 1.0f;
     }
     return Clamp01((GetSpeedDigging(shovelLevel, groundLevel) - start) / span);
@@ -83,7 +83,7 @@ float BalanceGameValue::GetDetectorRadius(int detectorLevel) const {
     const int maxLevel = _balanceGameValuesSettings.DetectorMaxLevel;
     float k = 1.0f;
     if (maxLevel <= 0)
-        platform::Log::Error("BalanceGameValue: DetectorMaxLevel is {}; the end radius is used", maxLevel);
+        platform::Log::Error("ERROR#bgv3detector; BalanceGameValue: DetectorMaxLevel is {}; the end radius is used", maxLevel);
     else
         k = Clamp01(static_cast<float>(detectorLevel) / static_cast<float>(maxLevel));
     return Lerp(_balanceGameValuesSettings.DetectorRadiusStart, _balanceGameValuesSettings.DetectorRadiusEnd, k);

@@ -37,7 +37,7 @@ TEST_F(Sculptor, TakesTheScenesCameraAndReportsAMissingOne) {
     engine.DestroyImmediate(camera->Object());
     platform::LogCapture log;
     make();
-    EXPECT_TRUE(log.Contains("There is no main camera assigned!"));
+    EXPECT_TRUE(log.Contains("ERROR#gsc3nocamera; There is no main camera assigned!"));
 }
 
 TEST_F(Sculptor, WithoutAMeshFilterNothingIsPrepared) {
@@ -46,9 +46,9 @@ TEST_F(Sculptor, WithoutAMeshFilterNothingIsPrepared) {
     auto& s = bare.AddComponent<GroundDeformable>();
     step();
     s.SS_Funct_DoSculpting({0, 0, 0}, {0, -1, 0}, 1, 1, SS_State_Internal::Lower);
-    EXPECT_TRUE(log.Contains("ERROR#gs3125mesh"));
+    EXPECT_TRUE(log.Contains("ERROR#gsc1nomesh"));
     s.SS_Funct_RestoreOriginal();
-    EXPECT_TRUE(log.Contains("Ground Sculptor: The object doesn't contain Mesh Filter."));
+    EXPECT_TRUE(log.Contains("ERROR#gsc5nofilter; Ground Sculptor: The object doesn't contain Mesh Filter."));
 }
 
 TEST_F(Sculptor, LowerPushesAlongTheBrushWithAnExponentialFalloff) {
@@ -159,7 +159,7 @@ TEST_F(Sculptor, UnthreadedSmoothAndStylizeAreRefused) {
         sculptor->SS_Funct_DoSculpting({2, 0, 2}, down, 1.5f, 1.0f, state);
         EXPECT_EQ(shown(), sculptor->OriginVertices());
     }
-    EXPECT_EQ(log.Count("the Smooth & Stylize functions in Ground Sculptor with non-multithreaded modifier"), 2);
+    EXPECT_EQ(log.Count("ERROR#gsc4unthreaded; Due to the performance & safety, the Smooth & Stylize functions"), 2);
 }
 
 TEST_F(Sculptor, HistoryKeepsTheNewestRecordsAndUndoTakesThemBack) {

@@ -65,6 +65,7 @@ TEST(SerializedMesh, AnUnreadableImageIsLoggedAndGivesNoMesh) {
     platform::LogCapture log;
     EXPECT_EQ(record.GetMesh(), nullptr);
     ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(log.Contains("ERROR#sm1unreadable"));
     EXPECT_TRUE(log.Contains("end of data"));
     EXPECT_EQ(record.Data(), cut);  // the saved bytes are kept as they were
 }

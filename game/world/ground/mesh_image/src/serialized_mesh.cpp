@@ -22,7 +22,7 @@ std::shared_ptr<platform::Mesh> SerializedMesh::GetMesh() const {
     // Bytes that are not a mesh image at all are passed over quietly, as the saved
     // format has always done; a damaged image is worth a line in the log.
     if (read.result.status == MeshReadStatus::Malformed) {
-        platform::Log::Error("A saved ground mesh could not be read back: {}", read.result.error);
+        platform::Log::Error("ERROR#sm1unreadable; a saved ground mesh could not be read back: {}", read.result.error);
     }
     if (!read.result.Ok()) return nullptr;
     _liveMesh = read.mesh;

@@ -17,7 +17,7 @@ using platform::Vector3;
 
 namespace {
 constexpr const char* UnthreadedSmoothRefused =
-    "Due to the performance & safety, the Smooth & Stylize functions in Ground Sculptor with non-multithreaded "
+    "ERROR#gsc4unthreaded; Due to the performance & safety, the Smooth & Stylize functions in Ground Sculptor with non-multithreaded "
     "modifier are not allowed! Please enable 'Multithreading' option.";
 
 constexpr platform::Color BrushColor{0.0f, 128.0f, 0.0f, 0.2f};
@@ -44,7 +44,7 @@ void GroundDeformable::Awake() {
     if (!meshFilter) meshFilter = GetComponent<platform::MeshFilter>();
     platform::MeshFilter* filter = meshFilter.Get();
     if (!filter || !filter->SharedMesh()) {
-        platform::Log::Error("ERROR#gs3125mesh; object = {}; no mesh filter with a mesh, nothing to sculpt", Object().Name());
+        platform::Log::Error("ERROR#gsc1nomesh; object = {}; no mesh filter with a mesh, nothing to sculpt", Object().Name());
         return;
     }
     const platform::MeshDeformationPreferences preferences = _preferences ? *_preferences : platform::MeshDeformationPreferences{};
@@ -76,7 +76,7 @@ void GroundDeformable::Start() {
     _workingVertices = mesh()->Vertices();
     if (!SS_MainCamera && (SS_MobileSupport || SS_SculptFromCursor)) {
         SS_MainCamera = GetScene().FindObjectOfType<platform::Camera>();
-        if (!SS_MainCamera) platform::Log::Error("There is no main camera assigned!");
+        if (!SS_MainCamera) platform::Log::Error("ERROR#gsc3nocamera; There is no main camera assigned!");
     }
     if (Threaded()) {
         copyThreadData();

@@ -43,7 +43,7 @@ void GroundDeformable::SS_Funct_Undo(int jumpToRecordIndex) {
 void GroundDeformable::SS_Funct_RestoreOriginal() {
     platform::Mesh* m = mesh();
     if (!m) {
-        platform::Log::Error("Ground Sculptor: The object doesn't contain Mesh Filter.");
+        platform::Log::Error("ERROR#gsc5nofilter; Ground Sculptor: The object doesn't contain Mesh Filter.");
         return;
     }
     putVertices(_originVertices);

@@ -36,7 +36,7 @@ void SculptWorker::run() {
                           &random);
             delay = _shared->params.SS_MultithreadingProcessDelay;
         } catch (const std::exception& e) {
-            platform::Log::Error("ERROR#gs3125pass; the sculpting thread stopped: {}", e.what());
+            platform::Log::Error("ERROR#gsc2pass; the sculpting thread stopped: {}", e.what());
             _shared->threadDone.store(true);
             break;
         }
