@@ -109,6 +109,18 @@ TEST_F(BalanceEconomyTest, StallAndBridgePrices) {
     EXPECT_EQ(economy.GetPriceOfBridge(0, 0), 14);
 }
 
+// Part 0 asks 14 for a stall and 14 for its bridge; part 1 (no bridge of its own) 13 and 13.
+TEST_F(BalanceEconomyTest, APartTheIslandDoesNotHaveIsLoggedAndNeverFree) {
+    const BalanceEconomy economy = makeEconomy(progress);
+    platform::LogCapture log;
+    for (int missing : {2, -1, 40}) {
+        EXPECT_EQ(economy.GetPriceOfStall(missing, 0), 14) << missing;
+        EXPECT_EQ(economy.GetPriceOfBridge(missing, 0), 14) << missing;
+    }
+    EXPECT_EQ(log.Count("ERROR#be3nopart"), 6);
+    EXPECT_EQ(log.Errors().size(), 6u);
+}
+
 TEST_F(BalanceEconomyTest, UpgradePrices) {
     const BalanceEconomy economy = makeEconomy(progress);
     EXPECT_EQ(economy.GetPriceOfUpgradeShovel(1), 4);
@@ -163,6 +175,8 @@ TEST_F(BalanceEconomyTest, ZeroPriceWeightsAreLoggedAndPriceNothing) {
     platform::LogCapture log;
     EXPECT_EQ(economy.GetPriceOfStall(0, 0), 0);
     EXPECT_EQ(economy.GetPriceOfUpgradeShovel(3), 0);
+    EXPECT_EQ(log.Count("ERROR#be4weights"), 1);
+    EXPECT_EQ(log.Count("ERROR#be6upweights"), 1);
     EXPECT_EQ(log.Errors().size(), 2u);
 }
 
@@ -171,6 +185,8 @@ TEST_F(BalanceEconomyTest, StallMarkWithoutPartOrRowIsLoggedNotPriced) {
     data.StallMarks.push_back({{Cell{1, 0}}, 5});  // part 0 has no stall 5
     platform::LogCapture log;
     const BalanceEconomy economy = makeEconomy(progress);
+    EXPECT_EQ(log.Count("ERROR#be1stallpart"), 1);
+    EXPECT_EQ(log.Count("ERROR#be2stallrow"), 1);
     EXPECT_EQ(log.Errors().size(), 2u);
     EXPECT_EQ(economy.GetPriceOfStall(0, 0), 14);
 }

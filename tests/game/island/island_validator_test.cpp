@@ -139,6 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
         ValidatorCase{"PartPaintedWithoutEntry", [](auto& b, auto&) { b.Paint("island part", {1, 1}, Part2); },
                       {"island.tmj: island part cell (1, 1) at tile (1, -1): island part 2 has no entry in the part data (2 parts)",
                        "island.tmj: others cell (1, 1) at tile (1, -1): the hero must start on ground of island part 0"}},
+        // A stall where the balance finds no part value to price it from.
+        ValidatorCase{"StallInAPartWithoutEntry", [](auto& b, auto&) { b.Paint("island part", {2, 4}, Part2); },
+                      {"island.tmj: island part cell (2, 4) at tile (2, -4): island part 2 has no entry in the part data (2 parts)",
+                       "island.tmj: others cell (2, 4) at tile (2, -4): stall mark 0 stands in island part 2, which the island does "
+                       "not have; it would have no price",
+                       std::string(partData) + "[0]._stallDataCollection[0]: stall 0 of island part 0 has no stall mark on the others layer"}},
         ValidatorCase{"TilesTheReadingSkips",
                       [](auto& b, auto&) {
                           b.Paint("ground", {1, 5}, ForeignClass).Paint("decor", {3, 3}, Ground0).Paint("gem zone", {2, 2}, Stone);

@@ -66,7 +66,7 @@ BalanceEconomy::BalanceEconomy(const BalanceEconomySettings& balanceEconomySetti
         const auto part = _dicPosToAidIndex.find(mark.Position);
         // Checked designer data never gets here; a broken mock-up must not stop the island.
         if (part == _dicPosToAidIndex.end()) {
-            platform::Log::Error("BalanceEconomy: stall mark {} has no island part; not priced", mark.StallIndex);
+            platform::Log::Error("ERROR#be1stallpart; BalanceEconomy: stall mark {} has no island part; not priced", mark.StallIndex);
             continue;
         }
         const int k = part->second;
@@ -80,7 +80,7 @@ BalanceEconomy::BalanceEconomy(const BalanceEconomySettings& balanceEconomySetti
                     break;
                 }
         if (stall == nullptr) {
-            platform::Log::Error("BalanceEconomy: stall mark {} of island part {} has no stall row; not priced",
+            platform::Log::Error("ERROR#be2stallrow; BalanceEconomy: stall mark {} of island part {} has no stall row; not priced",
                                  mark.StallIndex, k);
             continue;
         }
@@ -175,11 +175,19 @@ float BalanceEconomy::getPriceWeightSum(int aidIndex) const {
 }
 
 double BalanceEconomy::priceShare(int aidIndex, float weight) const {
-    if (aidIndex < 0 || aidIndex >= _aidAmount)
-        platform::Log::Error("BalanceEconomy: island part {} is not on this island ({} parts); its value is 0", aidIndex, _aidAmount);
+    if (aidIndex < 0 || aidIndex >= _aidAmount) {
+        // Checked designer data never asks this. Pricing from a missing part's value would
+        // give the stall or bridge away for nothing; it costs what the dearest part asks.
+        double dearest = 0.0;
+        for (int k = 0; k < _aidAmount; ++k) dearest = std::max(dearest, priceShare(k, weight));
+        platform::Log::Error("ERROR#be3nopart; BalanceEconomy: island part {} is not on this island ({} parts); priced as the "
+                             "dearest part, {}",
+                             aidIndex, _aidAmount, dearest);
+        return dearest;
+    }
     const float sum = getPriceWeightSum(aidIndex);
     if (sum == 0.0f) {
-        platform::Log::Error("BalanceEconomy: the price weights of island part {} sum to 0; the price is 0", aidIndex);
+        platform::Log::Error("ERROR#be4weights; BalanceEconomy: the price weights of island part {} sum to 0; the price is 0", aidIndex);
         return 0.0;
     }
     const float quotient = weight / sum;
@@ -198,7 +206,7 @@ double BalanceEconomy::calcPriceOfUpgradeInventory(int inventoryLevel, int level
                                                    float priceWeightInnerStart, float priceWeightInnerStep) const {
     int L = levelsPerAid;
     if (L <= 0) {
-        platform::Log::Error("BalanceEconomy: {} levels per island part; 1 is used", L);
+        platform::Log::Error("ERROR#be5levels; BalanceEconomy: {} levels per island part; 1 is used", L);
         L = 1;
     }
     const int P = _aidAmountInPrevIslands;
@@ -218,7 +226,7 @@ double BalanceEconomy::calcPriceOfUpgradeInventory(int inventoryLevel, int level
     for (int i = 0; i < L; ++i) sum += (1.0f + static_cast<float>(i) * priceWeightInnerStep) * priceWeightInnerStart;
     const float weightSum = getPriceWeightSum(k);
     if (sum == 0.0f || weightSum == 0.0f) {
-        platform::Log::Error("BalanceEconomy: the upgrade price weights sum to 0; the price is 0");
+        platform::Log::Error("ERROR#be6upweights; BalanceEconomy: the upgrade price weights sum to 0; the price is 0");
         return 0.0;
     }
     const float inner = (1.0f + static_cast<float>(a - L * k) * priceWeightInnerStep) * priceWeightInnerStart / sum;

@@ -187,7 +187,13 @@ private:
             if (!placed.insert({*part, m.StallIndex}).second)
                 failAt("others", _maps.Others, m.Position,
                        fmt::format("a second stall mark {} in island part {}", m.StallIndex, *part));
-            if (*part >= _partCount) continue;
+            if (*part >= _partCount) {
+                // The balance prices a stall from its part's value: there is none to price from.
+                failAt("others", _maps.Others, m.Position,
+                       fmt::format("stall mark {} stands in island part {}, which the island does not have; it would have no price",
+                                   m.StallIndex, *part));
+                continue;
+            }
             const auto& rows = (*_data.AidDataCollection)[static_cast<std::size_t>(*part)].StallDataCollection();
             const bool hasRow = std::any_of(rows.begin(), rows.end(), [&](const MockupStallData& s) { return s.StallIndex == m.StallIndex; });
             if (!hasRow)

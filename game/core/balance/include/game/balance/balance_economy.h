@@ -31,6 +31,8 @@ public:
     int GetGemsAmount(int aidIndex, int gemLevel) const;
     int GetGemsAmountTotal(int aidIndex) const;
 
+    // A part the island does not have is logged and priced as the island's dearest part:
+    // never a free stall or bridge.
     double GetPriceOfStall(int aidIndex, int stallIndex) const;
     double GetPriceOfBridge(int aidIndex, int bridgeIndex) const;
     double GetPriceOfUpgradeShovel(int shovelLevel) const;
