@@ -2,6 +2,9 @@
 
 #include "platform/runtime/engine.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Wexmoorly::Utils {
 
 ISceneContainerManager& SceneContainerManager::Instance(platform::Engine& engine) {
@@ -33,11 +36,17 @@ void SceneContainerManager::OnDestroy() {
 platform::Transform& SceneContainerManager::GetContainer(const std::string& containerPath) {
     if (auto it = _containers.find(containerPath); it != _containers.end() && it->second)
         return it->second->GetTransform();
+    // Empty segments (a leading, trailing or doubled '/') name nothing: "/Coins" and
+    // "A//B" are "Coins" and "A/B". A path of no segment at all is one unnamed container.
+    std::vector<std::string> segments;
+    for (size_t start = 0; start <= containerPath.size();) {
+        const size_t slash = std::min(containerPath.find('/', start), containerPath.size());
+        if (slash > start) segments.push_back(containerPath.substr(start, slash - start));
+        start = slash + 1;
+    }
+    if (segments.empty()) segments.emplace_back();
     std::string prefix;
-    size_t start = 0;
-    while (start <= containerPath.size()) {
-        const size_t slash = containerPath.find('/', start);
-        const std::string segment = containerPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    for (const std::string& segment : segments) {
         const std::string key = prefix.empty() ? segment : prefix + "/" + segment;
         auto found = _containers.find(key);
         if (found == _containers.end() || !found->second) {
@@ -45,9 +54,8 @@ platform::Transform& SceneContainerManager::GetContainer(const std::string& cont
             _containers[key] = platform::Weak<platform::SceneObject>(&parent.CreateChild(segment));
         }
         prefix = key;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
     }
+    if (prefix != containerPath) _containers[containerPath] = _containers.at(prefix);
     return _containers.at(containerPath)->GetTransform();
 }
 

@@ -33,6 +33,26 @@ TEST_F(SceneHelpers, PathsCreateEachSegmentOnceAndAreCached) {
     EXPECT_EQ(&SceneContainerManager::Instance(engine), &manager);
 }
 
+// Slashes that name no segment are passed over, never turned into unnamed objects or a throw.
+TEST_F(SceneHelpers, EmptySegmentsOfAPathNameNothing) {
+    auto& manager = SceneContainerManager::Instance(engine);
+    Transform& coins = manager.GetContainer("Coins");
+    Transform& ab = manager.GetContainer("A/B");
+    const struct {
+        const char* path;
+        Transform* expected;
+    } cases[] = {{"/Coins", &coins}, {"Coins/", &coins}, {"//Coins", &coins}, {"A//B", &ab}, {"/A/B/", &ab}, {"A///B", &ab}};
+    for (const auto& c : cases) {
+        Transform* got = nullptr;
+        EXPECT_NO_THROW(got = &manager.GetContainer(c.path)) << c.path;
+        EXPECT_EQ(got, c.expected) << c.path;
+        EXPECT_EQ(&manager.GetContainer(c.path), c.expected) << c.path << " (cached)";
+    }
+    SceneObject& root = *coins.Object().Parent();
+    EXPECT_EQ(root.ChildCount(), 2u);   // Coins and A: nothing unnamed was made
+    EXPECT_EQ(ab.Object().Parent()->ChildCount(), 1u);
+}
+
 TEST_F(SceneHelpers, AfterASceneReloadTheRootIsFresh) {
     Weak<SceneObject> oldRoot(&SceneContainerManager::Instance(engine).GetContainer("GroundCont").Object());
     engine.LoadScene("Game");
