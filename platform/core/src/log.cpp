@@ -1,5 +1,6 @@
 #include "platform/runtime/log.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace platform {
@@ -9,6 +10,7 @@ struct LogState {
     std::mutex mutex;
     Log::Sink sink;
     bool echo = true;
+    std::vector<LogCapture*> captures;   // oldest first
 };
 
 LogState& state() {
@@ -29,23 +31,32 @@ void Log::ResetSink() { SetSink(nullptr, true); }
 void Log::write(LogLevel level, std::string_view text) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    if (s.echo) {
+    bool echo = s.echo;
+    for (const LogCapture* c : s.captures) echo = echo && c->_echo;
+    if (echo) {
         std::fprintf(stderr, "%s %.*s\n", level == LogLevel::Error ? "[error]" : "[info]", static_cast<int>(text.size()),
                      text.data());
     }
-    if (s.sink) s.sink(LogLine{level, std::string(text)});
+    const LogLine line{level, std::string(text)};
+    if (s.sink) s.sink(line);
+    for (LogCapture* c : s.captures) c->add(line);
 }
 
-LogCapture::LogCapture(bool echo) {
-    Log::SetSink(
-        [this](const LogLine& line) {
-            std::lock_guard lock(_mutex);
-            _lines.push_back(line);
-        },
-        echo);
+LogCapture::LogCapture(bool echo) : _echo(echo) {
+    std::lock_guard lock(state().mutex);
+    state().captures.push_back(this);
 }
 
-LogCapture::~LogCapture() { Log::ResetSink(); }
+LogCapture::~LogCapture() {
+    std::lock_guard lock(state().mutex);
+    auto& captures = state().captures;
+    captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
+}
+
+void LogCapture::add(const LogLine& line) {
+    std::lock_guard lock(_mutex);
+    _lines.push_back(line);
+}
 
 std::vector<LogLine> LogCapture::Lines() const {
     std::lock_guard lock(_mutex);

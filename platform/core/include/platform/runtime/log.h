@@ -41,7 +41,8 @@ private:
     static void write(LogLevel level, std::string_view text);
 };
 
-// Collects log lines while it lives (tests).
+// Collects log lines while it lives (tests). Captures nest: each live capture sees every
+// line, and standard error stays quiet while any of them asked for no echo.
 class LogCapture {
 public:
     explicit LogCapture(bool echo = false);
@@ -56,8 +57,12 @@ public:
     void Clear();
 
 private:
+    friend class Log;
+    void add(const LogLine& line);
+
     mutable std::mutex _mutex;
     std::vector<LogLine> _lines;
+    bool _echo;
 };
 
 }  // namespace platform
