@@ -45,6 +45,13 @@ void* Container::TryResolve(const std::type_index& type) {
     return owner->instanceFor(*list->front(), type);
 }
 
+void Container::dropContract(const std::type_index& contract) {
+    auto it = _contracts.find(contract);
+    if (it == _contracts.end()) return;
+    for (Binding* b : it->second) b->casts.erase(contract);
+    _contracts.erase(it);
+}
+
 void* Container::instanceFor(Binding& b, const std::type_index& contract) {
     if (b.state != Binding::State::Created) create(b);
     return b.casts.at(contract)(b.object.get());
@@ -71,7 +78,8 @@ void Container::Build() {
     if (_built) return;
     for (size_t i = 0; i < _bindings.size(); ++i) {   // bindings may be added while building
         Binding& b = *_bindings[i];
-        if (b.eager && b.state == Binding::State::Pending) create(b);
+        // A binding whose every contract was overridden is reachable by nothing: not made.
+        if (b.eager && b.state == Binding::State::Pending && !b.casts.empty()) create(b);
     }
     _built = true;
     for (size_t i = 0; i < _bindings.size(); ++i) {

@@ -23,6 +23,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -181,6 +182,19 @@ public:
         return BindingBuilder<TConcrete>(*this, b);
     }
     // Binds an instance as its own type unless that type is bound already.
+    // Binds `instance` for TContract in place of any binding of TContract made before or
+    // after (a test's fake for the haptics device or the advertising manager). A binding left
+    // with no contract is never made.
+    template <typename TContract, typename TInstance = TContract>
+    void Override(TInstance& instance) {
+        _overrides.insert(typeid(TContract));
+        dropContract(typeid(TContract));
+        Binding& b = newBinding<TInstance>();
+        b.casts[typeid(TContract)] = [](void* p) -> void* { return static_cast<TContract*>(static_cast<TInstance*>(p)); };
+        _contracts[typeid(TContract)].push_back(&b);
+        BindingBuilder<TInstance>(*this, b).FromInstance(instance);
+    }
+
     template <typename T>
     bool BindInstanceIfNotBound(T& instance) {
         if (HasBinding<T>()) return false;
@@ -268,10 +282,12 @@ private:
     template <typename TContract, typename TConcrete>
     void addContract(Binding& b) {
         static_assert(std::is_base_of_v<TContract, TConcrete> || std::is_same_v<TContract, TConcrete>);
+        if (_overrides.count(typeid(TContract))) return;
         b.casts[typeid(TContract)] = [](void* p) -> void* { return static_cast<TContract*>(static_cast<TConcrete*>(p)); };
         _contracts[typeid(TContract)].push_back(&b);
     }
 
+    void dropContract(const std::type_index& contract);
     const std::vector<Binding*>* findBindings(const std::type_index& type, bool withParents) const;
     const std::vector<Binding*>* findBindingsWithOwner(const std::type_index& type, Container*& owner);
     void* instanceFor(Binding& b, const std::type_index& contract);
@@ -283,6 +299,7 @@ private:
     std::string _name;
     std::vector<std::unique_ptr<Binding>> _bindings;
     std::unordered_map<std::type_index, std::vector<Binding*>> _contracts;
+    std::unordered_set<std::type_index> _overrides;
     std::vector<Binding*> _creationOrder;
     std::vector<Binding*> _creating;   // the chain being created, for cycle reports
     bool _built = false;
