@@ -6,13 +6,19 @@ map, the tileset image, and settings/IslandSettingsCollection.json.
 Run from anywhere: python3 data/tools/make_islands.py
 The maps stay ordinary Tiled maps; after editing one in Tiled, stop regenerating it.
 Island cells use y up the screen; a map row is (map height - 1 - y).
+
+With --test-islands it writes the small islands scenario tests run on instead, each set
+into tests/game/support/data_sets/<set>/ (its islands/ and its IslandSettingsCollection.json;
+the tests take every other settings record from data/).
 """
 import json
 import os
 import struct
+import sys
 import zlib
 
 DATA = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
+TEST_DATA_SETS = os.path.normpath(os.path.join(DATA, "..", "tests", "game", "support", "data_sets"))
 TILE_PX = 32
 COLUMNS = 8
 
@@ -134,6 +140,28 @@ ISLANDS = [
     },
 ]
 
+# Scenario test islands, by data set: the smallest islands that pass every check.
+TEST_ISLANDS = {
+    # One part of 3 x 3 cells: the hero starts in the middle, one gem box, one tree, one
+    # unlocked gem stall, no treasures.
+    "three_by_three": [
+        {
+            "file": "island_3x3", "name": "Test Three", "relief": (0.0, 0.01, 2.0),
+            "decor": ["TreeRound"],
+            "artifacts": [("ArtifactVase", 1000)],
+            "hero": (2, 2), "finish": (3, 3),
+            "bridges": [],
+            "parts": [
+                {"ground": [(1, 1, 3, 3)], "gems": [(1, 3)], "treasure": (1, 1, 1, 1),
+                 "stalls": [((3, 1), SELL_GEMS, True)], "chests": [], "artifacts": [], "trees": [(1, 1)], "stones": []},
+            ],
+            "missions": [
+                {"MissionType": 20, "_missionId": "test_three_gems", "_missionText": "Collect 5 gems", "_gemsAmount": 5},
+            ],
+        },
+    ],
+}
+
 GROUND_CONFIGS = [("GroundSand01", "GroundSand02"), ("GroundMeadow01", "GroundMeadow02"),
                   ("GroundClay01", "GroundClay02"), ("GroundRock01", "GroundRock02")]
 
@@ -221,7 +249,7 @@ def build_layers(island):
     return layers
 
 
-def write_map(island):
+def write_map(island, root):
     layers = build_layers(island)
     width = max(x for layer in layers.values() for x, _ in layer) + 2
     height = max(y for layer in layers.values() for _, y in layer) + 2
@@ -239,12 +267,12 @@ def write_map(island):
         "renderorder": "right-down", "tiledversion": "1.10.2", "tileheight": TILE_PX, "tilesets": [tileset()],
         "tilewidth": TILE_PX, "type": "map", "version": "1.10", "width": width,
     }
-    with open(os.path.join(DATA, "islands", island["file"] + ".tmj"), "w") as f:
+    with open(os.path.join(root, "islands", island["file"] + ".tmj"), "w") as f:
         json.dump(tiled, f, separators=(",", ":"))
         f.write("\n")
 
 
-def write_mockup_data(island):
+def write_mockup_data(island, root):
     parts = []
     for index, part in enumerate(island["parts"]):
         parts.append({
@@ -261,7 +289,7 @@ def write_mockup_data(island):
         mission.update(MISSION_FIELDS[m["MissionType"]])
         mission.update({k: v for k, v in m.items() if k not in ("MissionType", "_missionId")})
         missions.append(mission)
-    with open(os.path.join(DATA, "islands", island["file"] + ".mockup.json"), "w") as f:
+    with open(os.path.join(root, "islands", island["file"] + ".mockup.json"), "w") as f:
         json.dump({"_islandPartDataCollection": parts, "_missionCollection": missions}, f, indent=2)
         f.write("\n")
 
@@ -281,14 +309,25 @@ def island_settings(island):
     }
 
 
-def main():
-    write_png(os.path.join(DATA, "islands", "mockup_tiles.png"))
-    for island in ISLANDS:
-        write_map(island)
-        write_mockup_data(island)
-    with open(os.path.join(DATA, "settings", "IslandSettingsCollection.json"), "w") as f:
-        json.dump({"_worldDataList": [island_settings(i) for i in ISLANDS]}, f, indent=2)
+def write_data_set(root, islands, tileset_image):
+    os.makedirs(os.path.join(root, "islands"), exist_ok=True)
+    os.makedirs(os.path.join(root, "settings"), exist_ok=True)
+    if tileset_image:
+        write_png(os.path.join(root, "islands", "mockup_tiles.png"))
+    for island in islands:
+        write_map(island, root)
+        write_mockup_data(island, root)
+    with open(os.path.join(root, "settings", "IslandSettingsCollection.json"), "w") as f:
+        json.dump({"_worldDataList": [island_settings(i) for i in islands]}, f, indent=2)
         f.write("\n")
+
+
+def main():
+    if "--test-islands" in sys.argv[1:]:
+        for name, islands in TEST_ISLANDS.items():
+            write_data_set(os.path.join(TEST_DATA_SETS, name), islands, tileset_image=False)
+    else:
+        write_data_set(DATA, ISLANDS, tileset_image=True)
 
 
 if __name__ == "__main__":

@@ -1,24 +1,80 @@
 #include "game_harness.h"
 
+#include "platform/input/input.h"
+#include "platform/input/virtual_joystick.h"
+#include "platform/ui/pointer_driver.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_module.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <unistd.h>
 
 namespace ov_test {
+namespace {
 
-GameHarness::GameHarness(const std::string& name)
-    : _saveDir(std::filesystem::temp_directory_path() / ("ov_" + name + "_" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(_saveDir);
+namespace fs = std::filesystem;
+
+// A directory name unique to the running test (and to each harness within it).
+std::string runName() {
+    static int made = 0;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? std::string(test->test_suite_name()) + "_" + test->name() : std::string("harness");
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return "ov_" + name + "_" + std::to_string(::getpid()) + "_" + std::to_string(made++);
+}
+
+// The shipped settings with a test set's islands and island settings laid over them.
+void assembleDataSet(const fs::path& into, const std::string& testSet) {
+    const fs::path shipped = OV_DATA_DIR;
+    const fs::path set = fs::path(OV_TEST_DATA_SETS_DIR) / testSet;
+    ASSERT_TRUE(fs::is_directory(set)) << set << " does not exist; make it with data/tools/make_islands.py --test-islands";
+    fs::create_directories(into);
+    fs::copy(shipped / "settings", into / "settings", fs::copy_options::recursive);
+    fs::copy(set, into, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+bool hasTag(const std::string& line) {
+    const auto at = line.find("ERROR#");
+    return at != std::string::npos && at + 6 < line.size() && std::isalnum(static_cast<unsigned char>(line[at + 6]));
+}
+
+}  // namespace
+
+GameHarness::GameHarness(DataSet data)
+    : _log(std::make_unique<platform::LogCapture>()), _root(fs::temp_directory_path() / runName()) {
+    fs::remove_all(_root);
+    _saveDir = _root / "save";
+    if (data.testSet.empty()) {
+        _dataDir = OV_DATA_DIR;
+    } else {
+        _dataDir = _root / "data";
+        assembleDataSet(_dataDir, data.testSet);
+    }
 }
 
 GameHarness::~GameHarness() {
+    _signals.Detach();
     _game.reset();
-    std::filesystem::remove_all(_saveDir);
+    checkLog();
+    fs::remove_all(_root);
 }
 
 void GameHarness::Start(const std::string& firstScene) {
-    _game = std::make_unique<Ostrivale::Game::GameApplication>(Ostrivale::Game::GameConfig{OV_DATA_DIR, _saveDir, firstScene});
-    ASSERT_TRUE(_game->Load()) << "the shipped data set does not load";
+    _signals.Detach();
+    Ostrivale::Game::GameConfig config;
+    config.dataDir = _dataDir;
+    config.saveDir = _saveDir;
+    config.firstScene = firstScene;
+    config.devTools = _devTools;
+    config.seed = _seed;
+    config.hooks.bind = [this](platform::di::Container& c) { onBind(c); };
+    config.hooks.built = [this](platform::di::Container& c) { onBuilt(c); };
+    _game = std::make_unique<Ostrivale::Game::GameApplication>(std::move(config));
+    ASSERT_TRUE(_game->Load()) << "the data set does not load: " << ::testing::PrintToString(_game->Problems().Lines());
     _game->Start();
 }
 
@@ -31,7 +87,70 @@ void GameHarness::Boot() {
 void GameHarness::Quit() {
     if (!_game) return;
     Engine().Quit();
+    _signals.Detach();
     _game.reset();
+}
+
+void GameHarness::RunFrames(int frames) { Engine().RunFrames(frames, kFrame); }
+
+void GameHarness::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::nearbyint(seconds / kFrame))); }
+
+void GameHarness::onBind(platform::di::Container& c) {
+    const bool project = c.Parent() == nullptr;
+    for (const auto& apply : project ? _projectOverrides : _sceneOverrides) apply(c);
+}
+
+void GameHarness::onBuilt(platform::di::Container& c) {
+    auto* bus = c.TryResolve<platform::SignalBus>();
+    if (!bus) return;
+    if (c.Parent() == nullptr)
+        _signals.AttachProject(*bus);
+    else
+        _signals.AttachScene(*bus);
+}
+
+void GameHarness::Tap(std::string_view elementName) {
+    std::vector<platform::SceneObject*> found;
+    for (platform::Scene* scene : {Engine().ActiveScene(), &Engine().PersistentScene()})
+        if (scene)
+            for (auto* rect : scene->FindObjectsOfType<platform::ui::RectTransform>())
+                if (rect->Object().Name() == elementName) found.push_back(&rect->Object());
+    if (found.size() != 1) {
+        ADD_FAILURE() << "Tap(\"" << elementName << "\"): " << found.size() << " live interface elements have that name";
+        return;
+    }
+    auto* ui = Engine().Module<platform::ui::UiModule>();
+    ASSERT_NE(ui, nullptr);
+    if (!platform::ui::PointerDriver(*ui).Tap(*found.front())) {
+        ADD_FAILURE() << "Tap(\"" << elementName << "\"): the element is not on screen";
+        return;
+    }
+    RunFrames(1);
+}
+
+void GameHarness::SetJoystick(platform::Vector2 amount) {
+    auto* stick = Engine().ActiveScene()->FindObjectOfType<platform::VirtualJoystick>();
+    if (!stick) {
+        ADD_FAILURE() << "SetJoystick: the active scene has no on-screen joystick";
+        return;
+    }
+    stick->SetAmount(amount);
+}
+
+void GameHarness::PressKey(platform::Key key) { Engine().Module<platform::Input>()->PressKey(key); }
+
+void GameHarness::ReleaseKey(platform::Key key) { Engine().Module<platform::Input>()->ReleaseKey(key); }
+
+void GameHarness::checkLog() const {
+    for (const platform::LogLine& line : _log->Lines()) {
+        bool expected = false;
+        for (const std::string& fragment : _expectedErrors) expected = expected || line.text.find(fragment) != std::string::npos;
+        if (expected) continue;
+        if (hasTag(line.text))
+            ADD_FAILURE() << "the game logged " << line.text;
+        else if (line.level == platform::LogLevel::Error)
+            ADD_FAILURE() << "an error line without an \"ERROR#\" tag: " << line.text;
+    }
 }
 
 }  // namespace ov_test

@@ -1,38 +1,127 @@
 #pragma once
-// The real game, headless, stepped frame by frame by a scenario test. Each harness saves
-// into a directory of its own, removed when the harness goes; a restart keeps it.
+// The real game, headless, stepped frame by frame by a scenario test:
+//
+//   GameHarness game{ThreeByThreeIsland};
+//   game.Override<platform::IHaptics>(haptics);        // before Boot: a fake in the game's place
+//   game.Signals().Record<Other::SignalHapticFine>();
+//   game.Boot();
+//   game.Tap("UpgradeButton");                        // an interface element, by name
+//   game.SetJoystick({1.0f, 0.0f});
+//   game.RunSeconds(10);
+//   EXPECT_EQ(game.Signals().Count<Other::SignalHapticFine>(), 1);
+//   EXPECT_TRUE(game.Log().Contains("loaded"));
+//
+// Input reaches the game only through the platform's input models, as the device layer
+// feeds them. Each harness saves into a directory of its own, removed when it goes; a
+// restart (Quit, then Boot) keeps it. When the harness goes, every line the game logged
+// with an "ERROR#" tag fails the test unless the test expected it (ExpectErrors), and so
+// does an error line without a tag.
 #include "game/startup/game_application.h"
+#include "platform/input/keys.h"
+#include "platform/runtime/log.h"
+#include "signal_log.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace ov_test {
+
+// The designer data a scenario runs on: data/ as the game ships it, or a test set of
+// islands (tests/game/support/data_sets/<testSet>, written by data/tools/make_islands.py
+// --test-islands) with every other settings record taken from data/.
+struct DataSet {
+    std::string testSet;   // empty: data/ as shipped
+};
+inline const DataSet ShippedData{};
+// One island part of 3 x 3 ground cells (1..3, 1..3): the hero starts at (2, 2), the gem
+// zone is at (1, 3), a tree at (1, 1), an unlocked gem stall at (3, 1), the finish at (3, 3).
+inline const DataSet ThreeByThreeIsland{"three_by_three"};
 
 class GameHarness {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    // `name` makes the save directory unique to the test.
-    explicit GameHarness(const std::string& name);
+    explicit GameHarness(DataSet data = ShippedData);
     ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
 
+    // --- before Start or Boot: what the test puts in the game's place
+    // `fake` is bound for TContract in the project container instead of the game's binding.
+    template <typename TContract, typename TFake>
+    void Override(TFake& fake) {
+        _projectOverrides.push_back([&fake](platform::di::Container& c) { c.Override<TContract>(fake); });
+    }
+    // The seed of the run's random source, as --seed gives it: kSeed unless the test says
+    // otherwise, never the clock, so a scenario repeats exactly.
+    void Seed(std::uint64_t seed) { _seed = seed; }
+    static constexpr std::uint64_t kSeed = 20261229;
+    // The same in every game scene's container, for what a scene binds.
+    template <typename TContract, typename TFake>
+    void OverrideInScene(TFake& fake) {
+        _sceneOverrides.push_back([&fake](platform::di::Container& c) { c.Override<TContract>(fake); });
+    }
+
+    // The developer readouts and the reload button in the game scene, as --dev gives them.
+    void SetDevTools(bool on) { _devTools = on; }
+
+    // --- running
     // Starts the game at `firstScene` (empty: the loading scene) without stepping it.
     void Start(const std::string& firstScene = "");
     // Starts the game and steps it until the game scene stands.
     void Boot();
     // Quits as the player would (the game saves) and drops the game; the save stays.
     void Quit();
+    void RunFrames(int frames);
+    void RunSeconds(float seconds);   // whole frames of kFrame, to the nearest
+
+    // --- input, through the platform's input models
+    // Presses and releases the pointer on the centre of the one live interface element of
+    // that name, and runs the frame that delivers it.
+    void Tap(std::string_view elementName);
+    // Holds the on-screen joystick of the active scene at `amount` (length 0 to 1, y up).
+    void SetJoystick(platform::Vector2 amount);
+    void PressKey(platform::Key key);
+    void ReleaseKey(platform::Key key);
+
+    // --- state
+    // A service of the active scene's container, or of the project's above it.
+    template <typename T>
+    T& Get() {
+        return Scene().Resolve<T>();
+    }
+    SignalLog& Signals() { return _signals; }
+    const platform::LogCapture& Log() const { return *_log; }
+    // Error lines containing `fragment` are what the test is about, not a failure.
+    void ExpectErrors(std::string fragment) { _expectedErrors.push_back(std::move(fragment)); }
 
     Ostrivale::Game::GameApplication& Game() { return *_game; }
     platform::Engine& Engine() { return _game->Engine(); }
     platform::di::Container& Project() { return *Engine().ProjectContainer(); }
     platform::di::Container& Scene() { return *Engine().ActiveScene()->Container(); }
-    void RunFrames(int frames) { Engine().RunFrames(frames, kFrame); }
     const std::filesystem::path& SaveDir() const { return _saveDir; }
+    const std::filesystem::path& DataDir() const { return _dataDir; }
 
 private:
+    void onBind(platform::di::Container& c);
+    void onBuilt(platform::di::Container& c);
+    void checkLog() const;
+
+    std::unique_ptr<platform::LogCapture> _log;   // first: it sees the whole run
+    std::filesystem::path _root;
     std::filesystem::path _saveDir;
+    std::filesystem::path _dataDir;
+    std::vector<std::function<void(platform::di::Container&)>> _projectOverrides;
+    std::vector<std::function<void(platform::di::Container&)>> _sceneOverrides;
+    std::vector<std::string> _expectedErrors;
+    bool _devTools = false;
+    SignalLog _signals;
+    std::uint64_t _seed = kSeed;
     std::unique_ptr<Ostrivale::Game::GameApplication> _game;
 };
 

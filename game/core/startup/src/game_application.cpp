@@ -103,6 +103,7 @@ void GameApplication::ensureProjectContainer() {
     c.Bind<Wexmoorly::SDKPack::IAppEventsSdk>().FromInstance(_appEventsSdk);
     c.Bind<platform::IHaptics>().FromInstance(*_haptics);
     _engine->SetProjectContainer(std::move(container));
+    if (_config.hooks.bind) _config.hooks.bind(c);
 
     platform::SceneObject& context = _engine->PersistentScene().CreateObject("ProjectContext");
     auto& installer = context.AddComponent<GameProjectInstaller>();
@@ -110,13 +111,16 @@ void GameApplication::ensureProjectContainer() {
     installer.InstallBindings(c);
     GameSettingsInstaller(*_settings).InstallBindings(c);
     c.Build();
+    if (_config.hooks.built) _config.hooks.built(c);
 }
 
 void GameApplication::buildLoadingScene(platform::Scene& scene) {
     ensureProjectContainer();
     platform::di::Container& c = scene.CreateContainer(_engine->ProjectContainer());
+    if (_config.hooks.bind) _config.hooks.bind(c);
     platform::di::InstallSignalBus(c);
     c.Build();
+    if (_config.hooks.built) _config.hooks.built(c);
     scene.CreateObject("StartSetup").AddComponent<StartLoad::StartSetup>();
     scene.CreateObject("DevConsole").AddComponent<DevConsoleController>();
 }
@@ -124,9 +128,11 @@ void GameApplication::buildLoadingScene(platform::Scene& scene) {
 void GameApplication::buildGameScene(platform::Scene& scene) {
     ensureProjectContainer();
     platform::di::Container& c = scene.CreateContainer(_engine->ProjectContainer());
+    if (_config.hooks.bind) _config.hooks.bind(c);
     platform::SceneObject& context = scene.CreateObject("SceneContext");
     context.AddComponent<GameSceneInstaller>().InstallBindings(c);
     c.Build();
+    if (_config.hooks.built) _config.hooks.built(c);
     scene.CreateObject("SceneLoadTrigger").AddComponent<StartLoad::SceneLoadTrigger>();
     if (_config.devTools) placeDevReadouts(scene);
 }

@@ -17,7 +17,7 @@ using namespace Ostrivale::Game;
 namespace {
 
 struct SceneComposition : ::testing::Test {
-    ov_test::GameHarness game{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    ov_test::GameHarness game;
     platform::di::Container& scene() { return game.Scene(); }
     platform::di::Container& project() { return game.Project(); }
 };
@@ -54,6 +54,7 @@ TEST_F(SceneComposition, ASavedIslandIndexPastTheLastIslandBuildsTheLastIsland) 
     project().Resolve<StorageData::IslandCurrentProgress>().ResetCurrentIsland(islands + 3);
     game.Quit();
 
+    game.ExpectErrors("ERROR#gsi7island");
     platform::LogCapture log;
     game.Boot();
     EXPECT_EQ(scene().Resolve<StorageData::IslandProgress>().IslandIndex(), islands - 1);

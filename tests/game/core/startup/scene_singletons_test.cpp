@@ -50,7 +50,7 @@ using platform::TypeNameOf;
 namespace {
 
 struct SceneSingletons : ::testing::Test {
-    ov_test::GameHarness game{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    ov_test::GameHarness game;
     platform::di::Container& scene() { return game.Scene(); }
 
     // Where the scene container made the type; -1 when it did not.

@@ -26,7 +26,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 struct StartupScenario : ::testing::Test {
     platform::LogCapture log;
-    ov_test::GameHarness game{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    ov_test::GameHarness game;
     int sceneReady = 0, beginLoading = 0, quits = 0;
     std::vector<bool> pauses;
     platform::Connections connections;

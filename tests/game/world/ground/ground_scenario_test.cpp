@@ -20,7 +20,7 @@ using platform::Vector3;
 namespace {
 
 struct GroundScenario : ::testing::Test {
-    ov_test::GameHarness game{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    ov_test::GameHarness game;
     void boot() { game.Boot(); }
     void quit() { game.Quit(); }
     GroundManager& grounds() { return game.Scene().Resolve<GroundManager>(); }
@@ -146,6 +146,7 @@ TEST_F(GroundSaveScenario, ADamagedSavedMeshRebuildsThatCellAloneAndEveryOtherKe
     const std::string damagedSave = saveBytes("player_progress_v1");
 
     platform::LogCapture log;
+    game.ExpectErrors("ERROR#gm4k2broken");
     boot();
     EXPECT_EQ(log.Count("ERROR#gm4k2broken"), 1);
     EXPECT_EQ(log.Count("ERROR#gm4k2saved"), 0);

@@ -4,6 +4,7 @@
 #include "game/data/game_settings.h"
 #include "platform/haptics/haptics.h"
 #include "game/settings/problem.h"
+#include "platform/di/container.h"
 #include "platform/mesh/asset_registry.h"
 #include "platform/runtime/engine.h"
 #include "platform/storage/save_store.h"
@@ -11,11 +12,21 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace Ostrivale::Game {
+
+// Where a scenario test reaches into start-up. `bind` runs on each container (the
+// project's, then every scene's) before the game's installers, so what it binds with
+// Container::Override takes the place of the game's own binding; `built` runs once that
+// container is built.
+struct GameHooks {
+    std::function<void(platform::di::Container&)> bind;
+    std::function<void(platform::di::Container&)> built;
+};
 
 struct GameConfig {
     std::filesystem::path dataDir;
@@ -24,6 +35,7 @@ struct GameConfig {
     bool devTools = false;    // the frame-rate readouts and the reload button in the game scene
     // Seed of the run's one random source; none: from the clock. Logged either way.
     std::optional<std::uint64_t> seed;
+    GameHooks hooks;
 };
 
 class GameApplication {
