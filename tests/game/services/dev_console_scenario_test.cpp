@@ -26,7 +26,7 @@ namespace {
 
 struct DevConsoleScenario : ::testing::Test {
     platform::LogCapture log;
-    ov_test::GameHarness game{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    ov_test::GameHarness game;
 
     platform::Console& console() { return *game.Engine().Module<platform::Console>(); }
     double coins() { return game.Project().Resolve<StorageData::CurrencyProgressCont>().General().Value(); }
@@ -90,6 +90,7 @@ TEST_F(DevConsoleScenario, TheActivateButtonOpensTheWindowWhichRunsWhatIsTyped) 
 }
 
 TEST_F(DevConsoleScenario, AddCoinsAddsAFiniteAmountAndRefusesTheRest) {
+    game.ExpectErrors("ERROR#dcc2coins");   // the refused amounts
     game.Boot();
     int changes = 0;
     platform::Connection c = game.Project().Resolve<StorageData::CurrencyProgressCont>().General().OnChanged.Subscribe([&] { ++changes; });

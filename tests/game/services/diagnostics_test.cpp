@@ -4,11 +4,11 @@
 #include "platform/ui/button.h"
 #include "platform/ui/pointer_driver.h"
 #include "platform/ui/ui_builder.h"
-#include "platform/ui/ui_test_scene.h"
 #include "wexmoorly/utils/fast_screen_log.h"
 
 #include "game/startup/game_application.h"
 #include "game_harness.h"
+#include "ov_test/ui_test_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ using platform::ui::GuiLabel;
 constexpr platform::Color Black{0, 0, 0, 1}, White{1, 1, 1, 1}, Green{0, 1, 0, 1}, Red{1, 0, 0, 1};
 
 struct DiagnosticsTest : ::testing::Test {
-    platform::ui::UiTestScene ui;   // a 1280 x 720 screen
+    ov_test::UiTestScene ui;   // a 1280 x 720 screen
     platform::ui::ImmediateGui& gui = ui.Engine().AddModule<platform::ui::ImmediateGui>(ui.Engine());
     Wexmoorly::Utils::FastScreenLog& screenLog = ui.Engine().AddModule<Wexmoorly::Utils::FastScreenLog>(ui.Engine());
 
@@ -166,20 +166,17 @@ namespace {
 TEST(DevReadouts, TheDevOptionPlacesTheReadoutsAndTheReloadButtonInTheGameSceneOnly) {
     for (bool dev : {false, true}) {
         SCOPED_TRACE(dev);
-        ov_test::GameHarness saves("DevReadouts");   // for its save directory
-        Ostrivale::Game::GameConfig config{OV_DATA_DIR, saves.SaveDir(), ""};
-        config.devTools = dev;
-        Ostrivale::Game::GameApplication app(config);
-        ASSERT_TRUE(app.Load());
-        app.Start();
-        EXPECT_EQ(app.Engine().ActiveScene()->FindObjectOfType<FPSDisplay>(), nullptr);   // the loading scene has none
-        app.Engine().RunFrames(10, 1.0f / 60.0f);
-        ASSERT_EQ(app.Engine().ActiveSceneName(), "Game");
-        platform::Scene& scene = *app.Engine().ActiveScene();
+        ov_test::GameHarness game;
+        game.SetDevTools(dev);
+        game.Start();
+        EXPECT_EQ(game.Engine().ActiveScene()->FindObjectOfType<FPSDisplay>(), nullptr);   // the loading scene has none
+        game.RunFrames(10);
+        ASSERT_EQ(game.Engine().ActiveSceneName(), "Game");
+        platform::Scene& scene = *game.Engine().ActiveScene();
         EXPECT_EQ(scene.FindObjectOfType<FPSDisplay>() != nullptr, dev);
         EXPECT_EQ(scene.FindObjectOfType<FPS_GUI>() != nullptr, dev);
         EXPECT_EQ(scene.FindObjectOfType<DU_ReloadSceneButton>() != nullptr, dev);
-        const auto* gui = app.Engine().Module<platform::ui::ImmediateGui>();
+        const auto* gui = game.Engine().Module<platform::ui::ImmediateGui>();
         EXPECT_EQ(gui->Labels().size(), dev ? 18u : 0u);   // 17 for the outlined readout, one plain label
     }
 }

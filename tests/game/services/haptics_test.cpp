@@ -35,7 +35,7 @@ TEST(HapticManager, EachSignalPlaysItsOnePattern) {
 
 TEST(HapticManager, TheGamesSignalsReachTheSinkItWasGiven) {
     // Only for its save directory: the sink is handed over before the game starts.
-    ov_test::GameHarness game("HapticsReachTheSink");
+    ov_test::GameHarness game;
     platform::RecordingHaptics haptics;
     auto app = std::make_unique<Ostrivale::Game::GameApplication>(
         Ostrivale::Game::GameConfig{OV_DATA_DIR, game.SaveDir(), ""});

@@ -67,7 +67,7 @@ TEST(AppEventsAnalyticsUnit, StartsTheSdkOnceAndReportsEachOutcome) {
              Case{"already started", true, true, {}, {}, 0, 0},
              Case{"starts", false, true, {prefix + "Constructor/run initialization", prefix + "initialized"}, {}, 1, 1},
              Case{"fails", false, false, {prefix + "Constructor/run initialization"},
-                  {prefix + "the app-events SDK failed to initialise"}, 1, 0},
+                  {prefix + "ERROR#sdk1init; the app-events SDK failed to initialise"}, 1, 0},
          }) {
         SCOPED_TRACE(c.name);
         platform::LogCapture log;

@@ -4,16 +4,16 @@
 #include "game/services/test_ad_stand.h"
 #include "game/startup/game_templates.h"
 #include "platform/ui/pointer_driver.h"
-#include "platform/ui/ui_test_scene.h"
 
 #include "game_harness.h"
+#include "ov_test/ui_test_scene.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 struct TestAdsManagerTest : ::testing::Test {
-    platform::ui::UiTestScene ui;
+    ov_test::UiTestScene ui;
     TestAdsManager* manager = nullptr;
     Ostrivale::Ads::TestAdStand* stand = nullptr;
     std::vector<std::string> journal;
@@ -103,7 +103,7 @@ namespace {
 
 TEST(TestAdsManagerInTheGame, IsTheProjectsAdvertisingAndSurvivesTheSceneLoads) {
     platform::LogCapture log;
-    ov_test::GameHarness game("AdsInTheGame");
+    ov_test::GameHarness game;
     game.Boot();
     auto* manager = dynamic_cast<TestAdsManager*>(&game.Project().Resolve<IAdsManager>());
     ASSERT_NE(manager, nullptr);
