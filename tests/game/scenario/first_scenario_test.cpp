@@ -3,20 +3,21 @@
 // signals and log lines back. Until the hero walks the island, a stand-in walker on the
 // hero's start cell takes the joystick; the island's ground and bounds are the game's.
 #include "game/ground/ground_manager.h"
+#include "game/progress/currency_progress.h"
 #include "game/services/ads_manager.h"
 #include "game/signals/project_signals.h"
+#include "platform/console/console.h"
 #include "platform/haptics/haptics.h"
+#include "platform/input/keys.h"
 #include "platform/input/virtual_joystick.h"
 #include "platform/physics/character_controller.h"
 #include "platform/ui/ui_builder.h"
-#include "wexmoorly/ui/ov_custom_button.h"
 
 #include "game_harness.h"
 
 #include <gtest/gtest.h>
 
 using namespace Ostrivale::Game;
-using platform::Vector2;
 using platform::Vector3;
 
 namespace {
@@ -37,51 +38,37 @@ private:
     platform::Event<> _shown, _hidden;
 };
 
-// Walks its object by the joystick's amount once the start button was clicked.
+// Walks its object by the on-screen joystick's amount.
 class StandInWalker final : public platform::Component, public platform::CharacterInput {
 public:
     void Set(platform::VirtualJoystick& stick) { _stick = platform::Weak<platform::VirtualJoystick>(&stick); }
-    bool walking = false;
-    float GetHorizontalMovementInput() override { return walking && _stick ? _stick->Amount().x : 0.0f; }
-    float GetVerticalMovementInput() override { return walking && _stick ? _stick->Amount().y : 0.0f; }
+    float GetHorizontalMovementInput() override { return _stick ? _stick->Amount().x : 0.0f; }
+    float GetVerticalMovementInput() override { return _stick ? _stick->Amount().y : 0.0f; }
     bool IsJumpKeyPressed() override { return false; }
 
 private:
     platform::Weak<platform::VirtualJoystick> _stick;
 };
 
-struct StandIn {
-    StandInWalker* walker = nullptr;
-    platform::CharacterController* body = nullptr;
-};
-
-// A screen canvas with the start button and the joystick, and the walker on cell (2, 2).
-StandIn placeStandIn(platform::Scene& scene) {
+// A screen canvas with the joystick, and the walker on the hero's start cell (2, 2).
+platform::CharacterController& placeStandIn(platform::Scene& scene) {
     namespace ui = platform::ui;
     platform::SceneObject& canvas = ui::CreateCanvas(scene, "TestStand");
-    platform::SceneObject& button = ui::CreateElement(canvas, "StartWalkButton", ui::RectSpec::At({0.5f, 0.5f}, {}, {200, 80}));
-    ui::AddImage(button, "button");
-    auto& click = button.AddComponent<Wexmoorly::UI::OVCustomButton>();
     auto& stick = ui::CreateElement(canvas, "Joystick", ui::RectSpec::At({0.2f, 0.2f}, {}, {200, 200}))
                       .AddComponent<platform::VirtualJoystick>();
-
-    platform::SceneObject& walkerObject = scene.CreateObject("StandInWalker");
-    walkerObject.GetTransform().SetPosition(Vector3{2.0f, 0.5f, 2.0f});
-    StandIn standIn;
-    standIn.walker = &walkerObject.AddComponent<StandInWalker>();
-    standIn.walker->Set(stick);
-    standIn.body = &walkerObject.AddComponent<platform::CharacterController>();
-    standIn.body->SetCapsule(0.3f, 1.2f);
-    standIn.body->SetInput(standIn.walker);
-    click.OnClick.SubscribeForever([w = platform::Weak<StandInWalker>(standIn.walker)] {
-        if (w) w->walking = true;
-    });
-    return standIn;
+    platform::SceneObject& walker = scene.CreateObject("StandInWalker");
+    walker.GetTransform().SetPosition(Vector3{2.0f, 0.5f, 2.0f});
+    auto& input = walker.AddComponent<StandInWalker>();
+    input.Set(stick);
+    auto& body = walker.AddComponent<platform::CharacterController>();
+    body.SetCapsule(0.3f, 1.2f);
+    body.SetInput(&input);
+    return body;
 }
 
 }  // namespace
 
-TEST(FirstScenario, OnTheSmallIslandAWalkerStartedByAButtonWalksEastUntilTheBoundsHoldIt) {
+TEST(FirstScenario, OnTheSmallIslandTheConsoleTakesACommandAndTheJoystickWalksUntilTheBoundsHold) {
     ov_test::GameHarness game{ov_test::ThreeByThreeIsland};
     platform::RecordingHaptics haptics;
     NoAds ads;
@@ -89,27 +76,31 @@ TEST(FirstScenario, OnTheSmallIslandAWalkerStartedByAButtonWalksEastUntilTheBoun
     game.Override<IAdsManager>(ads);
     game.Signals().Record<SignalSceneReady>();
     game.Boot();
-
     EXPECT_EQ(game.Signals().Count<SignalSceneReady>(), 1);
     EXPECT_EQ(&game.Get<IAdsManager>(), &ads);
     EXPECT_EQ(game.Get<GroundManager>().Grounds().size(), 9u);
 
-    const StandIn standIn = placeStandIn(*game.Engine().ActiveScene());
-    game.RunFrames(30);   // it settles on the ground and stands still
-    const Vector3 start = standIn.body->GetTransform().Position();
-    EXPECT_TRUE(standIn.body->IsGrounded());
+    // The developer console's own button opens it; a typed command and Enter run it.
+    const platform::Console& console = *game.Engine().Module<platform::Console>();
+    EXPECT_FALSE(console.IsOpen());
+    game.Tap("ActivateButton");
+    EXPECT_TRUE(console.IsOpen());
+    game.TypeText("add.coins 25");
+    game.TapKey(platform::Key::Enter);
+    EXPECT_EQ(game.Get<StorageData::CurrencyProgressCont>().General().Value(), 25.0);
 
+    platform::CharacterController& walker = placeStandIn(*game.Engine().ActiveScene());
+    game.RunFrames(30);   // it settles on the ground
+    const Vector3 start = walker.GetTransform().Position();
+    EXPECT_TRUE(walker.IsGrounded());
     game.SetJoystick({1.0f, 0.0f});
-    game.RunFrames(60);
-    EXPECT_NEAR(standIn.body->GetTransform().Position().x, start.x, 1e-4f) << "it walked before the button was tapped";
-    game.Tap("StartWalkButton");
     game.RunFrames(600);
 
-    const Vector3 end = standIn.body->GetTransform().Position();
+    const Vector3 end = walker.GetTransform().Position();
     EXPECT_GT(end.x, 3.0f) << "it walked to the island's east edge";
     EXPECT_LT(end.x, 3.6f) << "the bound beyond the edge holds it on the ground";
     EXPECT_NEAR(end.z, start.z, 0.05f);
-    EXPECT_TRUE(standIn.body->IsGrounded());
+    EXPECT_TRUE(walker.IsGrounded());
     EXPECT_TRUE(haptics.Patterns().empty());
     EXPECT_EQ(ads.requests, 0);
     EXPECT_TRUE(game.Log().Contains("loaded"));

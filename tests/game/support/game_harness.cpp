@@ -137,6 +137,17 @@ void GameHarness::SetJoystick(platform::Vector2 amount) {
     stick->SetAmount(amount);
 }
 
+void GameHarness::TapKey(platform::Key key) {
+    PressKey(key);
+    RunFrames(1);
+    ReleaseKey(key);
+}
+
+void GameHarness::TypeText(std::string text) {
+    Engine().Module<platform::Input>()->TypeText(std::move(text));
+    RunFrames(1);
+}
+
 void GameHarness::PressKey(platform::Key key) { Engine().Module<platform::Input>()->PressKey(key); }
 
 void GameHarness::ReleaseKey(platform::Key key) { Engine().Module<platform::Input>()->ReleaseKey(key); }

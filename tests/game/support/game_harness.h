@@ -81,13 +81,17 @@ public:
     void RunSeconds(float seconds);   // whole frames of kFrame, to the nearest
 
     // --- input, through the platform's input models
+    // Tap, TapKey and TypeText run the frame that delivers them.
     // Presses and releases the pointer on the centre of the one live interface element of
-    // that name, and runs the frame that delivers it.
+    // that name.
     void Tap(std::string_view elementName);
-    // Holds the on-screen joystick of the active scene at `amount` (length 0 to 1, y up).
-    void SetJoystick(platform::Vector2 amount);
+    void TapKey(platform::Key key);   // down this frame, up the next
+    void TypeText(std::string text);
+    // Held until released or changed.
     void PressKey(platform::Key key);
     void ReleaseKey(platform::Key key);
+    // Holds the on-screen joystick of the active scene at `amount` (length 0 to 1, y up).
+    void SetJoystick(platform::Vector2 amount);
 
     // --- state
     // A service of the active scene's container, or of the project's above it.
