@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,8 +59,8 @@ public:
         _projectOverrides.push_back([&fake](platform::di::Container& c) { c.Override<TContract>(fake); });
     }
     // The seed of the run's random source, as --seed gives it: kSeed unless the test says
-    // otherwise, never the clock, so a scenario repeats exactly.
-    void Seed(std::uint64_t seed) { _seed = seed; }
+    // otherwise (nullopt: from the clock, as a run without --seed), so a scenario repeats.
+    void Seed(std::optional<std::uint64_t> seed) { _seed = seed; }
     static constexpr std::uint64_t kSeed = 20261229;
     // The same in every game scene's container, for what a scene binds.
     template <typename TContract, typename TFake>
@@ -125,7 +126,7 @@ private:
     std::vector<std::string> _expectedErrors;
     bool _devTools = false;
     SignalLog _signals;
-    std::uint64_t _seed = kSeed;
+    std::optional<std::uint64_t> _seed = kSeed;
     std::unique_ptr<Ostrivale::Game::GameApplication> _game;
 };
 

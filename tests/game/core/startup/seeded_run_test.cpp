@@ -1,11 +1,10 @@
 // The run's one random source, through the real game: a seed repeats a run.
 #include "game/decor/decor_item.h"
-#include "game/startup/game_application.h"
 #include "platform/runtime/random.h"
 #include "platform/scene/scene_object.h"
 #include "wexmoorly/utils/scene_container_manager.h"
 
-#include "ov_test/temp_directory.h"
+#include "game_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +23,9 @@ struct BootedRun {
 
 // Boots the shipped game into its game scene and reads what it placed.
 BootedRun boot(std::optional<std::uint64_t> seed) {
-    ov_test::TempDirectory saves;
-    GameApplication game(GameConfig{.dataDir = OV_DATA_DIR, .saveDir = saves.Path(), .seed = seed});
-    EXPECT_TRUE(game.Load());
-    game.Start();
-    game.Engine().RunFrames(10, 1.0f / 60.0f);
-    EXPECT_EQ(game.Engine().ActiveSceneName(), "Game");
+    ov_test::GameHarness game;
+    game.Seed(seed);
+    game.Boot();
     BootedRun run;
     run.seed = game.Engine().ProjectContainer()->Resolve<platform::RandomSource>().Seed();
     auto& decor = Wexmoorly::Utils::SceneContainerManager::Instance(game.Engine()).GetContainer("Decor").Object();
