@@ -1,16 +1,13 @@
 // The ground manager's answers that later work stands on, on the 3 x 3 test island:
-// material requests by distance, dig dispatch, the material flag and a save that lacks
-// some cells' meshes.
+// material requests by distance, dig dispatch and the material flag. (A save lacking some
+// cells' meshes: ground_scenario_test.)
 #include "game/ground/ground_manager.h"
-#include "game/progress/progress_text.h"
-#include "game/progress/save_load_data_manager.h"
 #include "game/signals/scene_signals.h"
 #include "platform/mesh/mesh_renderer.h"
 
 #include "game_harness.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <optional>
 
@@ -113,48 +110,6 @@ TEST_F(GroundManagerOnTheSmallIsland, ADigWhoseFirstTargetHasNoGroundDigsNothing
     bus().Fire(Signals::SignalTryDigging(point, 0.4f, 1.0f, 1.0f, {&cell.Object(), &notGround}));
     EXPECT_NE(vertices(cell), before);
     EXPECT_EQ(log.Count("ERROR#sdf890jljksffdf"), 2);
-}
-
-// Drops the first saved cell mesh from the save on disk.
-void dropOneSavedMesh(const std::filesystem::path& saveDir) {
-    platform::SaveStore store(saveDir);
-    const std::string file(SaveLoadDataManager::playerProgressFileName);
-    auto text = store.Load(file, file);
-    ASSERT_TRUE(text.Ok());
-    nlohmann::json save = nlohmann::json::parse(text.Value());
-    bool dropped = false;
-    std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& node) {
-        if (dropped || !node.is_structured()) return;
-        if (node.is_object() && node.contains("_dicPosToGroundMesh")) {
-            for (auto& [key, list] : node["_dicPosToGroundMesh"].items())
-                if (list.is_array() && !list.empty()) list.erase(list.begin());   // its keys and its values
-            dropped = true;
-            return;
-        }
-        for (auto& child : node) walk(child);
-    };
-    walk(save);
-    ASSERT_TRUE(dropped) << "no saved ground meshes in the save";
-    ASSERT_TRUE(store.Save(file, file, save.dump()));
-}
-
-TEST_F(GroundManagerOnTheSmallIsland, ASaveLackingSomeCellMeshesRebuildsEveryCellAfresh) {
-    Ground& cell = cellAt(2, 2);
-    bus().Fire(Signals::SignalTryDigging(cell.GetTransform().Position(), 0.4f, 1.0f, 1.0f, {&cell.Object()}));
-    const std::vector<Vector3> dug = vertices(cell);
-    game.Quit();
-    dropOneSavedMesh(game.SaveDir());
-
-    game.ExpectErrors("ERROR#gm4k2saved");
-    platform::LogCapture log;
-    game.Boot();
-    EXPECT_EQ(log.Count("ERROR#gm4k2saved: 8 of 9 ground cells have a saved mesh"), 1);
-    EXPECT_EQ(grounds().Grounds().size(), 9u);
-    const std::vector<Vector3> fresh = vertices(cellAt(2, 2));
-    ASSERT_EQ(fresh.size(), dug.size());
-    float largestRise = 0;
-    for (size_t i = 0; i < dug.size(); ++i) largestRise = std::max(largestRise, fresh[i].y - dug[i].y);
-    EXPECT_GT(largestRise, 0.05f) << "the dig came back: the saved meshes were used";
 }
 
 }  // namespace

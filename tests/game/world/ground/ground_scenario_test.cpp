@@ -147,6 +147,7 @@ TEST_F(GroundSaveScenario, ADamagedSavedMeshRebuildsThatCellAloneAndEveryOtherKe
 
     platform::LogCapture log;
     game.ExpectErrors("ERROR#gm4k2broken");
+    game.ExpectErrors("ERROR#sl6kept51ground");
     boot();
     EXPECT_EQ(log.Count("ERROR#gm4k2broken"), 1);
     EXPECT_EQ(log.Count("ERROR#gm4k2saved"), 0);
@@ -180,6 +181,8 @@ TEST_F(GroundSaveScenario, ACellPositionMissingFromTheSaveBuildsTheIslandAfreshA
     const std::string dugSave = saveBytes("player_progress_v1");
 
     platform::LogCapture log;
+    game.ExpectErrors("ERROR#gm4k2saved");
+    game.ExpectErrors("ERROR#sl6kept51ground");
     boot();
     EXPECT_EQ(log.Count("ERROR#gm4k2saved"), 1);
     const platform::Vector2Int kept = island.dug.front();
