@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -45,6 +46,48 @@ void MeshCollider::SetMesh(std::shared_ptr<const Mesh> mesh) {
 }
 
 namespace {
+void copyPositions(std::span<const Vector3> positions, std::vector<float>& out) {
+    out.resize(positions.size() * 3);
+    for (size_t v = 0; v < positions.size(); ++v) {
+        out[v * 3 + 0] = positions[v].x;
+        out[v * 3 + 1] = positions[v].y;
+        out[v * 3 + 2] = positions[v].z;
+    }
+}
+
+// Bit for bit: a tree built from -0 is not the one built from +0.
+bool samePositions(std::span<const Vector3> positions, const std::vector<float>& copied) {
+    if (copied.size() != positions.size() * 3) return false;
+    for (size_t v = 0; v < positions.size(); ++v) {
+        const float xyz[3] = {positions[v].x, positions[v].y, positions[v].z};
+        if (std::memcmp(xyz, &copied[v * 3], sizeof xyz) != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// On any thread: it reads only what it is given and writes only what it makes.
+std::shared_ptr<MeshCollider::Triangles> MeshCollider::buildTriangles(std::span<const Vector3> positions,
+                                                                      std::vector<std::uint32_t> indices) {
+    auto t = std::make_shared<MeshCollider::Triangles>();
+    copyPositions(positions, t->positions);
+    t->indices = std::move(indices);
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(t->indices.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(t->indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(std::uint32_t);
+    part.m_numVertices = static_cast<int>(positions.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(t->positions.data());
+    part.m_vertexStride = 3 * sizeof(float);
+    part.m_indexType = PHY_INTEGER;
+    part.m_vertexType = PHY_FLOAT;
+    t->arrays.addIndexedMesh(part, PHY_INTEGER);
+    t->tree = std::make_unique<RefittableTriangleMesh>(&t->arrays, true, true);
+    return t;
+}
+
+namespace {
 // Indices of every triangle of the triangle and quad submeshes, quads split in two.
 std::vector<std::uint32_t> triangleIndices(const Mesh& mesh) {
     std::vector<std::uint32_t> out;
@@ -72,6 +115,16 @@ bool MeshCollider::Rebuild() {
     return true;
 }
 
+void MeshCollider::SetMesh(std::shared_ptr<const Mesh> mesh, Prebuilt prebuilt) {
+    _mesh = std::move(mesh);
+    if (!_mesh) {
+        Rebuild();   // logs the missing mesh
+        return;
+    }
+    if (!take(_mesh->Vertices(), triangleIndices(*_mesh), std::move(prebuilt))) return;
+    _builtVersion = _mesh->Version();
+}
+
 bool MeshCollider::SetTriangles(std::span<const Vector3> positions, std::span<const std::uint32_t> indices) {
     _mesh.reset();
     if (indices.size() % 3 != 0) {
@@ -81,24 +134,16 @@ bool MeshCollider::SetTriangles(std::span<const Vector3> positions, std::span<co
     return take(positions, std::vector<std::uint32_t>(indices.begin(), indices.end()));
 }
 
-bool MeshCollider::take(std::span<const Vector3> positions, std::vector<std::uint32_t> indices) {
+bool MeshCollider::take(std::span<const Vector3> positions, std::vector<std::uint32_t> indices, Prebuilt prebuilt) {
     for (std::uint32_t i : indices)
         if (i >= positions.size()) {
             Log::Error("ERROR#Physics: mesh collider on {}: index {} is past its {} vertices", Object().Name(), i,
                        positions.size());
             return false;
         }
-    const auto copyPositions = [&](std::vector<float>& out) {
-        out.resize(positions.size() * 3);
-        for (size_t v = 0; v < positions.size(); ++v) {
-            out[v * 3 + 0] = positions[v].x;
-            out[v * 3 + 1] = positions[v].y;
-            out[v * 3 + 2] = positions[v].z;
-        }
-    };
     if (_triangles && indices == _triangles->indices && positions.size() * 3 == _triangles->positions.size()) {
         // Same triangles, moved corners: refit the tree in place.
-        copyPositions(_triangles->positions);
+        copyPositions(positions, _triangles->positions);
         btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
         for (const Vector3& p : positions) {
             lo.setMin(physics_detail::ToBt(p));
@@ -110,25 +155,23 @@ bool MeshCollider::take(std::span<const Vector3> positions, std::vector<std::uin
         return true;
     }
     _triangles.reset();
-    if (!indices.empty()) {
-        auto t = std::make_shared<Triangles>();
-        copyPositions(t->positions);
-        t->indices = std::move(indices);
-        btIndexedMesh part;
-        part.m_numTriangles = static_cast<int>(t->indices.size() / 3);
-        part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(t->indices.data());
-        part.m_triangleIndexStride = 3 * sizeof(std::uint32_t);
-        part.m_numVertices = static_cast<int>(positions.size());
-        part.m_vertexBase = reinterpret_cast<const unsigned char*>(t->positions.data());
-        part.m_vertexStride = 3 * sizeof(float);
-        part.m_indexType = PHY_INTEGER;
-        part.m_vertexType = PHY_FLOAT;
-        t->arrays.addIndexedMesh(part, PHY_INTEGER);
-        t->tree = std::make_unique<RefittableTriangleMesh>(&t->arrays, true, true);
-        _triangles = std::move(t);
+    if (prebuilt._triangles && prebuilt._triangles->indices == indices && samePositions(positions, prebuilt._triangles->positions)) {
+        _triangles = std::move(prebuilt._triangles);
+        ++_prebuiltCount;
+    } else if (!indices.empty()) {
+        _triangles = buildTriangles(positions, std::move(indices));
     }
     ShapeChanged();
     return true;
+}
+
+MeshCollider::Prebuilt MeshCollider::Prebuild(const Mesh& mesh) {
+    std::vector<std::uint32_t> indices = triangleIndices(mesh);
+    const std::span<const Vector3> positions = mesh.Vertices();
+    if (indices.empty()) return {};
+    for (std::uint32_t i : indices)
+        if (i >= positions.size()) return {};
+    return Prebuilt(buildTriangles(positions, std::move(indices)));
 }
 
 std::unique_ptr<physics_detail::NativeShape> MeshCollider::buildShape(const Vector3& scale) const {

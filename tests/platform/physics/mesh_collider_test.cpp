@@ -2,6 +2,8 @@
 
 #include "platform/runtime/log.h"
 
+#include <algorithm>
+
 using namespace physics_test;
 
 namespace {
@@ -59,6 +61,41 @@ TEST_F(MeshColliderTest, NewTrianglesBuildANewTree) {
     EXPECT_EQ(collider.RefitCount(), 0);
     EXPECT_EQ(collider.TriangleCount(), 32);
     EXPECT_TRUE(down(physics, 0.9f, 0.9f));
+}
+
+// A tree built ahead (on a worker, at start-up) is taken only for exactly the mesh it was
+// built from; anything else, a zero's sign included, gets the collider's own tree.
+TEST_F(MeshColliderTest, APrebuiltTreeIsTakenOnlyForTheSameMesh) {
+    auto mesh = GridMesh(4, 1.0f);
+    dig(*mesh, 0.0f, 0.0f, 0.3f, 0.5f);
+    const std::shared_ptr<const Mesh> same = std::make_shared<Mesh>(*mesh);
+    auto other = std::make_shared<Mesh>(*mesh);
+    std::vector<Vector3> moved = other->Vertices();
+    const auto zero = std::find_if(moved.begin(), moved.end(), [](const Vector3& v) { return v.y == 0.0f; });
+    ASSERT_NE(zero, moved.end());
+    zero->y = -0.0f;
+    other->SetVertices(moved);
+    struct Case {
+        const char* what;
+        std::shared_ptr<const Mesh> mesh;
+        int prebuiltTaken;
+    };
+    for (const Case& c : {Case{"the same mesh", same, 1}, Case{"one zero turned negative", other, 0}}) {
+        SCOPED_TRACE(c.what);
+        MeshCollider::Prebuilt tree = MeshCollider::Prebuild(*mesh);
+        ASSERT_FALSE(tree.Empty());
+        auto& collider = object(c.what, Vector3(0.0f)).AddComponent<MeshCollider>();
+        collider.SetMesh(c.mesh, std::move(tree));
+        EXPECT_EQ(collider.PrebuiltCount(), c.prebuiltTaken);
+        EXPECT_EQ(collider.TriangleCount(), 32);
+        EXPECT_EQ(collider.BuiltVersion(), c.mesh->Version());
+        const auto hit = down(physics, 0.0f, 0.0f);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->point.y, -0.5f, 1e-4f);
+        collider.Object().SetActive(false);
+    }
+    auto empty = std::make_shared<Mesh>();
+    EXPECT_TRUE(MeshCollider::Prebuild(*empty).Empty());
 }
 
 TEST_F(MeshColliderTest, FollowsItsObjectWhenCodeMovesIt) {

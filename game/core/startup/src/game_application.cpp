@@ -30,6 +30,7 @@ namespace Ostrivale::Game {
 GameApplication::GameApplication(GameConfig config)
     : _config(std::move(config)),
       _saveStore(std::make_unique<platform::SaveStore>(_config.saveDir)),
+      _workers(std::make_unique<platform::WorkerPool>()),
       _engine(std::make_unique<platform::Engine>()) {
     // The engine modules game logic needs, drawn or not. Input comes before the interface,
     // so pointer reports queued while input is polled reach the interface that frame.
@@ -99,6 +100,7 @@ void GameApplication::ensureProjectContainer() {
     platform::BindModule<platform::ui::ImmediateGui>(c);
     platform::BindModule<Wexmoorly::Utils::FastScreenLog>(c);
     c.Bind<platform::SaveStore>().FromInstance(*_saveStore);
+    c.Bind<platform::WorkerPool>().FromInstance(*_workers);
     c.Bind<platform::AssetRegistry>().FromInstance(_assets);
     c.Bind<Wexmoorly::SDKPack::IAppEventsSdk>().FromInstance(_appEventsSdk);
     c.Bind<platform::IHaptics>().FromInstance(*_haptics);

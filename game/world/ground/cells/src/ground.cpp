@@ -48,11 +48,11 @@ void GroundDiggingController::FixedUpdate(float dt) {
     }
 }
 
-void GroundDiggingController::UpdateColliderImmediately() {
+void GroundDiggingController::UpdateColliderImmediately(platform::MeshCollider::Prebuilt prebuilt) {
     if (_colliderRefresher) {
         auto* filter = Object().GetComponent<platform::MeshFilter>();
         if (filter && filter->SharedMesh() && _colliderRefresher->GetMesh() != filter->SharedMesh())
-            _colliderRefresher->SetMesh(filter->SharedMesh());
+            _colliderRefresher->SetMesh(filter->SharedMesh(), std::move(prebuilt));
         else
             _colliderRefresher->Rebuild();
     }
@@ -100,7 +100,8 @@ Ground* Ground::Factory::Create(int groundLevel, TileMeshType tileMeshType, plat
     return Create(groundLevel, _assets.GetMesh(ref->Name), pos, matType);
 }
 
-Ground* Ground::Factory::Create(int groundLevel, std::shared_ptr<platform::Mesh> mesh, platform::Vector2Int pos, bool matType) {
+Ground* Ground::Factory::Create(int groundLevel, std::shared_ptr<platform::Mesh> mesh, platform::Vector2Int pos, bool matType,
+                                platform::MeshCollider::Prebuilt collision) {
     const IslandSettings& island = _islandSettingsCollection.GetIslandSettings(_islandProgress.IslandIndex());
     const GroundConfig& config = island.GetGroundConfigByLevel(groundLevel);
     // The cell's material, floor depth, place and mesh are in place before it wakes, so its
@@ -123,7 +124,7 @@ Ground* Ground::Factory::Create(int groundLevel, std::shared_ptr<platform::Mesh>
         return nullptr;
     }
     object->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
-    if (ground->_diggingController) ground->_diggingController->UpdateColliderImmediately();
+    if (ground->_diggingController) ground->_diggingController->UpdateColliderImmediately(std::move(collision));
     return ground;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/runtime/engine.h"
 #include "wexmoorly/utils/scene_container_manager.h"
 
+#include <future>
 #include <unordered_map>
 
 namespace Ostrivale::Game {
@@ -27,11 +28,13 @@ bool indicesInRange(const platform::Mesh& mesh) {
 }  // namespace
 
 GroundManager::GroundManager(platform::SignalBus& signalBus, const IslandSettingsCollection& islandSettingsCollection,
-                             Ground::Factory& factory, StorageData::IslandProgress& islandProgress, platform::Engine& engine)
+                             Ground::Factory& factory, StorageData::IslandProgress& islandProgress, platform::Engine& engine,
+                             platform::WorkerPool& workers)
     : _factory(factory),
       _groundCont(Wexmoorly::Utils::SceneContainerManager::Instance(engine).GetContainer("GroundCont")),
       _islandProgress(islandProgress),
-      _signalBus(signalBus) {
+      _signalBus(signalBus),
+      _workers(workers) {
     _connections += _signalBus.Subscribe<Signals::SignalTryDigging>([this](const auto& s) { onTryDigging(s); });
     _connections += _signalBus.Subscribe<Signals::SignalRequestToSetGroundMaterial>(
         [this](const auto& s) { onRequestToSetGroundMaterial(s); });
@@ -90,15 +93,33 @@ void GroundManager::createGrounds(const IslandSettingsCollection& islandSettings
     // Either every position has a saved mesh and each cell comes back as it was dug (a
     // damaged one alone from its template), or the whole island is built afresh.
     const SavedMeshes saved = decodeSavedMeshes(positions);
+    // Most of a start from a save went into building the cells' collision trees one after
+    // another; the workers build them while the cells are made here, in the order they are
+    // asked for.
+    std::map<std::pair<int, int>, std::future<platform::MeshCollider::Prebuilt>> trees;
+    for (const Vector2Int& pos : positions) {
+        const auto found = saved.find({pos.x, pos.y});
+        if (found == saved.end()) continue;
+        auto build = std::make_shared<std::packaged_task<platform::MeshCollider::Prebuilt()>>(
+            [mesh = std::shared_ptr<const platform::Mesh>(found->second)] { return platform::MeshCollider::Prebuild(*mesh); });
+        trees.emplace(found->first, build->get_future());
+        _workers.Submit([build] { (*build)(); });
+    }
     auto hasGround = [&](Vector2Int cell) { return marks.count(cell) > 0; };
 
     for (const auto& mark : data.GroundMarks) {
         const TileChoice tile = ChooseTile(mark.Position, hasGround);
         const auto savedMesh = saved.find({mark.Position.x, mark.Position.y});
         const bool fromSave = savedMesh != saved.end();
-        Ground* ground = fromSave ? _factory.Create(mark.Level, std::make_shared<platform::Mesh>(*savedMesh->second),
-                                                    mark.Position, tile.matType)
-                                  : _factory.Create(mark.Level, tile.type, mark.Position, tile.matType);
+        Ground* ground = nullptr;
+        if (fromSave) {
+            auto mesh = std::make_shared<platform::Mesh>(*savedMesh->second);
+            platform::MeshCollider::Prebuilt tree;
+            if (auto built = trees.find(savedMesh->first); built != trees.end() && built->second.valid()) tree = built->second.get();
+            ground = _factory.Create(mark.Level, std::move(mesh), mark.Position, tile.matType, std::move(tree));
+        } else {
+            ground = _factory.Create(mark.Level, tile.type, mark.Position, tile.matType);
+        }
         if (!ground) continue;
         platform::Transform& t = ground->GetTransform();
         ground->Object().SetParent(&_groundCont.Object(), true);

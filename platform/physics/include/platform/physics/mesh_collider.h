@@ -17,12 +17,34 @@
 namespace platform {
 
 class MeshCollider final : public Collider {
+    struct Triangles;
+
 public:
+    // A mesh's collision tree built away from any collider, so that many can be built at
+    // once on worker threads (it touches nothing but the mesh it reads, which must not
+    // change meanwhile). A collider adopts it only when it holds exactly the triangles and
+    // vertex bits the collider would take from its mesh; otherwise it is dropped and the
+    // collider builds its own, so a prebuilt tree never changes what a collider holds.
+    class Prebuilt {
+    public:
+        Prebuilt() = default;
+        bool Empty() const { return !_triangles; }
+
+    private:
+        friend class MeshCollider;
+        explicit Prebuilt(std::shared_ptr<Triangles> triangles) : _triangles(std::move(triangles)) {}
+        std::shared_ptr<Triangles> _triangles;
+    };
+    // Empty when the mesh has no triangles or an index past its vertices.
+    static Prebuilt Prebuild(const Mesh& mesh);
+
     MeshCollider();
     ~MeshCollider() override;
 
     // The mesh to take triangles from (all triangle and quad submeshes), rebuilt now.
     void SetMesh(std::shared_ptr<const Mesh> mesh);
+    // The same, taking the prebuilt tree in place of building one where it fits the mesh.
+    void SetMesh(std::shared_ptr<const Mesh> mesh, Prebuilt prebuilt);
     const std::shared_ptr<const Mesh>& GetMesh() const { return _mesh; }
     // Takes the mesh's current vertices and triangles. False (collider unchanged, error
     // logged) when there is no mesh or an index is out of range.
@@ -35,16 +57,19 @@ public:
     int TriangleCount() const;
     // How many rebuilds kept the tree and only refitted it (for tests and tools).
     int RefitCount() const { return _refitCount; }
+    // How many rebuilds adopted a prebuilt tree (for tests and tools).
+    int PrebuiltCount() const { return _prebuiltCount; }
 
 private:
     std::unique_ptr<physics_detail::NativeShape> buildShape(const Vector3& scale) const override;
-    bool take(std::span<const Vector3> positions, std::vector<std::uint32_t> indices);
+    static std::shared_ptr<Triangles> buildTriangles(std::span<const Vector3> positions, std::vector<std::uint32_t> indices);
+    bool take(std::span<const Vector3> positions, std::vector<std::uint32_t> indices, Prebuilt prebuilt = {});
 
     std::shared_ptr<const Mesh> _mesh;
     std::uint64_t _builtVersion = 0;
     int _refitCount = 0;
+    int _prebuiltCount = 0;
     // The triangles with their tree, shared with the physics shape that reads them.
-    struct Triangles;
     std::shared_ptr<Triangles> _triangles;
 };
 

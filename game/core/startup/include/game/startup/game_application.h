@@ -7,6 +7,7 @@
 #include "platform/di/container.h"
 #include "platform/mesh/asset_registry.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/threads.h"
 #include "platform/storage/save_store.h"
 #include "wexmoorly/sdkpack/app_events.h"
 
@@ -74,6 +75,7 @@ private:
     platform::IHaptics* _haptics = &_silentHaptics;
     std::unique_ptr<platform::SaveStore> _saveStore;
     platform::AssetRegistry _assets;
+    std::unique_ptr<platform::WorkerPool> _workers;   // the run's one pool; joined after the engine is gone
     std::unique_ptr<platform::Engine> _engine;   // last: torn down before what it uses
 };
 

@@ -7,6 +7,7 @@
 #include "platform/mesh/animation_curve.h"
 #include "platform/mesh/mesh_filter.h"
 #include "platform/mesh/mesh_renderer.h"
+#include "platform/physics/mesh_collider.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/component.h"
 
@@ -15,7 +16,6 @@
 namespace platform {
 class AssetRegistry;
 class Engine;
-class MeshCollider;
 }  // namespace platform
 
 namespace Ostrivale::Game {
@@ -37,7 +37,8 @@ public:
     void FixedUpdate(float dt) override;
 
     void Dig(const platform::Vector3& wp, float radius, float strength, float fallOff);
-    void UpdateColliderImmediately();
+    // With a tree prebuilt from the cell's mesh, the collider takes it in place of building one.
+    void UpdateColliderImmediately(platform::MeshCollider::Prebuilt prebuilt = {});
     void AddRelief(float kReliefMin, float kReliefMax, float reliefSize);
 
     GroundDeformable2* Deformable() const { return _groundDeformable; }
@@ -91,7 +92,9 @@ public:
             platform::Engine& engine, const platform::AssetRegistry& assets);
 
     Ground* Create(int groundLevel, TileMeshType tileMeshType, platform::Vector2Int pos, bool matType);
-    Ground* Create(int groundLevel, std::shared_ptr<platform::Mesh> mesh, platform::Vector2Int pos, bool matType);
+    // `collision`: the mesh's collision tree when it was built ahead (from a copy of the same mesh).
+    Ground* Create(int groundLevel, std::shared_ptr<platform::Mesh> mesh, platform::Vector2Int pos, bool matType,
+                   platform::MeshCollider::Prebuilt collision = {});
 
 private:
     const GroundSettings& _groundSettings;

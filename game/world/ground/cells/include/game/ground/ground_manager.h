@@ -7,6 +7,7 @@
 #include "game/ground/ground.h"
 #include "game/signals/scene_signals.h"
 #include "game/world/cell.h"
+#include "platform/runtime/threads.h"
 #include "platform/signals/signal_bus.h"
 
 #include <map>
@@ -18,7 +19,8 @@ namespace Ostrivale::Game {
 class GroundManager final : public ICellContainer {
 public:
     GroundManager(platform::SignalBus& signalBus, const IslandSettingsCollection& islandSettingsCollection,
-                  Ground::Factory& factory, StorageData::IslandProgress& islandProgress, platform::Engine& engine);
+                  Ground::Factory& factory, StorageData::IslandProgress& islandProgress, platform::Engine& engine,
+                  platform::WorkerPool& workers);
 
     std::vector<ICell*> GetCells() const override;
     const std::vector<platform::Weak<Ground>>& Grounds() const { return _grounds; }
@@ -41,6 +43,7 @@ private:
     platform::Transform& _groundCont;
     StorageData::IslandProgress& _islandProgress;
     platform::SignalBus& _signalBus;
+    platform::WorkerPool& _workers;
     platform::Connections _connections;
 };
 
