@@ -10,6 +10,7 @@
 #include "wexmoorly/utils/scene_container_manager.h"
 
 #include <future>
+#include <span>
 #include <unordered_map>
 
 namespace Ostrivale::Game {
@@ -65,17 +66,44 @@ GroundManager::SavedMeshes GroundManager::decodeSavedMeshes(const std::vector<Ve
         stored.MarkSavedMeshesReplaced();
         return saved;
     }
+    // Decoding the cells and building their collision trees (the larger part of a start
+    // from a save) runs on the workers; what they find is reported here, cell by cell.
+    struct CellLoad {
+        std::span<const std::uint8_t> bytes;
+        MeshRead read;
+        bool usable = false;
+        std::promise<void> decoded;
+        std::promise<platform::MeshCollider::Prebuilt> tree;
+    };
+    std::vector<std::shared_ptr<CellLoad>> loads;
+    loads.reserve(positions.size());
     for (const Vector2Int& pos : positions) {
-        MeshRead read = MeshBinarySerializer::Deserialize(stored.GetMesh(pos)->Data());
-        if (!read.result.Ok() || !read.mesh || read.mesh->VertexCount() == 0 || !indicesInRange(*read.mesh)) {
+        auto load = std::make_shared<CellLoad>();
+        load->bytes = stored.GetMesh(pos)->Data();
+        loads.push_back(load);
+        _workers.Submit([load] {
+            load->read = MeshBinarySerializer::Deserialize(load->bytes);
+            const std::shared_ptr<const platform::Mesh> mesh = load->read.mesh;
+            load->usable = load->read.result.Ok() && mesh && mesh->VertexCount() > 0 && indicesInRange(*mesh);
+            load->decoded.set_value();
+            // Past this point the cell's mesh is only read, here and on the main thread.
+            load->tree.set_value(load->usable ? platform::MeshCollider::Prebuild(*mesh) : platform::MeshCollider::Prebuilt{});
+        });
+    }
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const Vector2Int& pos = positions[i];
+        CellLoad& load = *loads[i];
+        load.decoded.get_future().wait();
+        if (!load.usable) {
             // Only this cell is lost; every other one keeps its digs.
             platform::Log::Error("ERROR#gm4k2broken: the saved mesh of cell ({}, {}) cannot be used ({}); the cell is built "
                                  "afresh from its template",
-                                 pos.x, pos.y, read.result.Ok() ? "no vertex or an index past the vertices" : read.result.error);
+                                 pos.x, pos.y,
+                                 load.read.result.Ok() ? "no vertex or an index past the vertices" : load.read.result.error);
             stored.MarkSavedMeshesReplaced();
             continue;
         }
-        saved[{pos.x, pos.y}] = std::move(read.mesh);
+        saved[{pos.x, pos.y}] = SavedMesh{load.read.mesh, load.tree.get_future()};
     }
     return saved;
 }
@@ -92,19 +120,7 @@ void GroundManager::createGrounds(const IslandSettingsCollection& islandSettings
     }
     // Either every position has a saved mesh and each cell comes back as it was dug (a
     // damaged one alone from its template), or the whole island is built afresh.
-    const SavedMeshes saved = decodeSavedMeshes(positions);
-    // Most of a start from a save went into building the cells' collision trees one after
-    // another; the workers build them while the cells are made here, in the order they are
-    // asked for.
-    std::map<std::pair<int, int>, std::future<platform::MeshCollider::Prebuilt>> trees;
-    for (const Vector2Int& pos : positions) {
-        const auto found = saved.find({pos.x, pos.y});
-        if (found == saved.end()) continue;
-        auto build = std::make_shared<std::packaged_task<platform::MeshCollider::Prebuilt()>>(
-            [mesh = std::shared_ptr<const platform::Mesh>(found->second)] { return platform::MeshCollider::Prebuild(*mesh); });
-        trees.emplace(found->first, build->get_future());
-        _workers.Submit([build] { (*build)(); });
-    }
+    SavedMeshes saved = decodeSavedMeshes(positions);
     auto hasGround = [&](Vector2Int cell) { return marks.count(cell) > 0; };
 
     for (const auto& mark : data.GroundMarks) {
@@ -113,10 +129,11 @@ void GroundManager::createGrounds(const IslandSettingsCollection& islandSettings
         const bool fromSave = savedMesh != saved.end();
         Ground* ground = nullptr;
         if (fromSave) {
-            auto mesh = std::make_shared<platform::Mesh>(*savedMesh->second);
-            platform::MeshCollider::Prebuilt tree;
-            if (auto built = trees.find(savedMesh->first); built != trees.end() && built->second.valid()) tree = built->second.get();
-            ground = _factory.Create(mark.Level, std::move(mesh), mark.Position, tile.matType, std::move(tree));
+            // The tree was built from the saved mesh, which this cell's copy matches bit for bit;
+            // a tree is never shared, since a dig refits it in place.
+            std::future<platform::MeshCollider::Prebuilt>& tree = savedMesh->second.tree;
+            ground = _factory.Create(mark.Level, std::make_shared<platform::Mesh>(*savedMesh->second.mesh), mark.Position,
+                                     tile.matType, tree.valid() ? tree.get() : platform::MeshCollider::Prebuilt{});
         } else {
             ground = _factory.Create(mark.Level, tile.type, mark.Position, tile.matType);
         }

@@ -10,6 +10,7 @@
 #include "platform/runtime/threads.h"
 #include "platform/signals/signal_bus.h"
 
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -26,8 +27,13 @@ public:
     const std::vector<platform::Weak<Ground>>& Grounds() const { return _grounds; }
 
 private:
-    // The saved meshes that decode; a cell without one is built from its template.
-    using SavedMeshes = std::map<std::pair<int, int>, std::shared_ptr<platform::Mesh>>;
+    // The saved meshes that decode, each with its collision tree (built on a worker); a cell
+    // without one is built from its template.
+    struct SavedMesh {
+        std::shared_ptr<const platform::Mesh> mesh;
+        std::future<platform::MeshCollider::Prebuilt> tree;   // taken by the first cell made from the mesh
+    };
+    using SavedMeshes = std::map<std::pair<int, int>, SavedMesh>;
 
     void createGrounds(const IslandSettingsCollection& islandSettingsCollection);
     // The saved meshes of the marks, decoded: all of them (less any damaged one), or none
