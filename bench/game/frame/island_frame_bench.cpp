@@ -1,7 +1,8 @@
 // An off-screen frame of the game on its first island at 1280 x 720 through Mesa's software
 // GL, against its floor: the same scene triangles, seen by the same camera, drawn once as
 // one mesh with the flat unlit shader. Run with SDL_VIDEODRIVER=offscreen where there is no
-// display.
+// display. The floor keeps the rest of the frame (the interface, the passes around the
+// scene) as it is, so the ratio shows what drawing the scene costs over its bare triangles.
 #include "game/services/camera_controller.h"
 #include "game/startup/game_application.h"
 #include "platform/camera/camera.h"
@@ -31,7 +32,12 @@ struct FirstIsland {
 
     FirstIsland() {
         std::filesystem::remove_all(saveDir());
-        game = std::make_unique<GameApplication>(GameConfig{OV_DATA_DIR, saveDir(), "Game", false, 1});
+        GameConfig config;
+        config.dataDir = OV_DATA_DIR;
+        config.saveDir = saveDir();
+        config.firstScene = "Game";
+        config.seed = 1;
+        game = std::make_unique<GameApplication>(std::move(config));
         if (!game->Load()) return;
         auto display = platform::render::Display::Open({.title = "bench", .width = 1280, .height = 720, .offscreen = true});
         if (!display) return;
@@ -89,7 +95,8 @@ void BM_FirstIslandFrame(benchmark::State& state) {
     state.counters["drawn"] = island.renderer->Stats().objectsDrawn;
     state.counters["triangles"] = static_cast<double>(island.sceneTriangles()->SubMeshes()[0].indices.size() / 3);
 }
-BENCHMARK(BM_FirstIslandFrame)->Unit(benchmark::kMillisecond);
+// Software GL draws on threads of its own: the CPU time is the whole process's.
+BENCHMARK(BM_FirstIslandFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The floor: the game's renderers switched off, its interface and the rest of the frame as
 // they were, and the scene's triangles drawn once, flat.
@@ -107,7 +114,7 @@ void BM_FirstIslandFrame_Floor(benchmark::State& state) {
     state.counters["drawn"] = island.renderer->Stats().objectsDrawn;
     state.counters["triangles"] = static_cast<double>(triangles->SubMeshes()[0].indices.size() / 3);
 }
-BENCHMARK(BM_FirstIslandFrame_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstIslandFrame_Floor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 
