@@ -4,6 +4,7 @@
 #include "game/progress/save_load_data_manager.h"
 #include "game/signals/scene_signals.h"
 #include "game/startup/game_application.h"
+#include "platform/physics/mesh_collider.h"
 #include "platform/storage/atomic_file.h"
 
 #include "game_harness.h"
@@ -156,6 +157,12 @@ TEST_F(GroundSaveScenario, ADamagedSavedMeshRebuildsThatCellAloneAndEveryOtherKe
         const platform::Vector2Int pos = g->CellPosition();
         const auto& before = island.vertices.at({pos.x, pos.y});
         const std::vector<Vector3> now = worldVertices(*g.Get());
+        // A saved cell takes the collision tree the workers built from its saved mesh; the
+        // rebuilt one builds its own from the template it was made from.
+        const auto* collider = g->Object().GetComponent<platform::MeshCollider>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_EQ(collider->PrebuiltCount(), pos == damaged ? 0 : 1) << "cell " << pos.x << "," << pos.y;
+        if (pos != damaged) EXPECT_EQ(collider->BuiltVersion(), g->GetCurrentMesh()->Version()) << "cell " << pos.x << "," << pos.y;
         if (pos == damaged) {
             EXPECT_GT(largestDifference(now, before), 0.05f) << "the damaged cell is new ground, its dig is gone";
         } else {
