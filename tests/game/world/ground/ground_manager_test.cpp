@@ -4,6 +4,7 @@
 #include "game/ground/ground_manager.h"
 #include "game/signals/scene_signals.h"
 #include "platform/mesh/mesh_renderer.h"
+#include "platform/physics/mesh_collider.h"
 
 #include "game_harness.h"
 
@@ -113,3 +114,12 @@ TEST_F(GroundManagerOnTheSmallIsland, ADigWhoseFirstTargetHasNoGroundDigsNothing
 }
 
 }  // namespace
+
+TEST_F(GroundManagerOnTheSmallIsland, AFreshCellCollidesWithTheRelievedSurfaceItShows) {
+    for (const auto& g : grounds().Grounds()) {
+        const auto* collider = g->Object().GetComponent<platform::MeshCollider>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_EQ(collider->BuiltVersion(), g->GetCurrentMesh()->Version())
+            << "cell " << g->CellPosition().x << "," << g->CellPosition().y << " collides with its flat template";
+    }
+}

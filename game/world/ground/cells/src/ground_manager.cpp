@@ -144,9 +144,13 @@ void GroundManager::createGrounds(const IslandSettingsCollection& islandSettings
         t.SetLocalRotation(platform::math::FromEuler({0.0f, static_cast<float>(tile.angle - 90), 0.0f}));
         // Saved vertices hold their relief already. The relief samples world positions,
         // so a cell rebuilt alone still meets its neighbours' undug edges.
+        // The collider was built from the flat template; refit it to the raised surface, or
+        // the hero, gems and coins would rest on ground that is not there until the first dig.
         if (!fromSave) {
-            if (auto* controller = ground->DiggingController(); controller && controller->Deformable())
+            if (auto* controller = ground->DiggingController(); controller && controller->Deformable()) {
                 controller->Deformable()->ApplyRelief(settings.KReliefMin(), settings.KReliefMax(), settings.ReliefSize());
+                controller->UpdateColliderImmediately();
+            }
         }
         _grounds.push_back(platform::Weak<Ground>(ground));
     }
