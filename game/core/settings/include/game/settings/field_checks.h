@@ -36,6 +36,14 @@ struct Above {
     }
 };
 
+// A field the record may leave out: it then keeps its built-in default, unchecked.
+struct Optional {
+    template <typename T>
+    std::optional<std::string> operator()(const T&) const {
+        return std::nullopt;
+    }
+};
+
 // A string or list that must hold something.
 struct NotEmpty {
     template <typename T>

@@ -1,7 +1,7 @@
 #pragma once
 // Reads one designer record from a JSON object through the record's `VisitFields`.
-// Every field must be present with the right type and within its checks; every key
-// must be a field. Problems are collected as "<file>: <key>: <reason>", and a field
+// Every field must be present (unless marked `Optional`) with the right type and within
+// its checks; every key must be a field. Problems are collected as "<file>: <key>: <reason>", and a field
 // with a problem keeps its default only so the rest can still be read: the loader
 // fails as a whole whenever any problem was found.
 #include "game/settings/asset_catalog.h"
@@ -44,7 +44,7 @@ public:
         const std::string path = keyPath(key);
         const auto it = _object.find(std::string(key));
         if (it == _object.end()) {
-            fail(path, "missing");
+            if (!(std::is_same_v<Checks, Optional> || ...)) fail(path, "missing");
             return;
         }
         if (!ReadValue(*it, path, field)) return;

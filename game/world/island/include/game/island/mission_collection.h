@@ -1,15 +1,21 @@
 #pragma once
 // The island's missions as the designer authors them on the mock-up: one entry per
 // mission component, in component order, with that component's fields and defaults.
+#include "game/island/mission_target_data.h"
 #include "game/settings/field_checks.h"
 #include "game/settings/game_enums.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Ostrivale::Game {
 
 struct MissionComponentData {
+    // The component's mission record: the record's own defaults, then the base fields and
+    // the component's own fields copied over them.
+    std::unique_ptr<Missions::MissionTargetDataBase> GetMissionData() const;
+
     MissionType Type = MissionType::Unknown;  // which component: `MissionDataComp...`
 
     // `MissionDataBaseComp`
@@ -39,39 +45,41 @@ struct MissionComponentData {
     Boosters::BoosterTag _boosterTag = Boosters::BoosterTag::SuperShovel;
     bool _anyBooster = false;
 
+    // Only the type and the id must be written: a field left out keeps the component's
+    // default above. A written value must lie in its range.
     template <typename V>
     void VisitFields(V& v) {
         using namespace Data;
         v("MissionType", Type);
         v("_missionId", _missionId, NotEmpty{});
-        v("_missionText", _missionText, NotEmpty{});
-        v("_missionRewardType", _missionRewardType);
-        v("_rewardAmount", _rewardAmount, Range<int>{0, 1000000});
-        v("_rewardValueNorm", _rewardValueNorm, Range<float>{0.0f, 100.0f});
-        v("_missionUnlockCondition", _missionUnlockCondition);
+        v("_missionText", _missionText, Optional{}, NotEmpty{});
+        v("_missionRewardType", _missionRewardType, Optional{});
+        v("_rewardAmount", _rewardAmount, Optional{}, Range<int>{0, 1000000});
+        v("_rewardValueNorm", _rewardValueNorm, Optional{}, Range<float>{0.0f, 100.0f});
+        v("_missionUnlockCondition", _missionUnlockCondition, Optional{});
         switch (Type) {
             case MissionType::CollectCurrency:
-                v("_currencyTag", _currencyTag);
-                v("_totalValueNormalized", _totalValueNormalized, Range<float>{0.0f, 100.0f});
+                v("_currencyTag", _currencyTag, Optional{});
+                v("_totalValueNormalized", _totalValueNormalized, Optional{}, Range<float>{0.0f, 100.0f});
                 break;
-            case MissionType::CollectGems: v("_gemsAmount", _gemsAmount, Range<int>{1, 100000}); break;
+            case MissionType::CollectGems: v("_gemsAmount", _gemsAmount, Optional{}, Range<int>{1, 100000}); break;
             case MissionType::SellArtifacts:
-                v("_artifactLevel", _artifactLevel, Range<int>{0, 100});
-                v("_anyArtifactLevel", _anyArtifactLevel);
-                v("_number", _number, Range<int>{1, 100000});
+                v("_artifactLevel", _artifactLevel, Optional{}, Range<int>{0, 100});
+                v("_anyArtifactLevel", _anyArtifactLevel, Optional{});
+                v("_number", _number, Optional{}, Range<int>{1, 100000});
                 break;
             case MissionType::DigUpChest:
-                v("_level", _level, Range<int>{0, 100});
-                v("_amount", _amount, Range<int>{1, 100000});
+                v("_level", _level, Optional{}, Range<int>{0, 100});
+                v("_amount", _amount, Optional{}, Range<int>{1, 100000});
                 break;
             case MissionType::Upgrade:
-                v("_upgradeType", _upgradeType);
-                v("_number", _number, Range<int>{1, 100000});
+                v("_upgradeType", _upgradeType, Optional{});
+                v("_number", _number, Optional{}, Range<int>{1, 100000});
                 break;
             case MissionType::UseBooster:
-                v("_boosterTag", _boosterTag);
-                v("_number", _number, Range<int>{1, 100000});
-                v("_anyBooster", _anyBooster);
+                v("_boosterTag", _boosterTag, Optional{});
+                v("_number", _number, Optional{}, Range<int>{1, 100000});
+                v("_anyBooster", _anyBooster, Optional{});
                 break;
             case MissionType::Unknown: v.Require(false, "MissionType", "a mission needs a mission type"); break;
         }
@@ -84,6 +92,8 @@ public:
     explicit MissionCollection(std::vector<MissionComponentData> missions) : _missions(std::move(missions)) {}
 
     const std::vector<MissionComponentData>& Missions() const { return _missions; }
+    // A new record per mission component, in component order.
+    std::vector<std::unique_ptr<Missions::MissionTargetDataBase>> GetMissionDataList() const;
 
     template <typename V>
     void VisitFields(V& v) {
