@@ -131,6 +131,43 @@ TEST_F(IslandMockupTest, TwoReadsGiveEqualRecordsSharingThePartData) {
     EXPECT_EQ(a.MissionCollection->Missions()[0]._gemsAmount, 5);
 }
 
+TEST_F(IslandMockupTest, MissionFieldsLeftOutTakeTheComponentDefaults) {
+    builder.Paint("ground", {0, 0}, Testing::Ground0);
+    builder.MockupData()["_missionCollection"] = R"([{"MissionType":10,"_missionId":"c"},{"MissionType":20,"_missionId":"g"},
+        {"MissionType":30,"_missionId":"a"},{"MissionType":50,"_missionId":"d"},{"MissionType":60,"_missionId":"u"},
+        {"MissionType":70,"_missionId":"b","_number":3,"_rewardValueNorm":0.25}])"_json;
+    const auto records = load(builder)->GetIslandData().MissionCollection->GetMissionDataList();
+    ASSERT_EQ(records.size(), 6u);
+    using namespace Missions;
+    for (const auto& r : records) {
+        EXPECT_EQ(r->MissionText, std::string(21, '?'));
+        EXPECT_EQ(r->MissionRewardType, MissionRewardType::GeneralCurrency);
+        EXPECT_EQ(r->RewardAmount, 1);
+        EXPECT_EQ(r->MissionUnlockCondition, MissionUnlockCondition::OnStart);
+    }
+    EXPECT_EQ(records[0]->RewardValueNorm, 0.1f);  // the record alone would have 0.01
+    const auto& currency = dynamic_cast<const MissionTargetDataCollectCurrency&>(*records[0]);
+    EXPECT_EQ(currency.CurrencyTag, CurrencyTag::General);
+    EXPECT_EQ(currency.TotalValueNormalized, 0.5f);
+    EXPECT_EQ(dynamic_cast<const MissionTargetDataCollectGems&>(*records[1]).GemsAmount, 0);
+    const auto& artifact = dynamic_cast<const MissionTargetDataSellArtifact&>(*records[2]);
+    EXPECT_EQ(artifact.ArtifactLevel, 0);
+    EXPECT_FALSE(artifact.AnyArtifactLevel);
+    EXPECT_EQ(artifact.Number, 1);
+    const auto& chest = dynamic_cast<const MissionTargetDataDigUpChests&>(*records[3]);
+    EXPECT_EQ(chest.Level, -1);
+    EXPECT_EQ(chest.Amount, -1);
+    const auto& upgrade = dynamic_cast<const MissionTargetDataUpgrade&>(*records[4]);
+    EXPECT_EQ(upgrade.UpgradeType, UpgradeType::Backpack);
+    EXPECT_EQ(upgrade.Number, 1);
+    const auto& booster = dynamic_cast<const MissionTargetDataUseBooster&>(*records[5]);
+    EXPECT_EQ(booster.BoosterTag, Boosters::BoosterTag::SuperShovel);
+    EXPECT_EQ(booster.Number, 3);
+    EXPECT_FALSE(booster.AnyBooster);
+    EXPECT_EQ(booster.RewardValueNorm, 0.25f);
+    for (std::size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i]->MissionId, std::string(1, "cgadub"[i]));
+}
+
 TEST_F(IslandMockupTest, EmptyMapGivesEmptyList) {
     builder.Paint("ground", {0, 0}, Testing::Ground0);
     const IslandData data = load(builder)->GetIslandData();
@@ -178,6 +215,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 "_mockupArtifactDataCollection":[],"_stallDataCollection":[],"AidIndex":0}])"_json;
                         },
                         {"island.mockup.json: _islandPartDataCollection[0]._mockupChestDataCollection[0].Level: -1 is outside 0 .. 100"}},
+        LoadProblemCase{"BadMissions",
+                        [](TiledMapBuilder& b) {
+                            b.MockupData()["_missionCollection"] = R"([{"MissionType":40,"_missionId":"x"},
+                                {"MissionType":0,"_missionId":"z"},{"MissionType":20},{"MissionType":20,"_missionId":""},
+                                {"MissionType":60,"_missionId":"u","_number":0,"_gemsAmount":3},
+                                {"MissionType":50,"_missionId":"d","_level":-1,"_rewardValueNorm":-0.5}])"_json;
+                        },
+                        {"island.mockup.json: _missionCollection[0].MissionType: 40 is not a MissionType (0, 10, 20, 30, 50, 60, 70)",
+                         "island.mockup.json: _missionCollection[0].MissionType: a mission needs a mission type",
+                         "island.mockup.json: _missionCollection[1].MissionType: a mission needs a mission type",
+                         "island.mockup.json: _missionCollection[2]._missionId: missing",
+                         "island.mockup.json: _missionCollection[3]._missionId: must not be empty",
+                         "island.mockup.json: _missionCollection[4]._number: 0 is outside 1 .. 100000",
+                         "island.mockup.json: _missionCollection[4]._gemsAmount: unknown key",
+                         "island.mockup.json: _missionCollection[5]._rewardValueNorm: -0.5 is outside 0 .. 100",
+                         "island.mockup.json: _missionCollection[5]._level: -1 is outside 0 .. 100"}},
         LoadProblemCase{"BadTileProperty",
                         [](TiledMapBuilder& b) {
                             b.EditMap([](auto& m) {
