@@ -91,8 +91,9 @@ std::string WriteMissionText(std::string_view counterKey, const MissionCounterDa
 
 std::string WriteMissionText(std::string_view counterKey, const MissionCounterData<double>& data) {
     char buffer[32];
-    // Counters stay finite (they saturate), so the text is always JSON.
-    const double value = std::isfinite(data.Counter) ? data.Counter : 0.0;
+    // Counters stay finite (they saturate), so the text is always JSON; -0 is written as
+    // 0, which is what it reads back as.
+    const double value = std::isfinite(data.Counter) && data.Counter != 0.0 ? data.Counter : 0.0;
     const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     return tail(head(counterKey) + std::string(buffer, static_cast<size_t>(end - buffer)), data.RewardAccepted);
 }
