@@ -83,6 +83,9 @@ ISLANDS = [
             {"MissionType": 20, "_missionId": "sandy_cove_gems", "_missionText": "Collect 20 gems", "_gemsAmount": 20},
             {"MissionType": 50, "_missionId": "sandy_cove_chest", "_missionText": "Dig up a wooden chest", "_level": 0, "_amount": 1},
             {"MissionType": 60, "_missionId": "sandy_cove_upgrade", "_missionText": "Buy an upgrade", "_upgradeType": 1, "_number": 1},
+            {"MissionType": 10, "_missionId": "sandy_cove_coins", "_missionText": "Earn coins"},
+            {"MissionType": 30, "_missionId": "sandy_cove_artifact", "_missionText": "Sell an old artifact", "_artifactLevel": 0, "_number": 1},
+            {"MissionType": 70, "_missionId": "sandy_cove_booster", "_missionText": "Use a booster", "_anyBooster": True},
         ],
     },
     {
@@ -108,6 +111,8 @@ ISLANDS = [
             {"MissionType": 30, "_missionId": "mossy_reef_artifact", "_missionText": "Sell any artifact", "_anyArtifactLevel": True},
             {"MissionType": 10, "_missionId": "mossy_reef_coins", "_missionText": "Earn coins"},
             {"MissionType": 70, "_missionId": "mossy_reef_booster", "_missionText": "Use a booster", "_anyBooster": True},
+            {"MissionType": 50, "_missionId": "mossy_reef_chest", "_missionText": "Dig up two wooden chests", "_level": 0, "_amount": 2},
+            {"MissionType": 60, "_missionId": "mossy_reef_upgrade", "_missionText": "Buy two upgrades", "_number": 2},
         ],
     },
     {
@@ -136,6 +141,8 @@ ISLANDS = [
             {"MissionType": 50, "_missionId": "stone_crown_chest", "_missionText": "Dig up two iron chests", "_level": 1, "_amount": 2},
             {"MissionType": 30, "_missionId": "stone_crown_artifact", "_missionText": "Sell a rare artifact", "_artifactLevel": 2, "_number": 1},
             {"MissionType": 10, "_missionId": "stone_crown_coins", "_missionText": "Earn coins", "_totalValueNormalized": 0.4},
+            {"MissionType": 60, "_missionId": "stone_crown_upgrade", "_missionText": "Buy three upgrades", "_number": 3},
+            {"MissionType": 70, "_missionId": "stone_crown_booster", "_missionText": "Use two boosters", "_number": 2, "_anyBooster": True},
         ],
     },
 ]
