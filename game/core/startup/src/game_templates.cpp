@@ -4,7 +4,7 @@
 #include "game/services/test_ad_stand.h"
 #include "game/startup/loading_screen.h"
 #include "game/ui/popup_manager.h"
-#include "game/ui/window_manager.h"
+#include "game/ui/window_templates.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/ui/button.h"
@@ -83,7 +83,7 @@ void RegisterProjectTemplates(platform::Templates& templates) {
         filling.SetFillAmount(0.0f);
         root.AddComponent<StartLoad::LoadingScreen>()._filling = &filling;
     });
-    templates.Register("WindowManager", [](platform::SceneObject& root) { root.AddComponent<UI::WindowManager>(); });
+    UI::RegisterWindowTemplates(templates);
     templates.Register("TestAdsManager", buildTestAdsManager);
     templates.Register("PopupManager", [](platform::SceneObject& root) { root.AddComponent<UI::PopupManager::PopupManager>(); });
 }
