@@ -1,5 +1,6 @@
 #include "game/ui/window_templates.h"
 
+#include "game/ui/missions_window_templates.h"
 #include "game/ui/ui_window_next_island_question.h"
 #include "game/ui/window_blackout_controller.h"
 #include "game/ui/window_manager.h"
@@ -65,6 +66,7 @@ struct WindowTemplate {
 std::vector<WindowTemplate> windowTemplates() {
     return {
         {WindowId::FinishPointMessage, "UiWindowNextIslandQuestion", buildNextIslandQuestion},
+        {WindowId::MissionList, "UIWindowMissions", BuildMissionsWindow},
     };
 }
 
@@ -93,6 +95,7 @@ void buildWindowManager(platform::SceneObject& root) {
 void RegisterWindowTemplates(platform::Templates& templates) {
     for (const WindowTemplate& t : windowTemplates()) templates.Register(t.name, t.build);
     templates.Register("WindowManager", buildWindowManager);
+    templates.Register("UIWindowMissionItem", BuildMissionItem);
 }
 
 }  // namespace Ostrivale::Game::UI

@@ -56,7 +56,7 @@ TEST(WindowManager, AWindowIgnoresASecondShowAndACloseWhileHidden) {
 TEST(WindowManager, AnIdWithoutTemplateIsRefusedAndChangesNothing) {
     WindowScene s;
     platform::LogCapture log;
-    EXPECT_EQ(s.manager->PushWindow(WindowId::MissionList, {}), nullptr);
+    EXPECT_EQ(s.manager->PushWindow(WindowId::Unknown, {}), nullptr);
     EXPECT_EQ(log.Count("ERROR#fdss98008sdfljk"), 1);
     EXPECT_TRUE(s.manager->QueuedWindows().empty());
     EXPECT_EQ(s.shown + s.lastClosed, 0);
