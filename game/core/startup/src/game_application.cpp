@@ -10,6 +10,7 @@
 #include "game/startup/game_templates.h"
 #include "game/startup/installers.h"
 #include "game/startup/scene_components.h"
+#include "game/ui/hud_mission_templates.h"
 #include "platform/camera/render_texture.h"
 #include "platform/input/input.h"
 #include "platform/motion/timers.h"
@@ -59,6 +60,7 @@ bool GameApplication::Load() {
     _settings = std::move(result.Settings);
     RegisterGroundAssets(_assets, _settings->CommonSettings.GroundDeep);
     RegisterProjectTemplates(_engine->GetTemplates());
+    UI::RegisterHudMissionTemplates(_engine->GetTemplates());
     Other::RegisterDevConsoleTemplates(_engine->GetTemplates());
     RegisterGroundTemplates(_engine->GetTemplates(), _assets);
     RegisterGroundColorsTemplates(_engine->GetTemplates());
@@ -136,6 +138,7 @@ void GameApplication::buildGameScene(platform::Scene& scene) {
     c.Build();
     if (_config.hooks.built) _config.hooks.built(c);
     scene.CreateObject("SceneLoadTrigger").AddComponent<StartLoad::SceneLoadTrigger>();
+    if (auto missions = _engine->GetTemplates().Build("HudMissions")) scene.Adopt(std::move(missions));
     if (_config.devTools) placeDevReadouts(scene);
 }
 

@@ -3,6 +3,8 @@
 #include "game/ui/ui_hud_mission_button.h"
 #include "game/ui/ui_hud_mission_progress_display.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_builder.h"
 
 namespace Ostrivale::Game::UI {
@@ -39,6 +41,14 @@ void BuildHudMissions(platform::SceneObject& hud) {
     auto& progress = corner.AddComponent<UiHudMissionProgressDisplay>();
     progress._counterTxt = &counter;
     progress._progressBarFill = &fillImage;
+}
+
+void RegisterHudMissionTemplates(platform::Templates& templates) {
+    templates.Register("HudMissions", [](platform::SceneObject& root) {
+        root.AddComponent<ui::RectTransform>();
+        root.AddComponent<ui::Canvas>().SetSortingOrder(10);   // under the windows
+        BuildHudMissions(root);
+    });
 }
 
 }  // namespace Ostrivale::Game::UI

@@ -3,10 +3,14 @@
 // built under the HUD's root.
 namespace platform {
 class SceneObject;
+class Templates;
 }
 
 namespace Ostrivale::Game::UI {
 
 void BuildHudMissions(platform::SceneObject& hud);
+
+// "HudMissions": a canvas of its own holding the mission corner, for the game scene.
+void RegisterHudMissionTemplates(platform::Templates& templates);
 
 }  // namespace Ostrivale::Game::UI
