@@ -10,9 +10,7 @@
 #include "game/ui/window_manager.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
-#include "platform/ui/pointer_driver.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_module.h"
 #include "wexmoorly/ui/ov_custom_button.h"
 
 #include "game_harness.h"
@@ -27,7 +25,7 @@ using namespace Ostrivale::Game;
 namespace {
 
 struct MissionsScenario : ::testing::Test {
-    ov_test::GameHarness game{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    ov_test::GameHarness game;
 
     MissionManager& missions() { return game.Scene().Resolve<MissionManager>(); }
     platform::SignalBus& projectBus() { return game.Project().Resolve<platform::SignalBus>(); }
@@ -38,12 +36,6 @@ struct MissionsScenario : ::testing::Test {
         throw std::runtime_error("no mission " + id);
     }
     platform::SceneObject* hud(const std::string& path) { return game.Engine().ActiveScene()->Find("HudMissions/Missions/" + path); }
-    bool tap(platform::SceneObject& element) {
-        platform::ui::PointerDriver finger(*game.Engine().Module<platform::ui::UiModule>());
-        const bool ok = finger.Tap(element);
-        game.RunFrames(2);
-        return ok;
-    }
     UI::UIWindowMissions* shownWindow() {
         const auto windows = dynamic_cast<UI::WindowManager&>(game.Project().Resolve<UI::IWindowManager>()).QueuedWindows();
         return windows.empty() ? nullptr : dynamic_cast<UI::UIWindowMissions*>(windows.front());
@@ -69,7 +61,7 @@ TEST_F(MissionsScenario, CoinsCompleteTheCoinMissionWhichIsClaimedOnceFromTheWin
     ASSERT_TRUE(hud("MissionButton/Badge")->ActiveInHierarchy());
     EXPECT_EQ(hud("MissionButton/Badge/Count")->GetComponent<platform::ui::Text>()->GetText(), "1");
 
-    ASSERT_TRUE(tap(*hud("MissionButton")));
+    game.Tap("MissionButton");
     UI::UIWindowMissions* window = shownWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->IsShown());
@@ -80,7 +72,7 @@ TEST_F(MissionsScenario, CoinsCompleteTheCoinMissionWhichIsClaimedOnceFromTheWin
 
     const double before = coins().Value();
     platform::SceneObject& claim = coinRow.ButtonCont->TryGetButton(UI::UIButtonStateSwitcher::State::Active)->Object();
-    ASSERT_TRUE(tap(claim));
+    game.Tap("ClaimButton");   // the one claim button shown
     EXPECT_EQ(coins().Value(), before + coinMission.RewardValue());
     EXPECT_GT(coinMission.RewardValue(), 0);
     EXPECT_EQ(coinRow.Object().SiblingIndex(), 5);
@@ -94,7 +86,8 @@ TEST_F(MissionsScenario, CoinsCompleteTheCoinMissionWhichIsClaimedOnceFromTheWin
     missions().AcceptMissionReward("sandy_cove_coins");
     EXPECT_EQ(coins().Value(), before + coinMission.RewardValue());
 
-    ASSERT_TRUE(tap(window->_closeBtn->Object()));
+    game.Tap("CloseButton");
+    game.RunFrames(2);
     EXPECT_EQ(shownWindow(), nullptr);
 }
 
