@@ -52,6 +52,7 @@ struct MissionsScenario : ::testing::Test {
 
 TEST_F(MissionsScenario, CoinsCompleteTheCoinMissionWhichIsClaimedOnceFromTheWindow) {
     game.Boot();
+    game.Signals().Record<Other::SignalHapticLight>();
     ASSERT_EQ(missions().GetMissionInfoList().size(), 6u);
     EXPECT_FALSE(hud("MissionButton/Badge")->ActiveInHierarchy());
     const double target = completeCoins();
@@ -75,6 +76,7 @@ TEST_F(MissionsScenario, CoinsCompleteTheCoinMissionWhichIsClaimedOnceFromTheWin
     game.Tap("ClaimButton");   // the one claim button shown
     EXPECT_EQ(coins().Value(), before + coinMission.RewardValue());
     EXPECT_GT(coinMission.RewardValue(), 0);
+    EXPECT_EQ(game.Signals().Count<Other::SignalHapticLight>(), 1);
     EXPECT_EQ(coinRow.Object().SiblingIndex(), 5);
     EXPECT_TRUE(coinRow.FadeRoot->ActiveSelf());
     EXPECT_EQ(coinRow.ButtonCont->CurrentState(), UI::UIButtonStateSwitcher::State::Completed);

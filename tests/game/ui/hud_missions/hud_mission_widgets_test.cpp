@@ -11,7 +11,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/ui/pointer_driver.h"
 #include "platform/ui/ui_builder.h"
-#include "platform/ui/ui_test_scene.h"
+#include "ov_test/ui_test_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ MissionComponentData gems(std::string id, int amount) {
 }
 
 struct HudMissionsScene {
-    platform::ui::UiTestScene t;
+    ov_test::UiTestScene t;
     Testing::MissionEconomy island;
     StorageData::CurrencyProgressCont currencies;
     IslandSettingsCollection islands;

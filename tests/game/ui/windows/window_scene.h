@@ -8,7 +8,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/pointer_driver.h"
 #include "platform/ui/ui_builder.h"
-#include "platform/ui/ui_test_scene.h"
+#include "ov_test/ui_test_scene.h"
 
 #include <any>
 #include <string>
@@ -34,7 +34,7 @@ protected:
 struct WindowScene {
     static constexpr auto ProbeId = static_cast<Ostrivale::Game::UI::WindowId>(7);
 
-    platform::ui::UiTestScene t;
+    ov_test::UiTestScene t;
     Ostrivale::Game::UI::WindowManager* manager = nullptr;
     int shown = 0;
     int lastClosed = 0;
