@@ -4,6 +4,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics_world.h"
+#include "platform/di/container.h"
 #include "platform/runtime/engine.h"
 
 #include <benchmark/benchmark.h>
@@ -48,6 +49,10 @@ struct Island {
     std::vector<MeshCollider*> cells;
 
     explicit Island(int side, int quads = 20) {
+        auto project = std::make_unique<di::Container>(nullptr, "Project");
+        project->Bind<Engine>().FromInstance(engine);
+        BindModule<PhysicsWorld>(*project);   // the colliders' world
+        engine.SetProjectContainer(std::move(project));
         engine.RegisterScene("Island", [](Scene&) {});
         engine.StartWithScene("Island");
         for (int x = 0; x < side; ++x)

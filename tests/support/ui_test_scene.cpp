@@ -1,3 +1,4 @@
+#include "ov_test/module_container.h"
 #include "ov_test/ui_test_scene.h"
 
 #include "platform/di/container.h"
@@ -6,7 +7,7 @@ namespace ov_test {
 
 UiTestScene::UiTestScene(platform::Vector2 screenSize) : _ui(_engine.AddModule<platform::ui::UiModule>(_engine)) {
     _ui.SetScreenSize(screenSize);
-    _engine.SetProjectContainer(std::make_unique<platform::di::Container>());
+    _engine.SetProjectContainer(ModuleContainer<platform::ui::UiModule>(_engine));
     _engine.RegisterScene("Interface", [](platform::Scene&) {});
     _engine.StartWithScene("Interface");
 }

@@ -7,6 +7,7 @@
 #include "game/startup/game_application.h"
 #include "platform/mesh/perlin_noise.h"
 #include "platform/physics/mesh_collider.h"
+#include "platform/di/container.h"
 #include "platform/physics/physics_world.h"
 
 #include <benchmark/benchmark.h>
@@ -21,12 +22,21 @@ using namespace Ostrivale::Game;
 
 namespace {
 
+// A project container with the physics world the cells' colliders join.
+void bindPhysics(platform::Engine& engine) {
+    engine.AddModule<platform::PhysicsWorld>();
+    auto project = std::make_unique<platform::di::Container>(nullptr, "Project");
+    project->Bind<platform::Engine>().FromInstance(engine);
+    platform::BindModule<platform::PhysicsWorld>(*project);
+    engine.SetProjectContainer(std::move(project));
+}
+
 struct CellRig {
     platform::Engine engine;
     GroundDeformable2* deformer = nullptr;
     platform::MeshCollider* collider = nullptr;
     CellRig() {
-        engine.AddModule<platform::PhysicsWorld>();
+        bindPhysics(engine);
         engine.RegisterScene("s", [](platform::Scene&) {});
         engine.StartWithScene("s");
         auto& o = engine.ActiveScene()->CreateObject("cell");

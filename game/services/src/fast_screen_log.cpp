@@ -9,8 +9,7 @@
 namespace Wexmoorly::Utils {
 
 void FastScreenLogDisplay::Awake() {
-    if (auto* gui = platform::ui::ImmediateGui::Of(*this))
-        _guiPass = gui->Subscribe([this](platform::ui::ImmediateGui& g) { onGui(g); });
+    _guiPass = _gui->Subscribe([this](platform::ui::ImmediateGui& g) { onGui(g); });
 }
 
 void FastScreenLogDisplay::FixedUpdate(float) {

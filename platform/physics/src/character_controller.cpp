@@ -79,8 +79,8 @@ void CharacterController::turnToward(const Vector3& direction, float dt) {
 }
 
 void CharacterController::FixedUpdate(float dt) {
-    physics_detail::WorldImpl* world = nullptr;
-    if (PhysicsWorld* w = PhysicsWorld::Of(*this)) world = w->_impl.get();
+    PhysicsWorld* joined = joinedWorld();
+    physics_detail::WorldImpl* world = joined ? joined->_impl.get() : nullptr;
     if (!world || dt <= 0.0f) return;
     physics_detail::QueryFilter filter{_collisionMask, QueryTriggers::Ignore, world->Find(*this)};
     const btCapsuleShape capsule(_radius, _height - 2.0f * _radius);

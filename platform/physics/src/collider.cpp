@@ -16,7 +16,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
-    _world = PhysicsWorld::Of(*this);
+    _world = _module;
     if (_world) _world->_impl->AddCollider(*this);
 }
 

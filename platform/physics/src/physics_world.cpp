@@ -12,12 +12,6 @@ using physics_detail::QueryFilter;
 PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<physics_detail::WorldImpl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld* PhysicsWorld::Of(const Component& component) {
-    PhysicsWorld* world = component.GetEngine().Module<PhysicsWorld>();
-    if (!world) Log::Error("ERROR#Physics: {} needs a PhysicsWorld module in the engine", component.Name());
-    return world;
-}
-
 Vector3 PhysicsWorld::Gravity() const { return _impl->gravity; }
 
 void PhysicsWorld::SetGravity(const Vector3& gravity) {

@@ -15,7 +15,7 @@ RigidBody::~RigidBody() {
 }
 
 void RigidBody::OnEnable() {
-    _world = PhysicsWorld::Of(*this);
+    _world = _module;
     if (!_world) return;
     _world->_impl->AddBody(*this);
     if (btRigidBody* body = _world->_impl->NativeBody(*this)) {

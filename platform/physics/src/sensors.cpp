@@ -8,9 +8,8 @@
 namespace platform {
 
 void Sensor::Pulse() {
-    PhysicsWorld* world = PhysicsWorld::Of(*this);
-    if (!world) return;
-    std::vector<SceneObject*> found = scan(*world);
+    if (!_world) return;   // not injected yet: pulsed before it woke
+    std::vector<SceneObject*> found = scan(*_world);
     const SceneObject* ignored = _ignoredRoot.Get();
     std::erase_if(found, [&](const SceneObject* o) {
         return o == &Object() || (ignored && (o == ignored || o->IsDescendantOf(*ignored)));

@@ -40,13 +40,9 @@ bool Canvas::IsRootCanvas() const {
 }
 
 void Canvas::OnEnable() {
-    UiModule* module = UiModule::Of(*this);
-    if (!module) {
-        Log::Error("ERROR#UI: canvas {} is live in an engine without the UI module; it is not drawn", Name());
-        return;
-    }
-    module->Register(*this);
-    _registeredWith = module;
+    if (!_ui) return;   // enabled only once injected
+    _ui->Register(*this);
+    _registeredWith = _ui;
 }
 
 void Canvas::OnDisable() {

@@ -17,8 +17,4 @@ void ImmediateGui::OnRender() {
     _passes(*this);
 }
 
-ImmediateGui* ImmediateGui::Of(const Component& component) {
-    return component.Object().GetEngine() ? component.Object().GetEngine()->Module<ImmediateGui>() : nullptr;
-}
-
 }  // namespace platform::ui

@@ -15,12 +15,7 @@ void RectTransform::CloneInto(SceneObject& target) const {
     copy._sizeDelta = _sizeDelta;
 }
 
-namespace {
-Vector2 screenSizeFor(const Component& c) {
-    const UiModule* module = UiModule::Of(c);
-    return module ? module->ScreenSize() : layout::DefaultScreenSize;
-}
-}  // namespace
+Vector2 RectTransform::screenSize() const { return _ui ? _ui->ScreenSize() : layout::DefaultScreenSize; }
 
 Vector2 RectTransform::AnchoredPosition() const {
     const Vector3 p = GetTransform().LocalPosition();
@@ -57,7 +52,7 @@ void RectTransform::StretchToParent() {
 }
 
 Rect RectTransform::LocalRect() const {
-    if (auto located = layout::Locate(Object(), screenSizeFor(*this))) return located->placement.local;
+    if (auto located = layout::Locate(Object(), screenSize())) return located->placement.local;
     return Rect{-_sizeDelta * _pivot, _sizeDelta};
 }
 
@@ -65,12 +60,12 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = static_cast<int>(axis);
     float parentSize = 0.0f;
     if (const SceneObject* parent = Object().Parent())
-        if (auto located = layout::Locate(*parent, screenSizeFor(*this))) parentSize = located->placement.local.size[i];
+        if (auto located = layout::Locate(*parent, screenSize())) parentSize = located->placement.local.size[i];
     _sizeDelta[i] = size - parentSize * (_anchorMax[i] - _anchorMin[i]);
 }
 
 std::optional<Rect> RectTransform::ScreenRect() const {
-    const Vector2 screen = screenSizeFor(*this);
+    const Vector2 screen = screenSize();
     auto located = layout::Locate(Object(), screen);
     if (!located) return std::nullopt;
     const Canvas& canvas = *located->canvas;
@@ -82,7 +77,7 @@ std::optional<Rect> RectTransform::ScreenRect() const {
 }
 
 std::optional<std::array<Vector3, 4>> RectTransform::WorldCorners() const {
-    const Vector2 screen = screenSizeFor(*this);
+    const Vector2 screen = screenSize();
     auto located = layout::Locate(Object(), screen);
     if (!located) return std::nullopt;
     return layout::CanvasToWorld(*located->canvas, located->placement.CanvasRect(), screen);

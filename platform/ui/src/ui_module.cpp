@@ -27,13 +27,6 @@ void UiModule::SetSafeArea(Rect area) {
     _safeArea = area;
 }
 
-UiModule* UiModule::Of(const SceneObject& object) {
-    Engine* engine = object.GetEngine();
-    return engine ? engine->Module<UiModule>() : nullptr;
-}
-
-UiModule* UiModule::Of(const Component& component) { return Of(component.Object()); }
-
 void UiModule::Register(Canvas& canvas) {
     for (const auto& c : _canvases)
         if (c.Get() == &canvas) return;

@@ -1,5 +1,6 @@
 #pragma once
 // A running engine with one object that carries a deformer manager, for the deformer tests.
+#include "ov_test/module_container.h"
 #include "game/deform/deformer_component_manager.h"
 
 #include "platform/mesh/mesh.h"
@@ -58,7 +59,7 @@ struct EngineFixture : ::testing::Test {
 
     void SetUp() override {
         engine.AddModule<platform::PhysicsWorld>();   // for the mesh colliders
-        engine.SetProjectContainer(std::make_unique<platform::di::Container>());
+        engine.SetProjectContainer(ov_test::ModuleContainer<platform::PhysicsWorld>(engine));
         engine.RegisterScene("Main", [](platform::Scene&) {});
         engine.StartWithScene("Main");
     }

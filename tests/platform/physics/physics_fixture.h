@@ -1,5 +1,6 @@
 #pragma once
 // An engine with a physics world and an empty scene, and the ground shapes the tests stand on.
+#include "ov_test/module_container.h"
 #include "platform/mesh/mesh.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/mesh_collider.h"
@@ -45,6 +46,7 @@ struct PhysicsFixture : ::testing::Test {
 
     PhysicsFixture() {
         engine.SetFixedDeltaTime(FixedStep);
+        engine.SetProjectContainer(ov_test::ModuleContainer<PhysicsWorld>(engine));
         engine.RegisterScene("Main", [](Scene&) {});
         engine.StartWithScene("Main");
     }

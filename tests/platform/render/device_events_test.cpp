@@ -1,5 +1,6 @@
 // The window system's events, pushed into SDL's queue, reach the application, the input
 // model, the on-screen joystick and the interface.
+#include "ov_test/module_container.h"
 #include "platform/input/input.h"
 #include "platform/input/virtual_joystick.h"
 #include "platform/render/display.h"
@@ -28,6 +29,7 @@ protected:
         engine.AddModule<ui::UiModule>(engine);
         input = &engine.AddModule<Input>();
         engine.AddModule<RenderModule>(engine, std::move(display));
+        engine.SetProjectContainer(ov_test::ModuleContainer<ui::UiModule>(engine));
         engine.RegisterScene("Events", [this](Scene& scene) {
             stick = &scene.CreateObject("Joystick").AddComponent<VirtualJoystick>();
             SceneObject& canvas = ui::CreateCanvas(scene, "Hud");

@@ -1,5 +1,6 @@
 // Renders a small fixed scene off-screen and compares it with the stored picture.
 // OV_UPDATE_GOLDEN=1 rewrites the stored picture (look at it before committing it).
+#include "ov_test/module_container.h"
 #include "platform/camera/camera.h"
 #include "platform/effects/particle_system.h"
 #include "platform/effects/projector.h"
@@ -110,6 +111,7 @@ void expectMatchesGolden(const std::string& name, Engine::SceneBuilder build, in
     ASSERT_NE(display, nullptr) << "no off-screen GL 3.3 context";
     Engine engine;
     engine.AddModule<ui::UiModule>(engine);
+    engine.SetProjectContainer(ov_test::ModuleContainer<ui::UiModule>(engine));
     engine.RegisterScene("Golden", std::move(build));
     auto& renderer = engine.AddModule<RenderModule>(engine, std::move(display));
     engine.StartWithScene("Golden");

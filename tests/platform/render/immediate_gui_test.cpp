@@ -1,4 +1,5 @@
 // The immediate-mode labels are drawn over the frame in their tint.
+#include "ov_test/module_container.h"
 #include "platform/render/display.h"
 #include "platform/render/render_module.h"
 #include "platform/runtime/engine.h"
@@ -28,6 +29,7 @@ TEST(ImmediateGuiDrawing, LabelsAppearInTheirColourOverTheFrame) {
     engine.AddModule<ui::UiModule>(engine);
     auto& gui = engine.AddModule<ui::ImmediateGui>(engine);
     auto& renderer = engine.AddModule<RenderModule>(engine, std::move(display));
+    engine.SetProjectContainer(ov_test::ModuleContainer<ui::UiModule, ui::ImmediateGui>(engine));
     engine.RegisterScene("Empty", [](Scene&) {});
     engine.StartWithScene("Empty");
     bool drawLabel = false;

@@ -1,6 +1,7 @@
 #pragma once
 // A bare engine with the modules the behaviours use and a seeded random source in the
 // project container.
+#include "ov_test/module_container.h"
 #include "platform/camera/render_texture.h"
 #include "platform/di/container.h"
 #include "platform/motion/tweens.h"
@@ -25,11 +26,8 @@ struct BehaviourScene : ::testing::Test {
 
     void SetUp() override {
         auto project = std::make_unique<platform::di::Container>(nullptr, "Project");
-        project->Bind<platform::Engine>().FromInstance(engine);
-        platform::BindModule<platform::PhysicsWorld>(*project);
-        platform::BindModule<platform::Tweens>(*project);
-        platform::BindModule<platform::ui::UiModule>(*project);
-        platform::BindModule<platform::ShaderGlobals>(*project);
+        ov_test::BindModules<platform::PhysicsWorld, platform::Tweens, platform::ui::UiModule, platform::ShaderGlobals>(
+            *project, engine);
         project->Bind<platform::RandomSource>().FromInstance(random);
         project->Build();
         engine.SetProjectContainer(std::move(project));

@@ -1,6 +1,7 @@
 #pragma once
 // A game scene with only the decor bound, the way the game scene's installer binds it:
 // the decor factory among the factories, the decor manager as the last singleton.
+#include "ov_test/module_container.h"
 #include "game/decor/decor_manager.h"
 #include "game/decor/decor_templates.h"
 #include "game/settings/asset_names.h"
@@ -84,8 +85,7 @@ protected:
         _random = std::make_unique<platform::RandomSource>(seed);
         _progress = std::make_unique<StorageData::IslandProgress>(islandIndex);
         auto project = std::make_unique<platform::di::Container>(nullptr, "Project");
-        project->Bind<platform::Engine>().FromInstance(engine);
-        platform::BindModule<platform::Tweens>(*project);
+        ov_test::BindModules<platform::Tweens, platform::PhysicsWorld>(*project, engine);
         project->Bind<platform::AssetRegistry>().FromInstance(assets);
         project->Bind<platform::SignalBus>();
         project->Bind<IslandSettingsCollection>().FromInstance(islands);

@@ -1,3 +1,4 @@
+#include "ov_test/module_container.h"
 #include "game/ground/ground.h"
 #include "game/ground/ground_deformable2.h"
 #include "game/ground/tile_meshes.h"
@@ -23,6 +24,7 @@ struct ThrottleFixture : ::testing::Test {
         engine.AddModule<platform::PhysicsWorld>();
         engine.RegisterScene("s", [this](platform::Scene& s) {
             platform::di::Container& c = s.CreateContainer(nullptr);
+            ov_test::BindModules<platform::PhysicsWorld>(c, engine);
             c.Bind<CommonSettings>().FromInstance(common);
             c.Build();
         });

@@ -1,5 +1,6 @@
 #pragma once
 // A running engine with a flat ground grid that carries a sculptor.
+#include "ov_test/module_container.h"
 #include "game/ground/sculptor/ground_deformable.h"
 
 #include "platform/mesh/deformation_preferences.h"
@@ -58,7 +59,7 @@ struct SculptorFixture : ::testing::Test {
 
     void SetUp() override {
         engine.AddModule<platform::PhysicsWorld>();
-        engine.SetProjectContainer(std::make_unique<platform::di::Container>());
+        engine.SetProjectContainer(ov_test::ModuleContainer<platform::PhysicsWorld>(engine));
         engine.ProjectContainer()->Bind<platform::MeshDeformationPreferences>().FromInstance(preferences);
         engine.ProjectContainer()->Bind<platform::RandomSource>().FromInstance(random);
         engine.RegisterScene("Main", [](platform::Scene&) {});

@@ -1,6 +1,7 @@
 #pragma once
 // A game scene holding only the island's edge: the bounds and the water, bound in the
 // scene container the way the game scene's installer binds them, over the shipped data.
+#include "ov_test/module_container.h"
 #include "game/data/game_data_loader.h"
 #include "game/island_bounds/island_bound_controller.h"
 #include "game/island_bounds/island_bounds_templates.h"
@@ -44,7 +45,7 @@ protected:
         _island = std::move(island);
         _progress = std::make_unique<StorageData::IslandProgress>(islandIndex);
         auto project = std::make_unique<platform::di::Container>(nullptr, "Project");
-        project->Bind<platform::Engine>().FromInstance(engine);
+        ov_test::BindModules<platform::PhysicsWorld>(*project, engine);
         project->Bind<platform::SignalBus>();
         project->Bind<IslandSettingsCollection>().FromInstance(settings().islandSettingsCollection);
         project->Bind<CommonSettings>().FromInstance(settings().CommonSettings);

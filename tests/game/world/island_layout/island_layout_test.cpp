@@ -1,3 +1,4 @@
+#include "ov_test/module_container.h"
 #include "game/ground/autotile.h"
 #include "game/island_layout/island_part_manager.h"
 #include "game/island_layout/island_stone_manager.h"
@@ -119,6 +120,7 @@ struct Stones : ::testing::Test {
         }
         settings.StoneMaterial.Name = "Stone";
         assets.RegisterMaterial("Stone", std::make_shared<platform::Material>("Stone", "lit"));
+        engine.SetProjectContainer(ov_test::ModuleContainer<platform::PhysicsWorld>(engine));
         engine.RegisterScene("Game", [](platform::Scene&) {});
         engine.StartWithScene("Game");
     }

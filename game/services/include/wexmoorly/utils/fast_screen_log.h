@@ -26,6 +26,7 @@ public:
         bool UpdatedOnCurrentFrame = true;
     };
 
+    void Inject(platform::ui::ImmediateGui& gui) { _gui = &gui; }
     void Awake() override;
     void FixedUpdate(float dt) override;
 
@@ -36,6 +37,7 @@ public:
 private:
     void onGui(platform::ui::ImmediateGui& gui);
 
+    platform::ui::ImmediateGui* _gui = nullptr;   // injected
     std::vector<std::pair<std::string, LogCont>> _logConts;
     platform::Connection _guiPass;
 };

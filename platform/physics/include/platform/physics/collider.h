@@ -10,6 +10,7 @@
 #include "platform/physics/physics_material.h"
 #include "platform/scene/component.h"
 #include "platform/signals/event.h"
+#include "platform/physics/physics_world.h"  // its Inject resolves the module by type
 
 #include <memory>
 
@@ -56,10 +57,14 @@ public:
     Event<const Collision&> CollisionEntered;
     Event<const Collision&> CollisionExited;
 
+    // The physics world it joins while enabled.
+    void Inject(PhysicsWorld& world) { _module = &world; }
     void OnEnable() override;
     void OnDisable() override;
 
 protected:
+    // The world holding the shape (null while disabled).
+    PhysicsWorld* joinedWorld() const { return _world; }
     // Subclasses call this when their dimensions change.
     void ShapeChanged();
     // ... and this when the shape object stayed but its extent moved (a refitted mesh).
@@ -73,7 +78,8 @@ private:
     bool _isTrigger = false;
     PhysicsMaterial _material;
     Vector3 _center{0.0f};
-    PhysicsWorld* _world = nullptr;
+    PhysicsWorld* _module = nullptr;   // injected
+    PhysicsWorld* _world = nullptr;    // the world holding the shape now (while enabled)
 };
 
 class BoxCollider final : public Collider {

@@ -35,9 +35,6 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // The world of the component's engine; logs an error and gives null without one.
-    static PhysicsWorld* Of(const Component& component);
-
     Vector3 Gravity() const;
     void SetGravity(const Vector3& gravity);
 

@@ -12,6 +12,7 @@
 // transforms instead of joining its shape.
 #include "platform/math/types.h"
 #include "platform/scene/component.h"
+#include "platform/physics/physics_world.h"  // its Inject resolves the module by type
 
 #include <cstdint>
 
@@ -75,6 +76,8 @@ public:
     bool IsSleeping() const;
     void WakeUp();
 
+    // The physics world it joins while enabled.
+    void Inject(PhysicsWorld& world) { _module = &world; }
     void OnEnable() override;
     void OnDisable() override;
 
@@ -93,7 +96,8 @@ private:
     // Held until the body is in a world, then handed over.
     Vector3 _pendingVelocity{0.0f};
     Vector3 _pendingAngularVelocity{0.0f};
-    PhysicsWorld* _world = nullptr;
+    PhysicsWorld* _module = nullptr;   // injected
+    PhysicsWorld* _world = nullptr;    // the world holding the body now (while enabled)
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/scene/transform.h"   // Space
 #include "platform/scene/weak.h"
 #include "platform/signals/event.h"
+#include "platform/physics/physics_world.h"  // its Inject resolves the module by type
 
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     Event<SceneObject&, Sensor&> OnDetected;
     Event<SceneObject&, Sensor&> OnLost;
 
+    // The physics world it scans.
+    void Inject(PhysicsWorld& world) { _world = &world; }
     void Update(float dt) override;
     // A sensor switched off loses what it detected.
     void OnDisable() override;
@@ -56,6 +59,7 @@ private:
     virtual std::vector<SceneObject*> scan(PhysicsWorld& world) = 0;
     void commit(const std::vector<SceneObject*>& now);
 
+    PhysicsWorld* _world = nullptr;   // injected
     SensorUpdateMode _updateMode = SensorUpdateMode::EachFrame;
     LayerMask _detectLayers = AllLayers;
     bool _detectsTriggers = true;

@@ -9,6 +9,7 @@
 #include "platform/camera/camera.h"
 #include "platform/ui/element_parts.h"
 #include "platform/scene/weak.h"
+#include "platform/ui/ui_module.h"  // its Inject resolves the module by type
 
 namespace platform::ui {
 
@@ -47,10 +48,13 @@ public:
     // No canvas above it: it starts a tree of its own.
     bool IsRootCanvas() const;
 
+    // The interface module it is drawn and hit-tested by while enabled.
+    void Inject(UiModule& ui) { _ui = &ui; }
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    UiModule* _ui = nullptr;   // injected
     RenderMode _mode = RenderMode::ScreenSpace;
     int _sortingOrder = 0;
     Vector2 _referenceResolution{0.0f};

@@ -55,8 +55,6 @@ public:
     // Runs the passes: the list starts empty with an opaque white tint.
     void OnRender() override;
 
-    static ImmediateGui* Of(const Component& component);
-
 private:
     Engine& _engine;
     Event<ImmediateGui&> _passes;

@@ -14,11 +14,14 @@
 #include "platform/math/types.h"
 #include "platform/ui/element_parts.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/ui_module.h"  // its Inject resolves the module by type
 
 #include <array>
 #include <optional>
 
 namespace platform::ui {
+
+class UiModule;
 
 enum class Axis { Horizontal = 0, Vertical = 1 };
 
@@ -67,9 +70,15 @@ public:
     // screen-space canvas these are pixels with y up and z = 0.
     std::optional<std::array<Vector3, 4>> WorldCorners() const;
 
+    // The interface module whose screen size the layout measures against.
+    void Inject(UiModule& ui) { _ui = &ui; }
     void CloneInto(SceneObject& target) const override;
 
 private:
+    // The injected module's screen size; the default one before injection.
+    Vector2 screenSize() const;
+
+    UiModule* _ui = nullptr;
     Vector2 _anchorMin{0.5f};
     Vector2 _anchorMax{0.5f};
     Vector2 _pivot{0.5f};

@@ -57,11 +57,6 @@ public:
     // Delivers the pointer reports queued during input polling.
     void OnPollInput() override;
 
-    // The module of the engine the component lives in (null outside a live scene or
-    // when the engine has none).
-    static UiModule* Of(const Component& component);
-    static UiModule* Of(const SceneObject& object);
-
     // Called by canvases as they are enabled and disabled.
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
