@@ -214,6 +214,12 @@ SceneObject* Engine::Instantiate(std::string_view templateName, SceneObject* par
     return &scene->Adopt(std::move(tree), parent, configure);
 }
 
+SceneObject* Engine::Instantiate(std::string_view templateName, Scene& scene, const Scene::Configure& configure) {
+    std::unique_ptr<SceneObject> tree = _templates.Build(templateName);
+    if (!tree) return nullptr;
+    return &scene.Adopt(std::move(tree), nullptr, configure);
+}
+
 void Engine::SetProjectContainer(std::unique_ptr<di::Container> container) { _projectContainer = std::move(container); }
 
 void Engine::deliverPause(bool paused) {

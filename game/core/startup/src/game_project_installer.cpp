@@ -1,7 +1,9 @@
 #include "game/island/island_manager.h"
+#include "game/progress/currency_progress.h"
 #include "game/progress/save_load_data_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/dev_tools.h"
+#include "game/services/game_scene_bus.h"
 #include "game/services/haptic_manager.h"
 #include "game/signals/signal_declarations.h"
 #include "game/startup/game_state_manager.h"
@@ -10,6 +12,7 @@
 #include "game/startup/scene_components.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/window_manager.h"
+#include "platform/console/console.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/random.h"
@@ -21,19 +24,19 @@ namespace {
 
 using platform::di::Container;
 
-// A component of a new instance of a template that survives scene loads.
+// A component of a new instance of a template, made in the scene that survives scene loads
+// (so injected from the project container).
 template <typename T>
 std::function<T*(Container&)> fromNewTemplateInstance(std::string templateName) {
     return [templateName](Container& c) -> T* {
         platform::Engine& engine = c.Resolve<platform::Engine>();
-        platform::SceneObject* instance = engine.Instantiate(templateName);
+        platform::SceneObject* instance = engine.Instantiate(templateName, engine.PersistentScene());
         T* component = instance ? instance->GetComponent<T>() : nullptr;
         if (!component) {
             platform::Log::Error("ERROR#ProjectInstaller: template \"{}\" gives no {}", templateName,
                                  platform::TypeNameOf<T>());
             return nullptr;
         }
-        engine.DontDestroyOnLoad(*instance);
         return component;
     };
 }
@@ -54,6 +57,7 @@ void GameProjectInstaller::InstallBindings(Container& container) {
     container.Bind<ApplicationEventTranslateToSignals>().FromExisting(
         [this](Container&) { return &Object().AddComponent<ApplicationEventTranslateToSignals>(); });
     container.BindAs<UI::IWindowManager, UI::WindowManager>().FromExisting(fromNewTemplateInstance<UI::WindowManager>(_windowManager));
+    container.Bind<Other::GameSceneBus>().FromNew();
     container.Bind<Other::DevConsoleCommandCont>().FromNew();
     container.BindAs<IAdsManager, TestAdsManager>().FromExisting(fromNewTemplateInstance<TestAdsManager>(_testAdsManager));
     container.Bind<UI::PopupManager::PopupObserver>().FromNew();

@@ -27,6 +27,7 @@
 #include "game/progress/island_progress.h"
 #include "game/progress/stored_booster_data.h"
 #include "game/services/camera_controller.h"
+#include "game/services/game_scene_bus.h"
 #include "game/signals/scene_signals.h"
 #include "game/signals/signal_declarations.h"
 #include "game/stalls/stall.h"
@@ -124,6 +125,7 @@ void bindSingletons(Container& c) {
 void declareSignals(Container& c) {
     DeclareSceneSignals(platform::di::InstallSignalBus(c));
     c.Bind<WindowEventsBridge>().FromNew();
+    c.Bind<Other::GameSceneBusScope>().FromNew();
 }
 
 void installBindingsForCurrentIsland(Container& c) {

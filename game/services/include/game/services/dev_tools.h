@@ -6,7 +6,18 @@
 namespace platform {
 class Console;
 class Engine;
+class SignalBus;
 }  // namespace platform
+
+namespace Ostrivale::Game {
+class SaveLoadDataManager;
+namespace StorageData {
+class CurrencyProgressCont;
+}
+namespace Other {
+class GameSceneBus;
+}
+}  // namespace Ostrivale::Game
 
 namespace Ostrivale::Game {
 
@@ -20,11 +31,13 @@ public:
 
 namespace Ostrivale::Game::Other {
 
-// Owns the console's seven commands for the whole run. Each command resolves what it needs
-// when it runs; the booster commands act only while a game scene is loaded.
+// Owns the console's seven commands for the whole run; the booster commands act only while
+// a game scene is loaded (through the scene's bus, when there is one).
 class DevConsoleCommandCont final : public platform::di::IDisposable {
 public:
-    explicit DevConsoleCommandCont(platform::di::Container& diContainer);
+    DevConsoleCommandCont(platform::Console& console, platform::Engine& engine, platform::SignalBus& bus,
+                          SaveLoadDataManager& saves, StorageData::CurrencyProgressCont& currencies,
+                          const GameSceneBus& gameScene);
     void Dispose() override;
 
     void ResetStoredData();
@@ -37,9 +50,13 @@ public:
 
 private:
     void runBooster(int boosterTag);
-    platform::Console* console() const;
 
-    platform::di::Container& _diContainer;
+    platform::Console& _console;
+    platform::Engine& _engine;
+    platform::SignalBus& _bus;
+    SaveLoadDataManager& _saves;
+    StorageData::CurrencyProgressCont& _currencies;
+    const GameSceneBus& _gameScene;
 };
 
 }  // namespace Ostrivale::Game::Other

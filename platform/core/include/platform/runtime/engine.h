@@ -84,6 +84,8 @@ public:
     //   engine.Instantiate("Coin", holder, [&](SceneObject& o) { o.GetComponent<Coin>()->SetValue(5); });
     SceneObject* Instantiate(std::string_view templateName, SceneObject* parent = nullptr,
                              const Scene::Configure& configure = {});
+    // The same as a root of `scene` (PersistentScene() for what survives scene loads).
+    SceneObject* Instantiate(std::string_view templateName, Scene& scene, const Scene::Configure& configure = {});
 
     // --- project container: built before the first scene and kept for the whole run
     void SetProjectContainer(std::unique_ptr<di::Container> container);
