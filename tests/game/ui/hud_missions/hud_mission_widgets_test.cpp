@@ -11,6 +11,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/ui/pointer_driver.h"
 #include "platform/ui/ui_builder.h"
+#include "ov_test/module_container.h"
 #include "ov_test/ui_test_scene.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ struct HudMissionsScene {
     explicit HudMissionsScene(const std::vector<MissionComponentData>& list) {
         islands = Testing::IslandsWithMissions({list});
         platform::di::Container& c = t.Scene().CreateContainer(nullptr);
+        ov_test::BindModules<platform::ui::UiModule>(c, t.Engine());
         bus = &platform::di::InstallSignalBus(c);
         DeclareProjectSignals(*bus);
         DeclareSceneSignals(*bus);
