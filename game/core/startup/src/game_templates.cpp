@@ -3,7 +3,7 @@
 #include "game/services/ads_manager.h"
 #include "game/services/test_ad_stand.h"
 #include "game/startup/loading_screen.h"
-#include "game/ui/popup_manager.h"
+#include "game/ui/popup_templates.h"
 #include "game/ui/window_templates.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
@@ -85,7 +85,7 @@ void RegisterProjectTemplates(platform::Templates& templates) {
     });
     UI::RegisterWindowTemplates(templates);
     templates.Register("TestAdsManager", buildTestAdsManager);
-    templates.Register("PopupManager", [](platform::SceneObject& root) { root.AddComponent<UI::PopupManager::PopupManager>(); });
+    UI::PopupManager::RegisterPopupTemplates(templates);
 }
 
 }  // namespace Ostrivale::Game

@@ -6,11 +6,11 @@ PopupObserver::PopupObserver(platform::SignalBus& signalBus, IPopupManager& popu
     : _signalBus(signalBus), _popupManager(popupManager) {}
 
 void PopupObserver::Initialize() {
-    _subscription = _signalBus.SubscribeId<RequestToShowPopupSignal>(
+    _subscription = _signalBus.Subscribe<RequestToShowPopupSignal>(
         [this](const RequestToShowPopupSignal& s) { onRequestToShopPopup(s); });
 }
 
-void PopupObserver::Dispose() { _signalBus.TryUnsubscribe<RequestToShowPopupSignal>(_subscription); }
+void PopupObserver::Dispose() { _subscription.Disconnect(); }
 
 void PopupObserver::onRequestToShopPopup(const RequestToShowPopupSignal& signal) {
     _popupManager.ShowPopup(signal.PopupType, signal.Text, signal.Time);
