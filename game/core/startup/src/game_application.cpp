@@ -137,6 +137,7 @@ void GameApplication::buildGameScene(platform::Scene& scene) {
     context.AddComponent<GameSceneInstaller>().InstallBindings(c);
     c.Build();
     if (_config.hooks.built) _config.hooks.built(c);
+    if (auto hud = _engine->GetTemplates().Build("HUD")) scene.Adopt(std::move(hud));
     scene.CreateObject("SceneLoadTrigger").AddComponent<StartLoad::SceneLoadTrigger>();
     if (auto missions = _engine->GetTemplates().Build("HudMissions")) scene.Adopt(std::move(missions));
     if (_config.devTools) placeDevReadouts(scene);

@@ -3,6 +3,7 @@
 #include "game/services/ads_manager.h"
 #include "game/services/test_ad_stand.h"
 #include "game/startup/loading_screen.h"
+#include "game/ui/hud_templates.h"
 #include "game/ui/popup_templates.h"
 #include "game/ui/window_templates.h"
 #include "platform/scene/scene_object.h"
@@ -84,6 +85,7 @@ void RegisterProjectTemplates(platform::Templates& templates) {
         root.AddComponent<StartLoad::LoadingScreen>()._filling = &filling;
     });
     UI::RegisterWindowTemplates(templates);
+    UI::RegisterHudTemplates(templates);
     templates.Register("TestAdsManager", buildTestAdsManager);
     UI::PopupManager::RegisterPopupTemplates(templates);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The shipped designer data with the balance of its first island, fresh progress.
+// The shipped designer data with the balance of its first island, fresh progress (tests).
 #include "game/balance/balance_economy.h"
 #include "game/balance/balance_game_value.h"
 #include "game/data/game_data_loader.h"

@@ -1,0 +1,124 @@
+#include "game/ui/hud_templates.h"
+
+#include "game/ui/ui_backpack_display.h"
+#include "game/ui/ui_goods_display.h"
+#include "game/ui/ui_hud_island_progress.h"
+#include "game/ui/ui_inventory_progress_display.h"
+#include "game/ui/ui_name_island_display.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/ui_builder.h"
+
+namespace Ostrivale::Game::UI {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr platform::Color PanelColor{0.1f, 0.12f, 0.2f, 0.75f};
+constexpr platform::Color Gold{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr platform::Color Green{0.35f, 0.8f, 0.4f, 1.0f};
+
+ui::Text& label(platform::SceneObject& parent, const char* name, const ui::RectSpec& place, int size,
+                ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter) {
+    ui::Text& text = ui::AddText(ui::CreateElement(parent, name, place), "", size, alignment);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+ui::Image& fillBar(platform::SceneObject& bar) {
+    ui::Image& fill = ui::AddImage(ui::CreateElement(bar, "Fill", ui::RectSpec::Fill(3.0f)), "bar_fill", Green);
+    fill.SetType(ui::ImageType::Filled);
+    fill.SetFillMethod(ui::FillMethod::Horizontal);
+    fill.SetFillAmount(0.0f);
+    fill.SetRaycastTarget(false);
+    return fill;
+}
+
+void buildGoodsRow(platform::SceneObject& root) {
+    ui::Place(root, ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {220, 60}));
+    auto& row = root.AddComponent<UIGoodsDisplayItem>();
+    row._icon = &ui::AddImage(ui::CreateElement(root, "Icon", ui::RectSpec::At({0.0f, 0.5f}, {30, 0}, {52, 52})), "");
+    row._counterTxt = &label(root, "Count", ui::RectSpec::At({0.0f, 0.5f}, {140, 0}, {150, 50}), 34, ui::TextAnchor::MiddleLeft);
+    row._counterTxt->SetColor(Gold);
+}
+
+void buildBackpackRow(platform::SceneObject& root) {
+    ui::Place(root, ui::RectSpec::At({0.5f, 1.0f}, {0, 0}, {150, 44}));
+    auto& row = root.AddComponent<UIBackpackDisplayItem>();
+    row.Icon = &ui::AddImage(ui::CreateElement(root, "Icon", ui::RectSpec::At({0.0f, 0.5f}, {28, 0}, {38, 38})), "");
+    row.AmountTxt = &label(root, "Amount", ui::RectSpec::At({1.0f, 0.5f}, {-50, 0}, {90, 40}), 28, ui::TextAnchor::MiddleRight);
+}
+
+void buildCoins(platform::SceneObject& hud) {
+    platform::SceneObject& coins = ui::CreateElement(hud, "Coins", ui::RectSpec::At({0.0f, 1.0f}, {140, -50}, {240, 70}));
+    ui::AddImage(coins, "hud_panel", PanelColor).SetRaycastTarget(false);
+    coins.AddComponent<ui::VerticalLayoutGroup>().SetControlsChildCrossSize(true);
+    coins.AddComponent<UIGoodsDisplayManager>()._rowsContainer = &coins;
+}
+
+void buildLevels(platform::SceneObject& hud) {
+    platform::SceneObject& levels = ui::CreateElement(hud, "Levels", ui::RectSpec::At({1.0f, 1.0f}, {-130, -50}, {220, 70}));
+    ui::AddImage(levels, "hud_panel", PanelColor).SetRaycastTarget(false);
+    ui::AddImage(ui::CreateElement(levels, "ShovelIcon", ui::RectSpec::At({0.0f, 0.5f}, {28, 0}, {40, 40})), "IconShovel")
+        .SetRaycastTarget(false);
+    auto& display = levels.AddComponent<UIInventoryProgressDisplay>();
+    display._shovelLevelTxt = &label(levels, "ShovelLevel", ui::RectSpec::At({0.0f, 0.5f}, {80, 0}, {70, 40}), 24);
+    ui::AddImage(ui::CreateElement(levels, "DetectorIcon", ui::RectSpec::At({0.0f, 0.5f}, {135, 0}, {40, 40})), "IconDetector")
+        .SetRaycastTarget(false);
+    display._detectorLevelTxt = &label(levels, "DetectorLevel", ui::RectSpec::At({0.0f, 0.5f}, {185, 0}, {70, 40}), 24);
+}
+
+void buildIsland(platform::SceneObject& hud) {
+    platform::SceneObject& island = ui::CreateElement(hud, "Island", ui::RectSpec::At({0.5f, 1.0f}, {0, -70}, {420, 130}));
+    auto& name = island.AddComponent<UINameIslandDisplay>();
+    name._nameIslandTxt = &label(island, "Name", ui::RectSpec::At({0.5f, 1.0f}, {0, -22}, {400, 44}), 36);
+    auto& progress = island.AddComponent<UiHudIslandProgress>();
+    platform::SceneObject& gems = ui::CreateElement(island, "GemProgress", ui::RectSpec::At({0.5f, 0.5f}, {20, -10}, {340, 36}));
+    ui::AddImage(gems, "bar_bg", PanelColor).SetRaycastTarget(false);
+    ui::AddImage(ui::CreateElement(island, "GemIcon", ui::RectSpec::At({0.5f, 0.5f}, {-175, -10}, {36, 36})), "IconGemGreen")
+        .SetRaycastTarget(false);
+    progress._progressFillGems = &fillBar(gems);
+    progress._gemsCounterTxt = &label(gems, "Counter", ui::RectSpec::Fill(), 24);
+    platform::SceneObject& artifacts =
+        ui::CreateElement(island, "ArtifactProgress", ui::RectSpec::At({0.5f, 0.5f}, {20, -52}, {340, 36}));
+    ui::AddImage(artifacts, "bar_bg", PanelColor).SetRaycastTarget(false);
+    ui::AddImage(ui::CreateElement(island, "ArtifactIcon", ui::RectSpec::At({0.5f, 0.5f}, {-175, -52}, {36, 36})), "IconArtifact")
+        .SetRaycastTarget(false);
+    progress._progressFillArtifacts = &fillBar(artifacts);
+    progress._artifactCounterTxt = &label(artifacts, "Counter", ui::RectSpec::Fill(), 24);
+}
+
+void buildBackpack(platform::SceneObject& hud) {
+    platform::SceneObject& backpack = ui::CreateElement(hud, "Backpack", ui::RectSpec::At({1.0f, 0.5f}, {-100, 60}, {170, 60}));
+    auto& display = backpack.AddComponent<UIBackpackDisplay>();
+    display._capacityBg = &ui::AddImage(backpack, "backpack_bg");
+    display._capacityBg->SetRaycastTarget(false);
+    display._capacityBackpackTxt = &label(backpack, "Capacity", ui::RectSpec::Fill(), 30);
+    display._capacityBackpackTxt->SetColor(platform::Color{0.1f, 0.1f, 0.1f, 1.0f});
+    platform::SceneObject& rows =
+        ui::CreateElement(backpack, "Rows", ui::RectSpec{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 1.0f}, {0, -6}, {0, 0}});
+    rows.AddComponent<ui::VerticalLayoutGroup>().SetControlsChildCrossSize(true);
+    display._itemCont = &rows;
+    display._itemContRect = rows.GetComponent<ui::RectTransform>();
+}
+
+void buildHud(platform::SceneObject& root) {
+    root.AddComponent<ui::RectTransform>();
+    root.AddComponent<ui::Canvas>().SetSortingOrder(10);   // under windows and pop-ups
+    buildCoins(root);
+    buildLevels(root);
+    buildIsland(root);
+    buildBackpack(root);
+}
+
+}  // namespace
+
+void RegisterHudTemplates(platform::Templates& templates) {
+    templates.Register("UIGoodsDisplayItem", buildGoodsRow);
+    templates.Register("UIBackpackDisplayItem", buildBackpackRow);
+    templates.Register("HUD", buildHud);
+}
+
+}  // namespace Ostrivale::Game::UI
