@@ -2,6 +2,8 @@
 
 #include "game/ui/missions_window_templates.h"
 #include "game/ui/ui_window_next_island_question.h"
+#include "game/ui/ui_window_single_tool_upgrades.h"
+#include "game/ui/ui_window_upgrade_inventory.h"
 #include "game/ui/window_blackout_controller.h"
 #include "game/ui/window_manager.h"
 #include "platform/scene/scene_object.h"
@@ -56,6 +58,64 @@ void buildNextIslandQuestion(platform::SceneObject& root) {
                            .GetComponent<Wexmoorly::UI::OVCustomButton>();
 }
 
+// A tool's row: icon, level, what the next level gives, and the buy button whose states
+// are the buy button with the price, the unaffordable look with the price, and MAX.
+UiWindowUpgradeInventoryItem& buildUpgradeRow(platform::SceneObject& panel, const char* name, const char* icon, float y) {
+    platform::SceneObject& rowObject = ui::CreateElement(panel, name, ui::RectSpec::At({0.5f, 0.5f}, {0, y}, {760, 110}));
+    ui::AddImage(rowObject, "window_row", platform::Color{0.22f, 0.28f, 0.4f, 1.0f}).SetRaycastTarget(false);
+    auto& row = rowObject.AddComponent<UiWindowUpgradeInventoryItem>();
+    ui::AddImage(ui::CreateElement(rowObject, "Icon", ui::RectSpec::At({0.0f, 0.5f}, {60, 0}, {80, 80})), icon)
+        .SetRaycastTarget(false);
+    row.LevelTxt = &ui::AddText(ui::CreateElement(rowObject, "Level", ui::RectSpec::At({0.0f, 0.5f}, {230, 22}, {240, 44})), "", 28,
+                                ui::TextAnchor::MiddleLeft);
+    row.ValueTxt = &ui::AddText(ui::CreateElement(rowObject, "Value", ui::RectSpec::At({0.0f, 0.5f}, {300, -22}, {380, 44})), "", 24,
+                                ui::TextAnchor::MiddleLeft);
+    row.LevelTxt->SetRaycastTarget(false);
+    row.ValueTxt->SetRaycastTarget(false);
+
+    platform::SceneObject& buttonObject = ui::CreateElement(rowObject, "UpgradeButton", ui::RectSpec::At({1.0f, 0.5f}, {-110, 0}, {190, 84}));
+    auto& switcher = buttonObject.AddComponent<UIButtonStateSwitcher>();
+    platform::SceneObject& active = WindowParts::Button(buttonObject, "Active", "button_buy", "", 0, 0, 190, 84);
+    platform::SceneObject& inactive = ui::CreateElement(buttonObject, "Inactive", ui::RectSpec::Fill());
+    ui::AddImage(inactive, "button_buy_off", platform::Color{0.45f, 0.45f, 0.45f, 1.0f});
+    platform::SceneObject& inactiveLabel = ui::CreateElement(inactive, "Label", ui::RectSpec::Fill());
+    ui::AddText(inactiveLabel, "", 30).SetRaycastTarget(false);
+    platform::SceneObject& max = ui::CreateElement(buttonObject, "Max", ui::RectSpec::Fill());
+    ui::AddImage(max, "button_max", platform::Color{0.8f, 0.65f, 0.2f, 1.0f});
+    ui::AddText(ui::CreateElement(max, "Label", ui::RectSpec::Fill()), "MAX", 30).SetRaycastTarget(false);
+    switcher.SetStateObject(UIButtonStateSwitcher::State::Active, &active);
+    switcher.SetStateObject(UIButtonStateSwitcher::State::Inactive, &inactive);
+    switcher.SetStateObject(UIButtonStateSwitcher::State::Max, &max);
+    switcher.SetButton(UIButtonStateSwitcher::State::Active, active.GetComponent<Wexmoorly::UI::OVCustomButton>());
+    row.UpgradeButton = &switcher;
+    row.UpdatePriceTxtList = {active.FindChild("Label")->GetComponent<ui::Text>(), inactiveLabel.GetComponent<ui::Text>()};
+    return row;
+}
+
+Wexmoorly::UI::OVCustomButton* closeButton(platform::SceneObject& panel, float width, float height) {
+    return WindowParts::Button(panel, "CloseButton", "button_close", "X", width / 2 - 40, height / 2 - 40, 64, 64)
+        .GetComponent<Wexmoorly::UI::OVCustomButton>();
+}
+
+void buildUpgradeInventory(platform::SceneObject& root) {
+    platform::SceneObject& panel = WindowParts::Panel(root, "UPGRADES", 820, 520);
+    auto& window = root.AddComponent<UiWindowUpgradeInventory>();
+    window._shovelItem = &buildUpgradeRow(panel, "ShovelItem", "IconShovel", 110);
+    window._detectorItem = &buildUpgradeRow(panel, "DetectorItem", "IconDetector", -10);
+    window._backpackItem = &buildUpgradeRow(panel, "BackpackItem", "IconBackpack", -130);
+    window._closeBtn = closeButton(panel, 820, 520);
+}
+
+// The shells: a panel, a close button and an upgrade button, none of them wired.
+template <typename TWindow>
+void buildSingleToolShell(platform::SceneObject& root, const char* title) {
+    platform::SceneObject& panel = WindowParts::Panel(root, title, 600, 420);
+    auto& window = root.AddComponent<TWindow>();
+    window._closeBtn = closeButton(panel, 600, 420);
+    platform::SceneObject& upgrade = ui::CreateElement(panel, "UpgradeButton", ui::RectSpec::At({0.5f, 0.0f}, {0, 80}, {220, 90}));
+    window._upgradeButton = &upgrade.AddComponent<UIButtonStateSwitcher>();
+}
+
 struct WindowTemplate {
     WindowId id;
     const char* name;
@@ -65,6 +125,7 @@ struct WindowTemplate {
 // Every window the game asks for by id.
 std::vector<WindowTemplate> windowTemplates() {
     return {
+        {WindowId::InventoryUpgrade, "UiWindowUpgradeInventory", buildUpgradeInventory},
         {WindowId::FinishPointMessage, "UiWindowNextIslandQuestion", buildNextIslandQuestion},
         {WindowId::MissionList, "UIWindowMissions", BuildMissionsWindow},
     };
@@ -94,6 +155,11 @@ void buildWindowManager(platform::SceneObject& root) {
 
 void RegisterWindowTemplates(platform::Templates& templates) {
     for (const WindowTemplate& t : windowTemplates()) templates.Register(t.name, t.build);
+    templates.Register("UIWindowShovelUpgrade", [](platform::SceneObject& r) { buildSingleToolShell<UIWindowShovelUpgrade>(r, "SHOVEL"); });
+    templates.Register("UIWindowDetectorUpgrade",
+                       [](platform::SceneObject& r) { buildSingleToolShell<UIWindowDetectorUpgrade>(r, "DETECTOR"); });
+    templates.Register("UIWindowBackpackUpgrade",
+                       [](platform::SceneObject& r) { buildSingleToolShell<UIWindowBackpackUpgrade>(r, "BACKPACK"); });
     templates.Register("WindowManager", buildWindowManager);
     templates.Register("UIWindowMissionItem", BuildMissionItem);
 }
