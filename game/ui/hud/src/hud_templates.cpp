@@ -2,6 +2,7 @@
 
 #include "game/ui/ui_backpack_display.h"
 #include "game/ui/ui_goods_display.h"
+#include "game/ui/ui_hud_booster_timers.h"
 #include "game/ui/ui_hud_island_progress.h"
 #include "game/ui/ui_inventory_progress_display.h"
 #include "game/ui/ui_name_island_display.h"
@@ -104,12 +105,37 @@ void buildBackpack(platform::SceneObject& hud) {
     display._itemContRect = rows.GetComponent<ui::RectTransform>();
 }
 
+void buildBoosterTimer(platform::SceneObject& root) {
+    ui::Place(root, ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {90, 90}));
+    auto& timer = root.AddComponent<UiHudBoosterTimer>();
+    platform::SceneObject& scaled = ui::CreateElement(root, "Root", ui::RectSpec::Fill());
+    ui::AddImage(scaled, "timer_back", PanelColor).SetRaycastTarget(false);
+    timer._timeAmount = &ui::AddImage(ui::CreateElement(scaled, "Ring", ui::RectSpec::Fill()), "timer_ring", Green);
+    timer._timeAmount->SetType(ui::ImageType::Filled);
+    timer._timeAmount->SetFillMethod(ui::FillMethod::Radial360);
+    timer._timeAmount->SetRaycastTarget(false);
+    timer._boosterIcon = &ui::AddImage(ui::CreateElement(scaled, "Icon", ui::RectSpec::Fill(14.0f)), "");
+    timer._boosterIcon->SetRaycastTarget(false);
+    timer._root = &scaled;
+}
+
+void buildBoosterTimers(platform::SceneObject& hud) {
+    platform::SceneObject& timers = ui::CreateElement(hud, "BoosterTimers", ui::RectSpec::At({0.0f, 1.0f}, {340, -150}, {640, 90}));
+    auto& row = timers.AddComponent<ui::HorizontalLayoutGroup>();
+    row.SetSpacing(10.0f);
+    row.SetChildAlignment(ui::TextAnchor::MiddleLeft);
+    timers.AddComponent<UiHudBoosterTimersController>()._timersLayout = &timers;
+}
+
 void buildHud(platform::SceneObject& root) {
     root.AddComponent<ui::RectTransform>();
     root.AddComponent<ui::Canvas>().SetSortingOrder(10);   // under windows and pop-ups
     buildCoins(root);
     buildLevels(root);
     buildIsland(root);
+    buildBoosterTimers(root);
+    // Last already: the backpack display moves itself behind its siblings, and a move while
+    // the new HUD's tree is being set up would skip a sibling.
     buildBackpack(root);
 }
 
@@ -118,6 +144,7 @@ void buildHud(platform::SceneObject& root) {
 void RegisterHudTemplates(platform::Templates& templates) {
     templates.Register("UIGoodsDisplayItem", buildGoodsRow);
     templates.Register("UIBackpackDisplayItem", buildBackpackRow);
+    templates.Register("UiHudBoosterTimer", buildBoosterTimer);
     templates.Register("HUD", buildHud);
 }
 

@@ -1,11 +1,21 @@
 #pragma once
 // The game's HUD made from its template in a headless scene whose container holds the
-// shipped data, the first island's balance and fresh progress.
+// shipped data, the first island's balance, fresh progress and a booster manager.
 #include "default_balance.h"
+#include "game/boosters/booster_manager.h"
+#include "game/progress/currency_progress.h"
+#include "game/progress/inventory_progress.h"
+#include "game/progress/stored_booster_data.h"
+#include "game/signals/signal_declarations.h"
 #include "game/ui/hud_templates.h"
+#include "platform/di/signal_bus_installer.h"
 #include "platform/motion/tweens.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_test_scene.h"
+
+#include <optional>
 
 namespace ov_test {
 
@@ -14,30 +24,39 @@ struct HudScene {
     DefaultBalance b;
     Ostrivale::Game::StorageData::CurrencyProgressCont currencies;
     Ostrivale::Game::StorageData::InventoryProgress inventory;
+    Ostrivale::Game::StorageData::StoredBoosterData storedBoosters;
+    Ostrivale::Game::Boosters::BoosterConfigCollection boosterConfigs;
+    platform::SignalBus* bus = nullptr;
     platform::SceneObject* hud = nullptr;
 
-    // `bind` adds further services before the HUD is made.
-    template <typename Bind>
-    explicit HudScene(Bind&& bind) {
+    // The shipped booster configs unless others are given.
+    explicit HudScene(std::optional<Ostrivale::Game::Boosters::BoosterConfigCollection> configs = std::nullopt)
+        : boosterConfigs(configs ? std::move(*configs) : b.settings.BoosterConfigCollection) {
         using namespace Ostrivale::Game;
         t.Engine().AddModule<platform::Tweens>(t.Engine().GetTime());
         platform::di::Container& c = t.Scene().CreateContainer(nullptr);
+        bus = &platform::di::InstallSignalBus(c);
+        DeclareProjectSignals(*bus);
+        DeclareSceneSignals(*bus);
         auto& s = const_cast<Data::GameSettings&>(b.settings);
+        c.Bind<platform::Engine>().FromInstance(t.Engine());
         c.Bind<StorageData::CurrencyProgressCont>().FromInstance(currencies);
         c.Bind<StorageData::InventoryProgress>().FromInstance(inventory);
         c.Bind<StorageData::IslandProgress>().FromInstance(b.progress);
+        c.Bind<StorageData::StoredBoosterData>().FromInstance(storedBoosters);
         c.Bind<::CurrencySettings>().FromInstance(s.CurrencySettings);
         c.Bind<Settings::GemSettings>().FromInstance(s.GemSettings);
         c.Bind<IslandSettingsCollection>().FromInstance(s.islandSettingsCollection);
         c.Bind<BalanceEconomy>().FromInstance(b.economy);
         c.Bind<BalanceGameValue>().FromInstance(b.values);
-        bind(c);
+        c.Bind<Boosters::BoosterConfigCollection>().FromInstance(boosterConfigs);
+        c.Bind<Boosters::BoosterManager>().FromNew<platform::SignalBus, Boosters::BoosterConfigCollection,
+                                                   StorageData::StoredBoosterData, platform::Engine>();
         c.Build();
         UI::RegisterHudTemplates(t.Engine().GetTemplates());
         hud = &t.Scene().Adopt(t.Engine().GetTemplates().Build("HUD"));
         t.Frame();   // the displays that set up when they start
     }
-    HudScene() : HudScene([](platform::di::Container&) {}) {}
 
     template <typename T>
     T& Get(const char* path) {
