@@ -11,8 +11,8 @@ void PopupManager::Awake() {
     platform::Engine& engine = GetEngine();
     if (!Object().Parent() && Object().GetScene() != &engine.PersistentScene()) engine.DontDestroyOnLoad(Object());
     for (const auto& [type, templateName] : _popupTemplates) {
-        UiPool<PopupBase>& pool = _popupPool[type];
-        pool.Fill(engine, templateName, Object(), PopupsPerType, [](PopupBase& popup) { popup.Hide(); });
+        // Made hidden: each pop-up wakes when it is first shown.
+        _popupPool[type].Fill(engine, templateName, Object(), PopupsPerType);
     }
     _initialized = true;
 }
@@ -21,7 +21,8 @@ void PopupManager::Update(float) {
     if (!_initialized || _popupDataQueue.empty() || IsAnyPopupShowing()) return;
     const PopupData& head = _popupDataQueue.front();
     const auto pool = _popupPool.find(head.PopupType);
-    PopupBase* popup = pool == _popupPool.end() ? nullptr : pool->second.FirstFree();
+    platform::SceneObject* object = pool == _popupPool.end() ? nullptr : pool->second.Take();
+    PopupBase* popup = object ? object->GetComponent<PopupBase>() : nullptr;
     if (!popup) {
         // Kept at the head it would be retried every frame and hold every later request.
         platform::Log::Error("ERROR#df8989sdfklj; type = {}", static_cast<int>(head.PopupType));
@@ -35,8 +36,8 @@ void PopupManager::Update(float) {
 
 bool PopupManager::IsAnyPopupShowing() const {
     for (const auto& [type, pool] : _popupPool)
-        for (PopupBase* popup : pool.Items())
-            if (popup->IsShowing()) return true;
+        for (platform::SceneObject* object : pool.Objects())
+            if (PopupBase* popup = object->GetComponent<PopupBase>(); popup && popup->IsShowing()) return true;
     return false;
 }
 
@@ -46,13 +47,17 @@ void PopupManager::ShowPopup(PopupType popupType, const std::string& text, float
 
 void PopupManager::HideAllPopupImmediately() {
     for (auto& [type, pool] : _popupPool)
-        for (PopupBase* popup : pool.Items())
-            if (popup->IsShowing()) popup->HideImmediately();
+        for (platform::SceneObject* object : pool.Objects())
+            if (PopupBase* popup = object->GetComponent<PopupBase>(); popup && popup->IsShowing()) popup->HideImmediately();
 }
 
 std::vector<PopupBase*> PopupManager::Pool(PopupType popupType) const {
     const auto pool = _popupPool.find(popupType);
-    return pool == _popupPool.end() ? std::vector<PopupBase*>{} : pool->second.Items();
+    std::vector<PopupBase*> popups;
+    if (pool == _popupPool.end()) return popups;
+    for (platform::SceneObject* object : pool->second.Objects())
+        if (PopupBase* popup = object->GetComponent<PopupBase>()) popups.push_back(popup);
+    return popups;
 }
 
 }  // namespace Ostrivale::Game::UI::PopupManager

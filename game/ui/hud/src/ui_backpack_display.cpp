@@ -36,10 +36,10 @@ void UIBackpackDisplay::initialize() {
     _connections += _inventoryProgress->OnBackpackLevelChanged.Subscribe([this] { updateData(); });
     _connections += _gemProgress->OnGemsChanged.Subscribe([this] { updateData(); });
     platform::SceneObject* container = _itemCont.Get();
-    _itemPool.Fill(GetEngine(), _itemTemplate, container ? *container : Object(), RowCount,
-                   [](UIBackpackDisplayItem& row) { row.GetTransform().SetLocalScale(platform::Vector3{1.0f}); });
-    if (UIBackpackDisplayItem* first = _itemPool.FirstFree())
-        if (auto* rect = first->GetComponent<platform::ui::RectTransform>()) _rowHeight = rect->SizeDelta().y;
+    _itemPool.Fill(GetEngine(), _itemTemplate, container ? *container : Object(), RowCount);
+    for (platform::SceneObject* row : _itemPool.Objects()) row->GetTransform().SetLocalScale(platform::Vector3{1.0f});
+    if (!_itemPool.Objects().empty())
+        if (auto* rect = _itemPool.Objects().front()->GetComponent<platform::ui::RectTransform>()) _rowHeight = rect->SizeDelta().y;
     updateData();
 }
 
@@ -66,7 +66,8 @@ void UIBackpackDisplay::updateData() {
             continue;
         }
         if (!row) {
-            row = _itemPool.FirstFree();
+            platform::SceneObject* object = _itemPool.Take();
+            row = object ? object->GetComponent<UIBackpackDisplayItem>() : nullptr;
             if (!row) {
                 platform::Log::Error("ERROR#bpd137rows: no free backpack row for gem level {}", level);
                 continue;

@@ -44,10 +44,10 @@ void UIGoodsDisplayManager::updateCurrencyPart() {
         const CurrencyTag tag = displayed[i];
         UIGoodsDisplayItem* row = RowOf(tag);
         if (!row) {
-            row = _items.FirstFree();
+            platform::SceneObject* object = _items.Take();
+            row = object ? object->GetComponent<UIGoodsDisplayItem>() : nullptr;
             if (!row) continue;
             _currencyItemDic[tag] = platform::Weak<UIGoodsDisplayItem>(row);
-            row->Object().SetActive(true);
             for (const CurrencyData& data : _currencySettings->CurrencyDataList) {
                 if (data.CurrencyTag != tag) continue;
                 row->SetIcon(data.CurrencyIcon.Name);

@@ -54,8 +54,15 @@ float UiHudBoosterTimersController::TimeLeft01(const Boosters::IBoosterInfo& inf
     return 1.0f - std::clamp(std::isnan(used) ? 1.0f : used, 0.0f, 1.0f);
 }
 
+std::vector<UiHudBoosterTimer*> UiHudBoosterTimersController::Timers() const {
+    std::vector<UiHudBoosterTimer*> timers;
+    for (platform::SceneObject* object : _timersPool.Objects())
+        if (auto* timer = object->GetComponent<UiHudBoosterTimer>()) timers.push_back(timer);
+    return timers;
+}
+
 UiHudBoosterTimer* UiHudBoosterTimersController::shownTimerOf(Boosters::BoosterTag tag) const {
-    for (UiHudBoosterTimer* timer : _timersPool.Items())
+    for (UiHudBoosterTimer* timer : Timers())
         if (timer->IsShown() && timer->BoosterTag == tag) return timer;
     return nullptr;
 }
@@ -70,7 +77,8 @@ void UiHudBoosterTimersController::Update(float) {
             continue;
         }
         if (!timer) {
-            timer = _timersPool.FirstFree();
+            platform::SceneObject* object = _timersPool.Take();
+            timer = object ? object->GetComponent<UiHudBoosterTimer>() : nullptr;
             if (!timer) continue;   // all ten in use: this booster shows none
             timer->Show(config->Tag, config->Icon.Name);
         }

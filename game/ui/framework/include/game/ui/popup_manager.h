@@ -5,8 +5,8 @@
 #include "game/signals/project_signals.h"
 #include "game/signals/ui_ids.h"
 #include "game/ui/popup_base.h"
-#include "game/ui/ui_pool.h"
 #include "platform/di/hooks.h"
+#include "platform/pool/object_pool.h"
 #include "platform/scene/component.h"
 #include "platform/signals/connection.h"
 #include "platform/signals/signal_bus.h"
@@ -52,7 +52,7 @@ public:
     std::vector<PopupBase*> Pool(PopupType popupType) const;
 
 private:
-    std::map<PopupType, UiPool<PopupBase>> _popupPool;
+    std::map<PopupType, platform::ObjectPool> _popupPool;
     std::deque<PopupData> _popupDataQueue;
     bool _initialized = false;
 };

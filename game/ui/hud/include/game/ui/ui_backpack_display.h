@@ -5,8 +5,8 @@
 #include "game/progress/inventory_progress.h"
 #include "game/progress/island_progress.h"
 #include "game/settings/gem_settings.h"
-#include "game/ui/ui_pool.h"
 #include "platform/di/container.h"
+#include "platform/pool/object_pool.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
 #include "platform/signals/connection.h"
@@ -58,7 +58,7 @@ private:
     StorageData::IslandProgress* _islandProgress = nullptr;
     const Settings::GemSettings* _gemSettings = nullptr;
     StorageData::GemProgress* _gemProgress = nullptr;
-    UiPool<UIBackpackDisplayItem> _itemPool;
+    platform::ObjectPool _itemPool;
     std::map<int, platform::Weak<UIBackpackDisplayItem>> _dicGemLevelToItem;
     float _rowHeight = 0.0f;
     platform::Connections _connections;

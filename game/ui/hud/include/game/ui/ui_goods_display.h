@@ -2,8 +2,8 @@
 // The coin display: one row per displayed currency with its icon and whole-number value.
 #include "game/progress/currency_progress.h"
 #include "game/settings/common_settings.h"
-#include "game/ui/ui_pool.h"
 #include "platform/di/container.h"
+#include "platform/pool/object_pool.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
 #include "platform/signals/connection.h"
@@ -46,7 +46,7 @@ private:
 
     StorageData::CurrencyProgressCont* _currencyProgressCont = nullptr;
     const CurrencySettings* _currencySettings = nullptr;
-    UiPool<UIGoodsDisplayItem> _items;
+    platform::ObjectPool _items;
     std::map<CurrencyTag, platform::Weak<UIGoodsDisplayItem>> _currencyItemDic;
     platform::Connections _connections;
 };

@@ -3,8 +3,8 @@
 // empties as its time runs out, one pooled timer per running booster.
 #include "game/boosters/booster_manager.h"
 #include "game/settings/booster_settings.h"
-#include "game/ui/ui_pool.h"
 #include "platform/di/container.h"
+#include "platform/pool/object_pool.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
 #include "platform/ui/image.h"
@@ -46,7 +46,7 @@ public:
 
     // The ring's fill for a booster: what is left of its time, 0..1; none left when it has no time.
     static float TimeLeft01(const Boosters::IBoosterInfo& info);
-    std::vector<UiHudBoosterTimer*> Timers() const { return _timersPool.Items(); }
+    std::vector<UiHudBoosterTimer*> Timers() const;
 
 private:
     UiHudBoosterTimer* shownTimerOf(Boosters::BoosterTag tag) const;
@@ -54,7 +54,7 @@ private:
     Boosters::BoosterManager* _boosterManager = nullptr;
     const Boosters::BoosterConfigCollection* _boosterConfigCollection = nullptr;
     bool _initialized = false;
-    UiPool<UiHudBoosterTimer> _timersPool;
+    platform::ObjectPool _timersPool;
     std::vector<const Boosters::BoosterConfig*> _boosterConfigs;
 };
 
