@@ -24,7 +24,7 @@ void SimplePopup::Show(const std::string& text, float time) {
     if (auto* group = _canvasGroup.Get()) group->SetAlpha(1.0f);
     platform::Transform& transform = GetTransform();
     if (!_ownScale) _ownScale = transform.LocalScale();
-    platform::Tweens* tweens = GetEngine().Module<platform::Tweens>();
+    platform::Tweens* tweens = _tweens;
     if (!tweens) return;
     transform.SetLocalScale(platform::Vector3{0.3f});
     _sequence = tweens->NewSequence();
@@ -38,7 +38,7 @@ void SimplePopup::Show(const std::string& text, float time) {
 
 void SimplePopup::Hide() {
     killSequence();
-    platform::Tweens* tweens = GetEngine().Module<platform::Tweens>();
+    platform::Tweens* tweens = _tweens;
     platform::ui::CanvasGroup* group = _canvasGroup.Get();
     if (!tweens || !group) {
         HideImmediately();

@@ -17,11 +17,6 @@ void UIBackpackDisplayItem::Hide() { Object().SetActive(false); }
 
 bool UIBackpackDisplayItem::IsShown() const { return Object().ActiveSelf(); }
 
-void UIBackpackDisplay::OnInject(platform::di::Container& container) {
-    Inject(container.Resolve<BalanceGameValue>(), container.Resolve<StorageData::InventoryProgress>(),
-           container.Resolve<StorageData::IslandProgress>(), container.Resolve<Settings::GemSettings>());
-}
-
 void UIBackpackDisplay::Inject(const BalanceGameValue& balanceGameValue, StorageData::InventoryProgress& inventoryProgress,
                                StorageData::IslandProgress& islandProgress, const Settings::GemSettings& gemSettings) {
     _balanceGameValue = &balanceGameValue;

@@ -15,10 +15,6 @@ void UIGoodsDisplayItem::SetText(const std::string& text) {
     if (auto* counter = _counterTxt.Get()) counter->SetText(text);
 }
 
-void UIGoodsDisplayManager::OnInject(platform::di::Container& container) {
-    Inject(container.Resolve<StorageData::CurrencyProgressCont>(), container.Resolve<CurrencySettings>());
-}
-
 void UIGoodsDisplayManager::Inject(StorageData::CurrencyProgressCont& currencyProgressCont,
                                    const CurrencySettings& currencySettings) {
     _currencyProgressCont = &currencyProgressCont;

@@ -16,7 +16,7 @@ void UiHudBoosterTimer::Show(Boosters::BoosterTag tag, const std::string& icon) 
     BoosterTag = tag;
     Object().SetActive(true);
     platform::SceneObject* root = _root.Get();
-    platform::Tweens* tweens = GetEngine().Module<platform::Tweens>();
+    platform::Tweens* tweens = _tweens;
     if (!root) return;
     root->GetTransform().SetLocalScale(platform::Vector3{1.0f});
     if (tweens)
@@ -27,10 +27,6 @@ void UiHudBoosterTimer::Hide() { Object().SetActive(false); }
 
 void UiHudBoosterTimer::SetTimeAmount01(float time01) {
     if (auto* ring = _timeAmount.Get()) ring->SetFillAmount(time01);
-}
-
-void UiHudBoosterTimersController::OnInject(platform::di::Container& container) {
-    Inject(container.Resolve<Boosters::BoosterManager>(), container.Resolve<Boosters::BoosterConfigCollection>());
 }
 
 void UiHudBoosterTimersController::Inject(Boosters::BoosterManager& boosterManager,

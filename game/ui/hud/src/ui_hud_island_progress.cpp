@@ -4,10 +4,6 @@
 
 namespace Ostrivale::Game::UI {
 
-void UiHudIslandProgress::OnInject(platform::di::Container& container) {
-    Inject(container.Resolve<StorageData::IslandProgress>(), container.Resolve<BalanceEconomy>());
-}
-
 void UiHudIslandProgress::Inject(StorageData::IslandProgress& islandProgress, const BalanceEconomy& balanceEconomy) {
     _islandProgress = &islandProgress;
     _balanceEconomy = &balanceEconomy;

@@ -4,10 +4,6 @@
 
 namespace Ostrivale::Game::UI {
 
-void UIInventoryProgressDisplay::OnInject(platform::di::Container& container) {
-    Inject(container.Resolve<StorageData::InventoryProgress>());
-}
-
 void UIInventoryProgressDisplay::Inject(StorageData::InventoryProgress& inventoryProgress) {
     _inventoryProgress = &inventoryProgress;
     PostInitialize();

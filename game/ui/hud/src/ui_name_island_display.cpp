@@ -6,10 +6,6 @@
 
 namespace Ostrivale::Game::UI {
 
-void UINameIslandDisplay::OnInject(platform::di::Container& container) {
-    Inject(container.Resolve<StorageData::IslandProgress>(), container.Resolve<IslandSettingsCollection>());
-}
-
 void UINameIslandDisplay::Inject(StorageData::IslandProgress& islandProgress,
                                  const IslandSettingsCollection& islandSettingsCollection) {
     _islandProgress = &islandProgress;

@@ -30,6 +30,12 @@ struct PopupScene {
 
     PopupScene() {
         t.Engine().AddModule<platform::Tweens>(t.Engine().GetTime());
+        // The pop-ups live across scene loads and take their tweens from the project container.
+        auto project = std::make_unique<platform::di::Container>(nullptr, "Project");
+        project->Bind<platform::Engine>().FromInstance(t.Engine());
+        platform::BindModule<platform::Tweens>(*project);
+        project->Build();
+        t.Engine().SetProjectContainer(std::move(project));
         RegisterPopupTemplates(t.Engine().GetTemplates());
         manager = t.Engine().Instantiate("PopupManager")->GetComponent<Manager>();
     }

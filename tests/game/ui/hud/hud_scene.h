@@ -40,6 +40,7 @@ struct HudScene {
         DeclareSceneSignals(*bus);
         auto& s = const_cast<Data::GameSettings&>(b.settings);
         c.Bind<platform::Engine>().FromInstance(t.Engine());
+        platform::BindModule<platform::Tweens>(c);
         c.Bind<StorageData::CurrencyProgressCont>().FromInstance(currencies);
         c.Bind<StorageData::InventoryProgress>().FromInstance(inventory);
         c.Bind<StorageData::IslandProgress>().FromInstance(b.progress);
@@ -50,8 +51,7 @@ struct HudScene {
         c.Bind<BalanceEconomy>().FromInstance(b.economy);
         c.Bind<BalanceGameValue>().FromInstance(b.values);
         c.Bind<Boosters::BoosterConfigCollection>().FromInstance(boosterConfigs);
-        c.Bind<Boosters::BoosterManager>().FromNew<platform::SignalBus, Boosters::BoosterConfigCollection,
-                                                   StorageData::StoredBoosterData, platform::Engine>();
+        c.Bind<Boosters::BoosterManager>().FromNew();
         c.Build();
         UI::RegisterHudTemplates(t.Engine().GetTemplates());
         hud = &t.Scene().Adopt(t.Engine().GetTemplates().Build("HUD"));

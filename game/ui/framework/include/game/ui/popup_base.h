@@ -1,6 +1,7 @@
 #pragma once
 // A pop-up: a label shown for a time. The simple pop-up scales in, waits and fades out.
 #include "platform/motion/tween.h"
+#include "platform/motion/tweens.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
 #include "platform/ui/canvas_group.h"
@@ -31,11 +32,14 @@ public:
     // Designer data: the group whose transparency fades.
     platform::Weak<platform::ui::CanvasGroup> _canvasGroup;
 
+    void Inject(platform::Tweens& tweens) { _tweens = &tweens; }
+
     void Show(const std::string& text, float time) override;
     void Hide() override;
     void HideImmediately() override;
 
 private:
+    platform::Tweens* _tweens = nullptr;
     void killSequence();
 
     platform::Sequence _sequence;

@@ -5,7 +5,6 @@
 #include "game/progress/inventory_progress.h"
 #include "game/progress/island_progress.h"
 #include "game/settings/gem_settings.h"
-#include "platform/di/container.h"
 #include "platform/pool/object_pool.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
@@ -42,7 +41,6 @@ public:
     platform::Weak<platform::SceneObject> _itemCont;
     platform::Weak<platform::ui::Text> _capacityBackpackTxt;
 
-    void OnInject(platform::di::Container& container) override;
     void Inject(const BalanceGameValue& balanceGameValue, StorageData::InventoryProgress& inventoryProgress,
                 StorageData::IslandProgress& islandProgress, const Settings::GemSettings& gemSettings);
 

@@ -2,7 +2,6 @@
 // The coin display: one row per displayed currency with its icon and whole-number value.
 #include "game/progress/currency_progress.h"
 #include "game/settings/common_settings.h"
-#include "platform/di/container.h"
 #include "platform/pool/object_pool.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
@@ -34,7 +33,6 @@ public:
     std::string _goodsDisplayItemTemplate = "UIGoodsDisplayItem";
     platform::Weak<platform::SceneObject> _rowsContainer;
 
-    void OnInject(platform::di::Container& container) override;
     void Inject(StorageData::CurrencyProgressCont& currencyProgressCont, const CurrencySettings& currencySettings);
 
     // The row showing a currency, or null.

@@ -3,7 +3,7 @@
 // empties as its time runs out, one pooled timer per running booster.
 #include "game/boosters/booster_manager.h"
 #include "game/settings/booster_settings.h"
-#include "platform/di/container.h"
+#include "platform/motion/tweens.h"
 #include "platform/pool/object_pool.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
@@ -26,9 +26,14 @@ public:
     Boosters::BoosterTag BoosterTag = Boosters::BoosterTag::Unknown;
     bool IsShown() const;
 
+    void Inject(platform::Tweens& tweens) { _tweens = &tweens; }
+
     void Show(Boosters::BoosterTag tag, const std::string& icon);
     void Hide();
     void SetTimeAmount01(float time01);
+
+private:
+    platform::Tweens* _tweens = nullptr;
 };
 
 class UiHudBoosterTimersController final : public platform::Component {
@@ -39,7 +44,6 @@ public:
     std::string _boosterTimerTemplate = "UiHudBoosterTimer";
     platform::Weak<platform::SceneObject> _timersLayout;
 
-    void OnInject(platform::di::Container& container) override;
     void Inject(Boosters::BoosterManager& boosterManager, const Boosters::BoosterConfigCollection& boosterConfigCollection);
     void Start() override;
     void Update(float dt) override;

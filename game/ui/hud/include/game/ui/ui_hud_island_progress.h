@@ -3,7 +3,6 @@
 // ("9 / <color=yellow>10", "<size=38>DONE" once met).
 #include "game/balance/balance_economy.h"
 #include "game/progress/island_progress.h"
-#include "platform/di/container.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
 #include "platform/signals/connection.h"
@@ -22,7 +21,6 @@ public:
     platform::Weak<platform::ui::Text> _gemsCounterTxt;
     platform::Weak<platform::ui::Text> _artifactCounterTxt;
 
-    void OnInject(platform::di::Container& container) override;
     void Inject(StorageData::IslandProgress& islandProgress, const BalanceEconomy& balanceEconomy);
     void Start() override;
 

@@ -1,7 +1,6 @@
 #pragma once
 // The shovel and detector levels ("lvl.1" for level 0).
 #include "game/progress/inventory_progress.h"
-#include "platform/di/container.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
 #include "platform/signals/connection.h"
@@ -15,7 +14,6 @@ public:
     platform::Weak<platform::ui::Text> _shovelLevelTxt;
     platform::Weak<platform::ui::Text> _detectorLevelTxt;
 
-    void OnInject(platform::di::Container& container) override;
     void Inject(StorageData::InventoryProgress& inventoryProgress);
 
 private:

@@ -1,7 +1,6 @@
 #pragma once
 // The island's name, "ISLAND 1" for the first; set once when the display starts.
 #include "game/progress/island_progress.h"
-#include "platform/di/container.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
 #include "platform/ui/text.h"
@@ -17,7 +16,6 @@ public:
     // Designer data.
     platform::Weak<platform::ui::Text> _nameIslandTxt;
 
-    void OnInject(platform::di::Container& container) override;
     void Inject(StorageData::IslandProgress& islandProgress, const IslandSettingsCollection& islandSettingsCollection);
     void Start() override;
 
