@@ -63,6 +63,14 @@ int main(int argc, char** argv) {
     if (terminal)
         sceneReady = game.Engine().ProjectContainer()->Resolve<platform::SignalBus>().Subscribe<Ostrivale::Game::SignalSceneReady>(
             [terminal] { terminal->Start(); });
+    // A window asked for as the hero would, for a look at it (screenshots).
+    platform::Connection windowRequest;
+    if (options.window > 0)
+        windowRequest = game.Engine().ProjectContainer()->Resolve<platform::SignalBus>().Subscribe<Ostrivale::Game::SignalSceneReady>(
+            [&game, id = options.window] {
+                game.Engine().ProjectContainer()->Resolve<platform::SignalBus>().Fire(
+                    Ostrivale::Game::UI::SignalRequestToShowWindow(static_cast<Ostrivale::Game::UI::WindowId>(id)));
+            });
     // A frame budget runs as fast as it can at a fixed step (tests, CI); an open-ended run
     // keeps the player's time.
     if (options.frames >= 0)

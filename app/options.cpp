@@ -34,6 +34,8 @@ std::string HelpText() {
            "  --console           from the game scene on, run one developer-console line of\n"
            "                      standard input per frame; console lines go to standard output\n"
            "  --dev               frame-rate readouts and a scene-reload button in the game scene\n"
+           "  --window ID         ask for the window of that id once the game scene stands\n"
+           "                      (100: the upgrade shop, 200: the next-island question)\n"
            "  --seed N            seed of the run's random draws, to repeat a run (default: from\n"
            "                      the clock; the seed in use is logged at start)\n"
            "  --help              show this text\n";
@@ -65,6 +67,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--frames") {
             if (value(i, a, v) && (!parseInt(v, o.frames) || o.frames < 0)) result.error = "--frames needs a whole number >= 0";
+        } else if (a == "--window") {
+            if (value(i, a, v) && (!parseInt(v, o.window) || o.window <= 0)) result.error = "--window needs a window id above 0";
         } else if (a == "--screenshot") {
             value(i, a, o.screenshot);
         } else if (a == "--save-dir") {

@@ -18,6 +18,7 @@ struct Options {
     int height = 720;
     bool console = false;          // the developer console on standard input and output
     bool dev = false;              // developer readouts in the game scene
+    int window = 0;                // a window id to ask for once the game scene stands (0: none)
     std::optional<std::uint64_t> seed;   // the run's random seed (default: from the clock)
     bool help = false;
 };

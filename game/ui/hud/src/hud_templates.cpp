@@ -53,26 +53,26 @@ void buildBackpackRow(platform::SceneObject& root) {
 }
 
 void buildCoins(platform::SceneObject& hud) {
-    platform::SceneObject& coins = ui::CreateElement(hud, "Coins", ui::RectSpec::At({0.0f, 1.0f}, {140, -50}, {240, 70}));
+    platform::SceneObject& coins = ui::CreateElement(hud, "Coins", ui::RectSpec::At({0.0f, 1.0f}, {20, -20}, {240, 70}));
     ui::AddImage(coins, "hud_panel", PanelColor).SetRaycastTarget(false);
     coins.AddComponent<ui::VerticalLayoutGroup>().SetControlsChildCrossSize(true);
     coins.AddComponent<UIGoodsDisplayManager>()._rowsContainer = &coins;
 }
 
 void buildLevels(platform::SceneObject& hud) {
-    platform::SceneObject& levels = ui::CreateElement(hud, "Levels", ui::RectSpec::At({1.0f, 1.0f}, {-130, -50}, {220, 70}));
+    platform::SceneObject& levels = ui::CreateElement(hud, "Levels", ui::RectSpec::At({1.0f, 1.0f}, {-20, -20}, {230, 70}));
     ui::AddImage(levels, "hud_panel", PanelColor).SetRaycastTarget(false);
-    ui::AddImage(ui::CreateElement(levels, "ShovelIcon", ui::RectSpec::At({0.0f, 0.5f}, {28, 0}, {40, 40})), "IconShovel")
+    ui::AddImage(ui::CreateElement(levels, "ShovelIcon", ui::RectSpec::At({0.0f, 0.5f}, {28, 0}, {40, 40})), "IconBoosterSuperShovel")
         .SetRaycastTarget(false);
     auto& display = levels.AddComponent<UIInventoryProgressDisplay>();
     display._shovelLevelTxt = &label(levels, "ShovelLevel", ui::RectSpec::At({0.0f, 0.5f}, {80, 0}, {70, 40}), 24);
-    ui::AddImage(ui::CreateElement(levels, "DetectorIcon", ui::RectSpec::At({0.0f, 0.5f}, {135, 0}, {40, 40})), "IconDetector")
+    ui::AddImage(ui::CreateElement(levels, "DetectorIcon", ui::RectSpec::At({0.0f, 0.5f}, {135, 0}, {40, 40})), "IconBoosterSuperDetector")
         .SetRaycastTarget(false);
     display._detectorLevelTxt = &label(levels, "DetectorLevel", ui::RectSpec::At({0.0f, 0.5f}, {185, 0}, {70, 40}), 24);
 }
 
 void buildIsland(platform::SceneObject& hud) {
-    platform::SceneObject& island = ui::CreateElement(hud, "Island", ui::RectSpec::At({0.5f, 1.0f}, {0, -70}, {420, 130}));
+    platform::SceneObject& island = ui::CreateElement(hud, "Island", ui::RectSpec::At({0.5f, 1.0f}, {0, -10}, {420, 130}));
     auto& name = island.AddComponent<UINameIslandDisplay>();
     name._nameIslandTxt = &label(island, "Name", ui::RectSpec::At({0.5f, 1.0f}, {0, -22}, {400, 44}), 36);
     auto& progress = island.AddComponent<UiHudIslandProgress>();
@@ -85,14 +85,14 @@ void buildIsland(platform::SceneObject& hud) {
     platform::SceneObject& artifacts =
         ui::CreateElement(island, "ArtifactProgress", ui::RectSpec::At({0.5f, 0.5f}, {20, -52}, {340, 36}));
     ui::AddImage(artifacts, "bar_bg", PanelColor).SetRaycastTarget(false);
-    ui::AddImage(ui::CreateElement(island, "ArtifactIcon", ui::RectSpec::At({0.5f, 0.5f}, {-175, -52}, {36, 36})), "IconArtifact")
+    ui::AddImage(ui::CreateElement(island, "ArtifactIcon", ui::RectSpec::At({0.5f, 0.5f}, {-175, -52}, {36, 36})), "IconMissionSellArtifacts")
         .SetRaycastTarget(false);
     progress._progressFillArtifacts = &fillBar(artifacts);
     progress._artifactCounterTxt = &label(artifacts, "Counter", ui::RectSpec::Fill(), 24);
 }
 
 void buildBackpack(platform::SceneObject& hud) {
-    platform::SceneObject& backpack = ui::CreateElement(hud, "Backpack", ui::RectSpec::At({1.0f, 0.5f}, {-100, 60}, {170, 60}));
+    platform::SceneObject& backpack = ui::CreateElement(hud, "Backpack", ui::RectSpec::At({1.0f, 0.5f}, {-20, 60}, {170, 60}));
     auto& display = backpack.AddComponent<UIBackpackDisplay>();
     display._capacityBg = &ui::AddImage(backpack, "backpack_bg");
     display._capacityBg->SetRaycastTarget(false);
@@ -120,7 +120,7 @@ void buildBoosterTimer(platform::SceneObject& root) {
 }
 
 void buildBoosterTimers(platform::SceneObject& hud) {
-    platform::SceneObject& timers = ui::CreateElement(hud, "BoosterTimers", ui::RectSpec::At({0.0f, 1.0f}, {340, -150}, {640, 90}));
+    platform::SceneObject& timers = ui::CreateElement(hud, "BoosterTimers", ui::RectSpec::At({0.0f, 1.0f}, {20, -100}, {640, 90}));
     auto& row = timers.AddComponent<ui::HorizontalLayoutGroup>();
     row.SetSpacing(10.0f);
     row.SetChildAlignment(ui::TextAnchor::MiddleLeft);

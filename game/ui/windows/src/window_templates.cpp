@@ -66,14 +66,14 @@ UiWindowUpgradeInventoryItem& buildUpgradeRow(platform::SceneObject& panel, cons
     auto& row = rowObject.AddComponent<UiWindowUpgradeInventoryItem>();
     ui::AddImage(ui::CreateElement(rowObject, "Icon", ui::RectSpec::At({0.0f, 0.5f}, {60, 0}, {80, 80})), icon)
         .SetRaycastTarget(false);
-    row.LevelTxt = &ui::AddText(ui::CreateElement(rowObject, "Level", ui::RectSpec::At({0.0f, 0.5f}, {230, 22}, {240, 44})), "", 28,
+    row.LevelTxt = &ui::AddText(ui::CreateElement(rowObject, "Level", ui::RectSpec::At({0.0f, 0.5f}, {150, 22}, {300, 44})), "", 28,
                                 ui::TextAnchor::MiddleLeft);
-    row.ValueTxt = &ui::AddText(ui::CreateElement(rowObject, "Value", ui::RectSpec::At({0.0f, 0.5f}, {300, -22}, {380, 44})), "", 24,
+    row.ValueTxt = &ui::AddText(ui::CreateElement(rowObject, "Value", ui::RectSpec::At({0.0f, 0.5f}, {150, -22}, {380, 44})), "", 24,
                                 ui::TextAnchor::MiddleLeft);
     row.LevelTxt->SetRaycastTarget(false);
     row.ValueTxt->SetRaycastTarget(false);
 
-    platform::SceneObject& buttonObject = ui::CreateElement(rowObject, "UpgradeButton", ui::RectSpec::At({1.0f, 0.5f}, {-110, 0}, {190, 84}));
+    platform::SceneObject& buttonObject = ui::CreateElement(rowObject, "UpgradeButton", ui::RectSpec::At({1.0f, 0.5f}, {-20, 0}, {190, 84}));
     auto& switcher = buttonObject.AddComponent<UIButtonStateSwitcher>();
     platform::SceneObject& active = WindowParts::Button(buttonObject, "Active", "button_buy", "", 0, 0, 190, 84);
     platform::SceneObject& inactive = ui::CreateElement(buttonObject, "Inactive", ui::RectSpec::Fill());
@@ -100,9 +100,9 @@ Wexmoorly::UI::OVCustomButton* closeButton(platform::SceneObject& panel, float w
 void buildUpgradeInventory(platform::SceneObject& root) {
     platform::SceneObject& panel = WindowParts::Panel(root, "UPGRADES", 820, 520);
     auto& window = root.AddComponent<UiWindowUpgradeInventory>();
-    window._shovelItem = &buildUpgradeRow(panel, "ShovelItem", "IconShovel", 110);
-    window._detectorItem = &buildUpgradeRow(panel, "DetectorItem", "IconDetector", -10);
-    window._backpackItem = &buildUpgradeRow(panel, "BackpackItem", "IconBackpack", -130);
+    window._shovelItem = &buildUpgradeRow(panel, "ShovelItem", "IconBoosterSuperShovel", 110);
+    window._detectorItem = &buildUpgradeRow(panel, "DetectorItem", "IconBoosterSuperDetector", -10);
+    window._backpackItem = &buildUpgradeRow(panel, "BackpackItem", "IconBoosterBackpack", -130);
     window._closeBtn = closeButton(panel, 820, 520);
 }
 

@@ -1,0 +1,180 @@
+// The interface in the running game, headless, on the first default island: windows
+// asked for through the bus, the upgrade shop, the next-island question, pop-ups and the
+// HUD, with golden dumps of the interface.
+//
+// The hero walking into the upgrade stall or onto the finish point is stood in for by the
+// window requests those fire.
+#include "game_harness.h"
+#include "game/balance/balance_economy.h"
+#include "game/progress/currency_progress.h"
+#include "game/progress/inventory_progress.h"
+#include "game/signals/project_signals.h"
+#include "game/signals/scene_signals.h"
+#include "game/ui/popup_manager.h"
+#include "game/ui/ui_button_state_switcher.h"
+#include "game/ui/window_manager.h"
+#include "platform/runtime/log.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/pointer_driver.h"
+#include "platform/ui/text.h"
+#include "platform/ui/tree_dump.h"
+#include "platform/ui/ui_module.h"
+#include "wexmoorly/utils/text_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+using namespace Ostrivale::Game;
+using namespace Ostrivale::Game::UI;
+
+namespace {
+
+struct UiGame {
+    ov_test::GameHarness h;
+    platform::Connections connections;
+    int windowShown = 0;
+    int allHidden = 0;
+
+    explicit UiGame(const std::string& name) : h(name) {
+        h.Boot();
+        watchWindows();
+    }
+    void watchWindows() {
+        connections += sceneBus().Subscribe<Signals::SignalUIWindowShown>([this] { ++windowShown; });
+        connections += sceneBus().Subscribe<Signals::SignalUIAllWindowsHidden>([this] { ++allHidden; });
+    }
+    platform::SignalBus& sceneBus() { return h.Scene().Resolve<platform::SignalBus>(); }
+    platform::SignalBus& projectBus() { return h.Project().Resolve<platform::SignalBus>(); }
+    WindowManager& windows() { return dynamic_cast<WindowManager&>(h.Project().Resolve<IWindowManager>()); }
+    platform::ui::UiModule& ui() { return *h.Engine().Module<platform::ui::UiModule>(); }
+    platform::SceneObject& hud() { return *h.Engine().ActiveScene()->Find("HUD"); }
+    std::string hudText(const char* path) { return hud().FindChild(path)->GetComponent<platform::ui::Text>()->GetText(); }
+    WindowBase& shownWindow() {
+        auto queued = windows().QueuedWindows();
+        EXPECT_FALSE(queued.empty());
+        return *queued.front();
+    }
+    bool tap(platform::SceneObject& element) {
+        platform::ui::PointerDriver touch(ui());
+        const bool ok = touch.Tap(element);
+        h.RunFrames(1);
+        return ok;
+    }
+    void requestWindow(WindowId id) { sceneBus().Fire(SignalRequestToShowWindow(id)); }
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// OV_UPDATE_GOLDEN=1 rewrites the golden file from the run.
+void expectGolden(const std::string& dump, const std::string& name) {
+    const std::string path = std::string(OV_TEST_DATA_DIR) + "/" + name;
+    if (std::getenv("OV_UPDATE_GOLDEN")) std::ofstream(path) << dump;
+    EXPECT_EQ(dump, readFile(path)) << "dump:\n" << dump;
+}
+
+}  // namespace
+
+TEST(InterfaceScenario, ThreeUpgradeStallEntriesShowThreeWindowsOneAfterAnother) {
+    UiGame g("ui_three_windows");
+    for (int i = 0; i < 3; ++i) g.requestWindow(WindowId::InventoryUpgrade);
+    g.h.RunFrames(1);
+    ASSERT_EQ(g.windows().QueuedWindows().size(), 3u);
+    EXPECT_EQ(g.windowShown, 1);
+    for (int shown = 1; shown <= 3; ++shown) {
+        WindowBase& window = g.shownWindow();
+        EXPECT_TRUE(window.IsShown());
+        EXPECT_EQ(g.windowShown, shown);
+        EXPECT_EQ(g.allHidden, 0);
+        ASSERT_TRUE(g.tap(*window.Object().FindChild("Panel/CloseButton")));
+    }
+    EXPECT_EQ(g.windowShown, 3);
+    EXPECT_EQ(g.allHidden, 1);
+    EXPECT_TRUE(g.windows().QueuedWindows().empty());
+}
+
+TEST(InterfaceScenario, ABuyWithCoinsEqualToThePriceRaisesTheLevelAndTheHudFollows) {
+    UiGame g("ui_buy");
+    int upgraded = 0;
+    g.connections += g.sceneBus().Subscribe<Signals::SignalUpgraded>([&](const Signals::SignalUpgraded& s) {
+        EXPECT_EQ(s.UpgradeType, UpgradeType::Shovel);
+        ++upgraded;
+    });
+    auto& coins = g.h.Project().Resolve<StorageData::CurrencyProgressCont>().General();
+    auto& inventory = g.h.Project().Resolve<StorageData::InventoryProgress>();
+    const double price = g.h.Scene().Resolve<BalanceEconomy>().GetPriceOfUpgradeShovel(1);
+    coins.SetValue(price);
+    EXPECT_EQ(g.hudText("Coins/UIGoodsDisplayItem/Count"), Wexmoorly::Utils::TextFormat::Number(price, "0"));
+    EXPECT_EQ(g.hudText("Levels/ShovelLevel"), "lvl.1");
+
+    g.requestWindow(WindowId::InventoryUpgrade);
+    g.h.RunFrames(1);
+    platform::SceneObject& row = *g.shownWindow().Object().FindChild("Panel/ShovelItem");
+    auto* buy = row.FindChild("UpgradeButton")->GetComponent<UIButtonStateSwitcher>();
+    ASSERT_EQ(buy->CurrentState(), UIButtonStateSwitcher::State::Active);
+    ASSERT_TRUE(g.tap(*row.FindChild("UpgradeButton/Active")));
+    EXPECT_EQ(coins.Value(), 0.0);
+    EXPECT_EQ(inventory.ShovelLevel(), 1);
+    EXPECT_EQ(buy->CurrentState(), UIButtonStateSwitcher::State::Inactive);
+    EXPECT_EQ(upgraded, 1);
+    EXPECT_EQ(g.hudText("Levels/ShovelLevel"), "lvl.2");
+    EXPECT_EQ(g.hudText("Coins/UIGoodsDisplayItem/Count"), "0");
+}
+
+TEST(InterfaceScenario, YesInTheNextIslandWindowLoadsTheNextIslandOnce) {
+    UiGame g("ui_next_island");
+    int loadRequests = 0;
+    g.connections += g.projectBus().Subscribe<Signals::SignalRequestToLoadNextIsland>([&] { ++loadRequests; });
+    EXPECT_EQ(g.hudText("Island/Name"), "ISLAND 1");
+    g.requestWindow(WindowId::FinishPointMessage);
+    g.h.RunFrames(1);
+    ASSERT_TRUE(g.tap(*g.shownWindow().Object().FindChild("Panel/YesButton")));
+    EXPECT_EQ(loadRequests, 1);
+    EXPECT_EQ(g.allHidden, 1);
+    g.h.RunFrames(3);
+    EXPECT_EQ(loadRequests, 1);
+    EXPECT_EQ(g.h.Engine().ActiveSceneName(), "Game");
+    EXPECT_EQ(g.hudText("Island/Name"), "ISLAND 2");
+    EXPECT_TRUE(g.windows().QueuedWindows().empty());
+}
+
+TEST(InterfaceScenario, ThreePopupsFollowOneAnotherEvery195Seconds) {
+    UiGame g("ui_popups");
+    using PopupManager::RequestToShowPopupSignal;
+    for (const char* text : {"ONE", "TWO", "THREE"})
+        g.projectBus().Fire(RequestToShowPopupSignal(PopupType::Simple, text, 1.5f));
+    auto& popups = dynamic_cast<PopupManager::PopupManager&>(g.h.Project().Resolve<PopupManager::IPopupManager>());
+    std::map<std::string, double> firstShown;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        g.h.RunFrames(1);
+        for (PopupManager::PopupBase* p : popups.Pool(PopupType::Simple))
+            if (p->IsShowing() && !firstShown.contains(p->_text->GetText()))
+                firstShown[p->_text->GetText()] = g.h.Engine().GetTime().time;
+    }
+    ASSERT_EQ(firstShown.size(), 3u);
+    const double frame = ov_test::GameHarness::kFrame;
+    for (const auto& [a, b] : {std::pair{"ONE", "TWO"}, std::pair{"TWO", "THREE"}}) {
+        EXPECT_GE(firstShown[b] - firstShown[a], 1.95 - 1e-4) << a << b;
+        EXPECT_LE(firstShown[b] - firstShown[a], 1.95 + frame + 1e-4) << a << b;
+    }
+}
+
+TEST(InterfaceScenario, GoldenDumpsOfTheHudAndEachWindow) {
+    UiGame g("ui_golden");
+    g.h.RunFrames(30);
+    expectGolden(platform::ui::DumpTree(g.ui()), "hud.dump.txt");
+    g.requestWindow(WindowId::InventoryUpgrade);
+    g.h.RunFrames(30);   // the blackout has faded in
+    expectGolden(platform::ui::DumpTree(g.ui()), "upgrade_window.dump.txt");
+    g.shownWindow().Close();
+    g.requestWindow(WindowId::FinishPointMessage);
+    g.h.RunFrames(30);
+    expectGolden(platform::ui::DumpTree(g.ui()), "next_island_window.dump.txt");
+}
