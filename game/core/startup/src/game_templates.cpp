@@ -3,6 +3,7 @@
 #include "game/services/ads_manager.h"
 #include "game/services/test_ad_stand.h"
 #include "game/startup/loading_screen.h"
+#include "game/boosters/booster_button_templates.h"
 #include "game/ui/hud_templates.h"
 #include "game/ui/popup_templates.h"
 #include "game/ui/window_templates.h"
@@ -86,6 +87,7 @@ void RegisterProjectTemplates(platform::Templates& templates) {
     });
     UI::RegisterWindowTemplates(templates);
     UI::RegisterHudTemplates(templates);
+    Boosters::RegisterBoosterButtonTemplates(templates);
     templates.Register("TestAdsManager", buildTestAdsManager);
     UI::PopupManager::RegisterPopupTemplates(templates);
 }

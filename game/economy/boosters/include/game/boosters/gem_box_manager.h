@@ -4,6 +4,7 @@
 #include "game/island/cell.h"
 #include "game/island/island_data.h"
 #include "game/progress/island_progress.h"
+#include "platform/signals/event.h"
 #include "platform/signals/signal_bus.h"
 
 #include <algorithm>
@@ -41,6 +42,9 @@ public:
     bool IsGemInPos(platform::Vector2Int cell) const override {
         return std::any_of(_gemBoxes.begin(), _gemBoxes.end(), [cell](const auto& box) { return box.first == cell; });
     }
+
+    // The hero reached the gem box of this cell (the booster buttons are buried there).
+    platform::Event<platform::Vector2Int> OnHeroStartedToDigGemBox;
 
 private:
 

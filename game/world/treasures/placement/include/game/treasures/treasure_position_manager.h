@@ -7,6 +7,8 @@
 #include "game/progress/island_progress.h"
 #include "game/settings/treasure_collection.h"
 
+#include <vector>
+
 namespace Ostrivale::Game {
 
 // The placement is completed with the treasures.
@@ -19,6 +21,13 @@ public:
           _chestCollection(chestCollection),
           _artifactCollection(artifactCollection),
           _islandProgress(islandProgress) {}
+
+    // The cell each placed treasure lies at, as the island's placement records them.
+    std::vector<platform::Vector2Int> TreasureCells() const {
+        std::vector<platform::Vector2Int> cells;
+        for (const auto* entry : _islandProgress.TreasureProgress().GetPositionDataList()) cells.push_back(entry->StartPos);
+        return cells;
+    }
 
 private:
     const IslandData& _islandData;

@@ -1,0 +1,70 @@
+#include "game/boosters/booster_button_templates.h"
+
+#include "game/boosters/booster_button.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
+#include "platform/ui/ui_builder.h"
+#include "wexmoorly/ui/ov_custom_button.h"
+
+#include <string>
+
+namespace Ostrivale::Game::Boosters {
+
+namespace ui = platform::ui;
+
+namespace {
+
+// A world-space canvas a little above the button.
+platform::SceneObject& worldCanvas(platform::SceneObject& parent, const char* name, float height, platform::Vector2 size) {
+    platform::SceneObject& canvas = parent.CreateChild(name);
+    ui::Place(canvas, ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, size));
+    canvas.AddComponent<ui::Canvas>().SetRenderMode(ui::RenderMode::WorldSpace);
+    canvas.GetTransform().SetLocalPosition(platform::Vector3{0.0f, height, 0.0f});
+    canvas.GetTransform().SetLocalScale(platform::Vector3{0.01f});
+    return canvas;
+}
+
+void buildButton(platform::SceneObject& root, BoosterTag tag, const std::string& icon) {
+    auto& button = root.AddComponent<BoosterButton>();
+    button._boosterTag = tag;
+
+    platform::SceneObject& popupCanvas = worldCanvas(root, "Popup", 1.6f, {160, 160});
+    auto& popup = popupCanvas.AddComponent<UiHudBoosterButtonPopup>();
+    auto& switcher = popupCanvas.AddComponent<UI::UIButtonStateSwitcher>();
+    platform::SceneObject& free = ui::CreateElement(popupCanvas, "Free", ui::RectSpec::Fill());
+    ui::AddImage(free, icon);
+    ui::AddText(ui::CreateElement(free, "Label", ui::RectSpec::At({0.5f, 0.0f}, {0, -20}, {160, 40})), "FREE", 28)
+        .SetRaycastTarget(false);
+    switcher.SetStateObject(UI::UIButtonStateSwitcher::State::Free, &free);
+    switcher.SetButton(UI::UIButtonStateSwitcher::State::Free, &free.AddComponent<Wexmoorly::UI::OVCustomButton>());
+    popup._buttonCont = &switcher;
+    button._popup = &popup;
+
+    platform::SceneObject& barCanvas = worldCanvas(root, "DiggingProgressBar", 1.0f, {120, 18});
+    ui::AddImage(barCanvas, "bar_bg", platform::Color{0.1f, 0.12f, 0.2f, 0.8f});
+    ui::Image& fill = ui::AddImage(ui::CreateElement(barCanvas, "Fill", ui::RectSpec::Fill(2.0f)), "bar_fill",
+                                   platform::Color{0.35f, 0.8f, 0.4f, 1.0f});
+    fill.SetType(ui::ImageType::Filled);
+    fill.SetFillMethod(ui::FillMethod::Horizontal);
+    auto& bar = barCanvas.AddComponent<UI::UIProgressBarInGame>();
+    bar.SetFilling(&fill);
+    button._diggingProgressBar = &bar;
+}
+
+}  // namespace
+
+void RegisterBoosterButtonTemplates(platform::Templates& templates) {
+    const std::pair<BoosterTag, const char*> kinds[] = {
+        {BoosterTag::Magnet, "Magnet"},       {BoosterTag::SuperShovel, "SuperShovel"},
+        {BoosterTag::EpicShovel, "EpicShovel"}, {BoosterTag::SuperDetector, "SuperDetector"},
+        {BoosterTag::MarkAllTreasures, "MarkAllTreasures"}, {BoosterTag::Backpack, "Backpack"},
+        {BoosterTag::GemRush, "GemRush"},
+    };
+    for (const auto& [tag, name] : kinds) {
+        const std::string icon = std::string("IconBooster") + name;
+        templates.Register(std::string("BoosterButton") + name,
+                           [tag, icon](platform::SceneObject& root) { buildButton(root, tag, icon); });
+    }
+}
+
+}  // namespace Ostrivale::Game::Boosters
