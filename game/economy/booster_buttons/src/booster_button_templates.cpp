@@ -24,7 +24,9 @@ platform::SceneObject& worldCanvas(platform::SceneObject& parent, const char* na
     return canvas;
 }
 
-void buildButton(platform::SceneObject& root, BoosterTag tag, const std::string& icon) {
+}  // namespace
+
+void BuildBoosterButton(platform::SceneObject& root, BoosterTag tag, const std::string& icon) {
     auto& button = root.AddComponent<BoosterButton>();
     button._boosterTag = tag;
 
@@ -51,8 +53,6 @@ void buildButton(platform::SceneObject& root, BoosterTag tag, const std::string&
     button._diggingProgressBar = &bar;
 }
 
-}  // namespace
-
 void RegisterBoosterButtonTemplates(platform::Templates& templates) {
     const std::pair<BoosterTag, const char*> kinds[] = {
         {BoosterTag::Magnet, "Magnet"},       {BoosterTag::SuperShovel, "SuperShovel"},
@@ -63,7 +63,7 @@ void RegisterBoosterButtonTemplates(platform::Templates& templates) {
     for (const auto& [tag, name] : kinds) {
         const std::string icon = std::string("IconBooster") + name;
         templates.Register(std::string("BoosterButton") + name,
-                           [tag, icon](platform::SceneObject& root) { buildButton(root, tag, icon); });
+                           [tag, icon](platform::SceneObject& root) { BuildBoosterButton(root, tag, icon); });
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/progress/inventory_progress.h"
 #include "game/signals/project_signals.h"
 #include "game/signals/scene_signals.h"
+#include "platform/ui/image.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/ui_button_state_switcher.h"
 #include "game/ui/window_manager.h"
@@ -177,4 +178,20 @@ TEST(InterfaceScenario, GoldenDumpsOfTheHudAndEachWindow) {
     g.requestWindow(WindowId::FinishPointMessage);
     g.h.RunFrames(30);
     expectGolden(platform::ui::DumpTree(g.ui()), "next_island_window.dump.txt");
+}
+
+// The buried button's tap asks for the launch; here the request is fired as the tap fires it.
+TEST(InterfaceScenario, ALaunchedBoosterRunsItsTimeWithItsRingHalfEmptyHalfWay) {
+    UiGame g("ui_booster_ring");
+    g.sceneBus().Fire(Boosters::RequestToLaunchBoosterSignal(Boosters::BoosterTag::Magnet));
+    g.h.RunFrames(15 * 60);
+    auto* timers = g.hud().FindChild("BoosterTimers");
+    platform::SceneObject* shown = nullptr;
+    for (const auto& child : timers->Children())
+        if (child->ActiveSelf()) shown = child.get();
+    ASSERT_NE(shown, nullptr);
+    const float ring = shown->FindChild("Root/Ring")->GetComponent<platform::ui::Image>()->FillAmount();
+    EXPECT_NEAR(ring, 0.5f, 1.5f / (30 * 60));
+    g.h.RunFrames(15 * 60 + 2);
+    for (const auto& child : timers->Children()) EXPECT_FALSE(child->ActiveSelf());
 }
