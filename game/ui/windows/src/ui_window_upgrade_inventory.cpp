@@ -46,6 +46,26 @@ void UiWindowUpgradeInventory::initialize(const Data& data) {
     updateData();
 }
 
+double UiWindowUpgradeInventory::priceOf(UpgradeType tool, int level) const {
+    switch (tool) {
+        case UpgradeType::Shovel: return _data->BalanceEconomy->GetPriceOfUpgradeShovel(level);
+        case UpgradeType::Detector: return _data->BalanceEconomy->GetPriceOfUpgradeDetector(level);
+        case UpgradeType::Backpack: return _data->BalanceEconomy->GetPriceOfUpgradeBackpack(level);
+    }
+    return 0.0;
+}
+
+// A row's offer: what the next level gives, its price and whether it can be bought. At
+// the maximum the texts still describe the next step.
+void UiWindowUpgradeInventory::showOffer(UiWindowUpgradeInventoryItem* row, const std::string& value, double price,
+                                         bool atMax, double coins) {
+    if (!row) return;
+    if (auto* t = row->ValueTxt.Get()) t->SetText(value);
+    row->SetPrice(TextFormat::Number(price, "0"));
+    if (auto* switcher = row->UpgradeButton.Get())
+        switcher->SetState(atMax ? State::Max : coins >= price ? State::Active : State::Inactive);
+}
+
 void UiWindowUpgradeInventory::updateData() {
     const Data& d = *_data;
     const double coins = d.CurrencyProgressCont->General().Value();
@@ -53,48 +73,27 @@ void UiWindowUpgradeInventory::updateData() {
     const int detector = d.InventoryProgress->DetectorLevel();
     const int backpack = d.InventoryProgress->BackpackLevel();
     const auto& limits = d.BalanceGameValue->BalanceGameValuesSettings();
-    auto* shovelRow = _shovelItem.Get();
-    auto* detectorRow = _detectorItem.Get();
-    auto* backpackRow = _backpackItem.Get();
-    auto setText = [](const platform::Weak<platform::ui::Text>& text, const std::string& value) {
-        if (auto* t = text.Get()) t->SetText(value);
+    auto setLevel = [](const platform::Weak<UiWindowUpgradeInventoryItem>& row, int level) {
+        if (auto* r = row.Get())
+            if (auto* t = r->LevelTxt.Get()) t->SetText("Level " + std::to_string(level + 1));
     };
-    auto setState = [](UiWindowUpgradeInventoryItem* row, State state) {
-        if (auto* switcher = row->UpgradeButton.Get()) switcher->SetState(state);
-    };
+    setLevel(_detectorItem, detector);
+    setLevel(_backpackItem, backpack);
+    setLevel(_shovelItem, shovel);
 
-    if (detectorRow) setText(detectorRow->LevelTxt, "Level " + std::to_string(detector + 1));
-    if (backpackRow) setText(backpackRow->LevelTxt, "Level " + std::to_string(backpack + 1));
-    if (shovelRow) setText(shovelRow->LevelTxt, "Level " + std::to_string(shovel + 1));
-
-    if (shovelRow) {
-        setText(shovelRow->ValueTxt, TextFormat::Format("Increase from {0: 0.0} to <color=#88BE65>{1: 0.0}",
-                                                        d.BalanceGameValue->Display_GetShovelValue(shovel),
-                                                        d.BalanceGameValue->Display_GetShovelValue(shovel + 1)));
-        const double price = d.BalanceEconomy->GetPriceOfUpgradeShovel(shovel + 1);
-        shovelRow->SetPrice(TextFormat::Number(price, "0"));
-        setState(shovelRow, coins >= price ? State::Active : State::Inactive);
-    }
-    if (detectorRow) {
-        setText(detectorRow->ValueTxt, TextFormat::Format("Increase from {0: 0.0} to <color=#88BE65>{1: 0.0}",
-                                                          d.BalanceGameValue->Display_GetDetectorValue(detector),
-                                                          d.BalanceGameValue->Display_GetDetectorValue(detector + 1)));
-        const double price = d.BalanceEconomy->GetPriceOfUpgradeDetector(detector + 1);
-        detectorRow->SetPrice(TextFormat::Number(price, "0"));
-        setState(detectorRow, detector >= limits.DetectorMaxLevel ? State::Max
-                              : coins >= price                    ? State::Active
-                                                                  : State::Inactive);
-    }
-    if (backpackRow) {
-        setText(backpackRow->ValueTxt, TextFormat::Format("Increase from {0} to <color=#88BE65>{1}",
-                                                          d.BalanceGameValue->GetBackpackCapacity(backpack),
-                                                          d.BalanceGameValue->GetBackpackCapacity(backpack + 1)));
-        const double price = d.BalanceEconomy->GetPriceOfUpgradeBackpack(backpack + 1);
-        backpackRow->SetPrice(TextFormat::Number(price, "0"));
-        setState(backpackRow, backpack >= limits.BackpackMaxLevel ? State::Max
-                              : coins >= price                    ? State::Active
-                                                                  : State::Inactive);
-    }
+    constexpr std::string_view oneDecimal = "Increase from {0: 0.0} to <color=#88BE65>{1: 0.0}";
+    showOffer(_shovelItem.Get(),
+              TextFormat::Format(oneDecimal, d.BalanceGameValue->Display_GetShovelValue(shovel),
+                                 d.BalanceGameValue->Display_GetShovelValue(shovel + 1)),
+              priceOf(UpgradeType::Shovel, shovel + 1), false, coins);   // the shovel has no maximum
+    showOffer(_detectorItem.Get(),
+              TextFormat::Format(oneDecimal, d.BalanceGameValue->Display_GetDetectorValue(detector),
+                                 d.BalanceGameValue->Display_GetDetectorValue(detector + 1)),
+              priceOf(UpgradeType::Detector, detector + 1), detector >= limits.DetectorMaxLevel, coins);
+    showOffer(_backpackItem.Get(),
+              TextFormat::Format("Increase from {0} to <color=#88BE65>{1}", d.BalanceGameValue->GetBackpackCapacity(backpack),
+                                 d.BalanceGameValue->GetBackpackCapacity(backpack + 1)),
+              priceOf(UpgradeType::Backpack, backpack + 1), backpack >= limits.BackpackMaxLevel, coins);
 }
 
 void UiWindowUpgradeInventory::buy(UpgradeType tool) {
@@ -102,22 +101,10 @@ void UiWindowUpgradeInventory::buy(UpgradeType tool) {
     StorageData::CurrencyProgress& general = d.CurrencyProgressCont->General();
     StorageData::InventoryProgress& inventory = *d.InventoryProgress;
     const double coins = general.Value();
-    int next = 0;
-    double price = 0.0;
-    switch (tool) {
-        case UpgradeType::Shovel:
-            next = inventory.ShovelLevel() + 1;
-            price = d.BalanceEconomy->GetPriceOfUpgradeShovel(next);
-            break;
-        case UpgradeType::Detector:
-            next = inventory.DetectorLevel() + 1;
-            price = d.BalanceEconomy->GetPriceOfUpgradeDetector(next);
-            break;
-        case UpgradeType::Backpack:
-            next = inventory.BackpackLevel() + 1;
-            price = d.BalanceEconomy->GetPriceOfUpgradeBackpack(next);
-            break;
-    }
+    const int next = 1 + (tool == UpgradeType::Shovel     ? inventory.ShovelLevel()
+                          : tool == UpgradeType::Detector ? inventory.DetectorLevel()
+                                                          : inventory.BackpackLevel());
+    const double price = priceOf(tool, next);
     if (coins < price) {
         d.SignalBus->Fire(Other::SignalHapticBad{});
         return;

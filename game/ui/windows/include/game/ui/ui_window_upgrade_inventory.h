@@ -57,6 +57,8 @@ protected:
 private:
     void initialize(const Data& data);
     void updateData();
+    void showOffer(UiWindowUpgradeInventoryItem* row, const std::string& value, double price, bool atMax, double coins);
+    double priceOf(UpgradeType tool, int level) const;
     void buy(UpgradeType tool);
 
     std::optional<Data> _data;
