@@ -9,7 +9,7 @@
 #include "game/signals/scene_signals.h"
 #include "platform/runtime/log.h"
 #include "platform/scene/scene_object.h"
-#include "platform/ui/ui_test_scene.h"
+#include "ov_test/ui_test_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ BoosterConfig config(BoosterTag tag, float delay, float frequency, bool allowed 
 }
 
 struct SpawnerScene {
-    platform::ui::UiTestScene t;
+    ov_test::UiTestScene t;
     ov_test::DefaultBalance b;
     platform::SignalBus bus;
     BoosterConfigCollection configs;

@@ -5,7 +5,7 @@
 #include "platform/motion/tweens.h"
 #include "platform/runtime/log.h"
 #include "platform/scene/scene_object.h"
-#include "platform/ui/ui_test_scene.h"
+#include "ov_test/ui_test_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ namespace {
 constexpr float kFrame = 1.0f / 64.0f;
 
 struct PopupScene {
-    platform::ui::UiTestScene t;
+    ov_test::UiTestScene t;
     Manager* manager = nullptr;
 
     PopupScene() {

@@ -13,14 +13,14 @@
 #include "platform/scene/scene_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_test_scene.h"
+#include "ov_test/ui_test_scene.h"
 
 #include <optional>
 
 namespace ov_test {
 
 struct HudScene {
-    platform::ui::UiTestScene t;
+    ov_test::UiTestScene t;
     DefaultBalance b;
     Ostrivale::Game::StorageData::CurrencyProgressCont currencies;
     Ostrivale::Game::StorageData::InventoryProgress inventory;

@@ -39,7 +39,7 @@ struct UiGame {
     int windowShown = 0;
     int allHidden = 0;
 
-    explicit UiGame(const std::string& name) : h(name) {
+    UiGame() {
         h.Boot();
         watchWindows();
     }
@@ -84,7 +84,7 @@ void expectGolden(const std::string& dump, const std::string& name) {
 }  // namespace
 
 TEST(InterfaceScenario, ThreeUpgradeStallEntriesShowThreeWindowsOneAfterAnother) {
-    UiGame g("ui_three_windows");
+    UiGame g;
     for (int i = 0; i < 3; ++i) g.requestWindow(WindowId::InventoryUpgrade);
     g.h.RunFrames(1);
     ASSERT_EQ(g.windows().QueuedWindows().size(), 3u);
@@ -102,7 +102,7 @@ TEST(InterfaceScenario, ThreeUpgradeStallEntriesShowThreeWindowsOneAfterAnother)
 }
 
 TEST(InterfaceScenario, ABuyWithCoinsEqualToThePriceRaisesTheLevelAndTheHudFollows) {
-    UiGame g("ui_buy");
+    UiGame g;
     int upgraded = 0;
     g.connections += g.sceneBus().Subscribe<Signals::SignalUpgraded>([&](const Signals::SignalUpgraded& s) {
         EXPECT_EQ(s.UpgradeType, UpgradeType::Shovel);
@@ -130,7 +130,7 @@ TEST(InterfaceScenario, ABuyWithCoinsEqualToThePriceRaisesTheLevelAndTheHudFollo
 }
 
 TEST(InterfaceScenario, YesInTheNextIslandWindowLoadsTheNextIslandOnce) {
-    UiGame g("ui_next_island");
+    UiGame g;
     int loadRequests = 0;
     g.connections += g.projectBus().Subscribe<Signals::SignalRequestToLoadNextIsland>([&] { ++loadRequests; });
     EXPECT_EQ(g.hudText("Island/Name"), "ISLAND 1");
@@ -147,7 +147,7 @@ TEST(InterfaceScenario, YesInTheNextIslandWindowLoadsTheNextIslandOnce) {
 }
 
 TEST(InterfaceScenario, ThreePopupsFollowOneAnotherEvery195Seconds) {
-    UiGame g("ui_popups");
+    UiGame g;
     using PopupManager::RequestToShowPopupSignal;
     for (const char* text : {"ONE", "TWO", "THREE"})
         g.projectBus().Fire(RequestToShowPopupSignal(PopupType::Simple, text, 1.5f));
@@ -168,7 +168,7 @@ TEST(InterfaceScenario, ThreePopupsFollowOneAnotherEvery195Seconds) {
 }
 
 TEST(InterfaceScenario, GoldenDumpsOfTheHudAndEachWindow) {
-    UiGame g("ui_golden");
+    UiGame g;
     g.h.RunFrames(30);
     expectGolden(platform::ui::DumpTree(g.ui()), "hud.dump.txt");
     g.requestWindow(WindowId::InventoryUpgrade);
@@ -182,7 +182,7 @@ TEST(InterfaceScenario, GoldenDumpsOfTheHudAndEachWindow) {
 
 // The buried button's tap asks for the launch; here the request is fired as the tap fires it.
 TEST(InterfaceScenario, ALaunchedBoosterRunsItsTimeWithItsRingHalfEmptyHalfWay) {
-    UiGame g("ui_booster_ring");
+    UiGame g;
     g.sceneBus().Fire(Boosters::RequestToLaunchBoosterSignal(Boosters::BoosterTag::Magnet));
     g.h.RunFrames(15 * 60);
     auto* timers = g.hud().FindChild("BoosterTimers");
