@@ -92,7 +92,7 @@ void buildIsland(platform::SceneObject& hud) {
 }
 
 void buildBackpack(platform::SceneObject& hud) {
-    platform::SceneObject& backpack = ui::CreateElement(hud, "Backpack", ui::RectSpec::At({1.0f, 0.5f}, {-20, 60}, {170, 60}));
+    platform::SceneObject& backpack = ui::CreateElement(hud, "Backpack", ui::RectSpec::At({1.0f, 0.5f}, {-20, -120}, {170, 60}));
     auto& display = backpack.AddComponent<UIBackpackDisplay>();
     display._capacityBg = &ui::AddImage(backpack, "backpack_bg");
     display._capacityBg->SetRaycastTarget(false);
