@@ -2,6 +2,7 @@
 // has faded out; pools made once.
 #include "game/ui/popup_manager.h"
 #include "game/ui/popup_templates.h"
+#include "ov_test/module_container.h"
 #include "platform/motion/tweens.h"
 #include "platform/runtime/log.h"
 #include "platform/scene/scene_object.h"
@@ -31,11 +32,7 @@ struct PopupScene {
     PopupScene() {
         t.Engine().AddModule<platform::Tweens>(t.Engine().GetTime());
         // The pop-ups live across scene loads and take their tweens from the project container.
-        auto project = std::make_unique<platform::di::Container>(nullptr, "Project");
-        project->Bind<platform::Engine>().FromInstance(t.Engine());
-        platform::BindModule<platform::Tweens>(*project);
-        project->Build();
-        t.Engine().SetProjectContainer(std::move(project));
+        t.Engine().SetProjectContainer(ov_test::ModuleContainer<platform::ui::UiModule, platform::Tweens>(t.Engine()));
         RegisterPopupTemplates(t.Engine().GetTemplates());
         manager = t.Engine().Instantiate("PopupManager")->GetComponent<Manager>();
     }

@@ -34,12 +34,11 @@ struct HudScene {
         : boosterConfigs(configs ? std::move(*configs) : b.settings.BoosterConfigCollection) {
         using namespace Ostrivale::Game;
         t.Engine().AddModule<platform::Tweens>(t.Engine().GetTime());
-        platform::di::Container& c = t.Scene().CreateContainer(nullptr);
+        platform::di::Container& c = t.Scene().CreateContainer(t.Engine().ProjectContainer());
         bus = &platform::di::InstallSignalBus(c);
         DeclareProjectSignals(*bus);
         DeclareSceneSignals(*bus);
         auto& s = const_cast<Data::GameSettings&>(b.settings);
-        c.Bind<platform::Engine>().FromInstance(t.Engine());
         platform::BindModule<platform::Tweens>(c);
         c.Bind<StorageData::CurrencyProgressCont>().FromInstance(currencies);
         c.Bind<StorageData::InventoryProgress>().FromInstance(inventory);
