@@ -33,6 +33,10 @@ void CharacterController::SetMovementReference(Transform* reference) {
     _reference = reference ? Weak<SceneObject>(&reference->Object()) : Weak<SceneObject>{};
 }
 
+void CharacterController::SetTurnedTransform(Transform* turned) {
+    _turned = turned ? Weak<SceneObject>(&turned->Object()) : Weak<SceneObject>{};
+}
+
 void CharacterController::SetCapsule(float radius, float height) {
     _radius = std::max(radius, 0.01f);
     _height = std::max(height, 2.0f * _radius);
@@ -65,7 +69,7 @@ Vector3 CharacterController::pollMove() {
 
 void CharacterController::turnToward(const Vector3& direction, float dt) {
     if (glm::length(direction) < 1e-4f) return;
-    Transform& t = GetTransform();
+    Transform& t = _turned ? _turned->GetTransform() : GetTransform();
     const Quaternion target = math::LookRotation(glm::normalize(direction));
     const Quaternion current = t.Rotation();
     if (_turnSpeed <= 0.0f) {

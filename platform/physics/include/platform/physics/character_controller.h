@@ -34,6 +34,9 @@ public:
     void SetInput(CharacterInput* input);
     // Input is read in this transform's flattened frame (a camera); world x and z without.
     void SetMovementReference(Transform* reference);
+    // What turns toward the walking direction: a child (the model) so that what else rides
+    // on the object, a following camera say, keeps its heading. Without one: the object.
+    void SetTurnedTransform(Transform* turned);
 
     float MovementSpeed() const { return _movementSpeed; }
     void SetMovementSpeed(float speed) { _movementSpeed = speed < 0.0f ? 0.0f : speed; }
@@ -73,6 +76,7 @@ private:
     std::weak_ptr<void> _inputLifetime;
     bool _inputTracked = false;
     Weak<SceneObject> _reference;
+    Weak<SceneObject> _turned;
     float _movementSpeed = 2.0f;
     float _jumpSpeed = 5.0f;
     float _gravity = 20.0f;
