@@ -13,19 +13,15 @@
 namespace app {
 namespace {
 
-// The game scene's current camera (the hero's), once the scene has one. The holder keeps
-// a plain pointer, so it is taken only while that camera is still one of the scene's.
+// The game scene's current camera (the hero's), once the scene has one; the holder lets
+// go of it when the hero goes.
 platform::Camera* gameCamera(platform::Engine& engine) {
     platform::Scene* scene = engine.ActiveScene();
     platform::di::Container* container = scene ? scene->Container() : nullptr;
     using Getter = Ostrivale::Game::Other::ICurrentCameraGetter;
     if (!container || !container->HasBinding<Getter>()) return nullptr;
     const Getter* getter = container->TryResolve<Getter>();
-    platform::Camera* current = getter ? getter->Current() : nullptr;
-    if (!current) return nullptr;
-    for (platform::Camera* camera : scene->FindObjectsOfType<platform::Camera>(true))
-        if (camera == current) return camera;
-    return nullptr;
+    return getter ? getter->Current() : nullptr;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "game/decor/decor_templates.h"
 #include "game/ground/ground_assets.h"
 #include "game/ground/ground_colors_templates.h"
+#include "game/hero/hero_templates.h"
+#include "game/inventory/inventory_items.h"
 #include "game/island_bounds/island_bounds_templates.h"
 #include "game/progress/save_load_data_manager.h"
 #include "game/settings/asset_names.h"
@@ -66,6 +68,8 @@ bool GameApplication::Load() {
     RegisterGroundColorsTemplates(_engine->GetTemplates());
     RegisterIslandBoundsTemplates(_engine->GetTemplates());
     RegisterDecorTemplates(_engine->GetTemplates());
+    RegisterHeroTemplates(_engine->GetTemplates(), _settings->HeroPart, _settings->CommonSettings, _settings->ShovelDataCollection);
+    Inventory::RegisterInventoryTemplates(_engine->GetTemplates());
     registerScenes();
     return true;
 }

@@ -150,10 +150,8 @@ void installBindingsForCurrentIsland(Container& c) {
 // The mode panel and the joystick are the scene's own interface objects rather than
 // composition; the hero factory takes them from the container.
 void bindSceneControlPanels(Container& c, platform::Scene& scene) {
-    c.Bind<UI::JoystickInput>().FromExisting(
-        [&scene](Container&) { return &scene.CreateObject("JoystickInput").AddComponent<UI::JoystickInput>(); });
-    c.Bind<HeroModeInput>().FromExisting(
-        [&scene](Container&) { return &scene.CreateObject("HeroModeInput").AddComponent<HeroModeInput>(); });
+    c.Bind<UI::JoystickInput>().FromExisting([&scene](Container&) { return &BuildJoystickPanel(scene); });
+    c.Bind<HeroModeInput>().FromExisting([&scene](Container&) { return &BuildHeroModePanel(scene); });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/decor/decor_templates.h"
 
 #include "game/decor/decor_item.h"
+#include "game/world/layers.h"
 #include "platform/mesh/mesh_filter.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_object.h"
@@ -60,6 +61,7 @@ void registerTree(platform::Templates& templates, const TreeLook& look, const st
         turn._y = {.Axis = true, .AngleMin = -180.0f, .AngleMax = 180.0f, .Step = 15.0f};
         // The hero's decor sensor sees this trigger; it covers the whole tree.
         platform::SceneObject& sensor = root.CreateChild("DecorSensor");
+        sensor.SetLayer(Layers::Decor);
         auto& box = sensor.AddComponent<platform::BoxCollider>();
         box.SetTrigger(true);
         box.SetSize({0.9f, sensorHeight, 0.9f});

@@ -8,15 +8,15 @@
 namespace Ostrivale::Game {
 
 // The hero is made when the scene initialises and dropped when it is disposed; until
-// then, and afterwards, there is no current hero. Spawning is completed with the hero.
+// then, and afterwards, there is no current hero.
 class HeroManager final : public platform::di::IInitializable,
                           public platform::di::IDisposable,
                           public Wexmoorly::Interfaces::ICurrent<HeroFacade> {
 public:
     explicit HeroManager(HeroFacade::Factory& heroFactory) : _heroFactory(heroFactory) {}
 
-    void Initialize() override {}
-    void Dispose() override {}
+    void Initialize() override { _current = _heroFactory.Create(); }
+    void Dispose() override { _current.Reset(); }
     HeroFacade* Current() const override { return _current.Get(); }
 
 private:

@@ -36,10 +36,31 @@ struct SceneSettings {
 
 struct HeroSettings {
     Ostrivale::Game::TemplateRef HeroTemplate{"HeroFacade"};
+    // The hero template's tunables. The camera rides behind and above the hero.
+    float CameraHeight = 6.0f;
+    float CameraDistance = 5.0f;
+    float TurnSpeed = 720.0f;   // degrees per second the model turns toward the walk
+    float CapsuleRadius = 0.3f;
+    float CapsuleHeight = 1.1f;
+    float ZoneSensorRange = 0.5f;     // treasure, stall and unlock zones
+    float CoinSensorRange = 0.8f;
+    float GemBoxSensorRange = 0.5f;   // reaches the boxes just below the feet
+    float TargetSensorRange = 0.3f;   // picks the cell to dig
 
     template <typename V>
     void VisitFields(V& v) {
+        using Ostrivale::Game::Data::Range;
         v("HeroTemplate", HeroTemplate);
+        v("CameraHeight", CameraHeight, Range<float>{0.5f, 100.0f});
+        v("CameraDistance", CameraDistance, Range<float>{0.0f, 100.0f});
+        v("TurnSpeed", TurnSpeed, Range<float>{0.0f, 100000.0f});
+        v("CapsuleRadius", CapsuleRadius, Range<float>{0.05f, 5.0f});
+        v("CapsuleHeight", CapsuleHeight, Range<float>{0.1f, 10.0f});
+        v("ZoneSensorRange", ZoneSensorRange, Range<float>{0.01f, 10.0f});
+        v("CoinSensorRange", CoinSensorRange, Range<float>{0.01f, 10.0f});
+        v("GemBoxSensorRange", GemBoxSensorRange, Range<float>{0.01f, 10.0f});
+        v("TargetSensorRange", TargetSensorRange, Range<float>{0.01f, 10.0f});
+        v.Require(CapsuleHeight >= 2.0f * CapsuleRadius, "CapsuleHeight", "must hold the capsule's two caps (2 x CapsuleRadius)");
     }
 };
 

@@ -10,5 +10,13 @@ inline constexpr int Bounds = 6;
 inline constexpr int Ground = 8;
 inline constexpr int Gem = 9;
 inline constexpr int Treasure = 10;
+// Zones and pick-ups the hero's sensors look for, each on its own layer so that every
+// sensor sees its own kind only.
+inline constexpr int Decor = 11;
+inline constexpr int TreasureZone = 12;
+inline constexpr int StallZone = 13;
+inline constexpr int UnlockZone = 14;
+inline constexpr int Coin = 15;
+inline constexpr int GemBox = 25;
 
 }  // namespace Ostrivale::Game::Layers

@@ -1,0 +1,46 @@
+#pragma once
+// Pools of dirt throws per shovel model: one plays at the throw moment of each dig cycle,
+// left where it happened while the hero walks on.
+#include "game/ground/ground_particles.h"
+#include "game/settings/game_enums.h"
+#include "game/settings/inventory_settings.h"
+#include "platform/math/types.h"
+#include "platform/scene/component.h"
+#include "platform/scene/weak.h"
+#include "platform/signals/signal_bus.h"
+
+#include <map>
+#include <vector>
+
+namespace Ostrivale::Game {
+
+class HeroGroundParticlesController final : public platform::Component {
+public:
+    static constexpr int PoolSize = 20;
+
+    void Initialize(const Inventory::ShovelDataCollection& shovelDataCollection);
+    void RunNext(int shovelIndex, float amount01, GroundParticlesPosTag posTag, platform::Color colorStart,
+                 platform::Color colorEnd, platform::Vector3 angle);
+
+    // Template fields: the dirt anchor per kind of shovel, and where to throw without one.
+    void SetPositions(std::map<GroundParticlesPosTag, platform::SceneObject*> positions, platform::SceneObject* fallback);
+    const std::vector<platform::Weak<GroundParticles>>* Pool(int shovelIndex) const;
+
+private:
+    void createParticles(int shovelIndex);
+
+    std::map<GroundParticlesPosTag, platform::Weak<platform::SceneObject>> _positions;
+    platform::Weak<platform::SceneObject> _fallback;
+    std::map<int, std::vector<platform::Weak<GroundParticles>>> _pool;
+    const Inventory::ShovelDataCollection* _shovelDataCollection = nullptr;
+    platform::Weak<platform::SceneObject> _cont;
+    bool _missingAnchorLogged = false;
+};
+
+// A material flash for collected things; nothing in play triggers it.
+class HeroShiningController final : public platform::Component {
+public:
+    void Initialize(platform::SignalBus&) {}
+};
+
+}  // namespace Ostrivale::Game
