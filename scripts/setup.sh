@@ -10,6 +10,7 @@ packages=(
   libglm-dev libbullet-dev nlohmann-json3-dev libsimdjson-dev libssl-dev
   libstb-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  xvfb xdotool
 )
 
 missing=()

@@ -44,12 +44,10 @@ void HeroFacade::initialize(Other::ICurrentCameraSetter& cameraSetter, HeroModeI
     calcAidIndexWhereHero();
 }
 
-void HeroFacade::calcAidIndexWhereHero() {
-    if (!_islandData) return;
+Cell HeroFacade::NearestGroundCell(const IslandData& islandData, platform::Vector3 p) {
     Cell best{0, 0};
     float bestDistance = std::numeric_limits<float>::max();
-    const platform::Vector3 p = GetTransform().Position();
-    for (const auto& mark : _islandData->GroundMarks) {
+    for (const auto& mark : islandData.GroundMarks) {
         const float dx = p.x - static_cast<float>(mark.Position.x);
         const float dz = p.z - static_cast<float>(mark.Position.y);
         const float d = dx * dx + dz * dz;
@@ -58,6 +56,12 @@ void HeroFacade::calcAidIndexWhereHero() {
             best = mark.Position;
         }
     }
+    return best;
+}
+
+void HeroFacade::calcAidIndexWhereHero() {
+    if (!_islandData) return;
+    const Cell best = NearestGroundCell(*_islandData, GetTransform().Position());
     auto it = _dicPosToAidIndex.find(best);
     if (it == _dicPosToAidIndex.end()) {
         // The part under the hero is unknown here; keep the last one rather than guess.

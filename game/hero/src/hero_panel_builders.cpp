@@ -14,6 +14,11 @@ using platform::Vector2;
 constexpr Color ButtonOn{0.98f, 0.78f, 0.25f, 1.0f};
 constexpr Color ButtonOff{0.25f, 0.3f, 0.36f, 0.9f};
 
+// Centred `offset` pixels from the screen's bottom-right corner.
+ui::RectSpec fromBottomRight(Vector2 offset, Vector2 size) {
+    return ui::RectSpec{{1.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.5f}, {-offset.x, offset.y}, size};
+}
+
 // A mode button: a pressable backdrop, the look of the chosen and of the other modes, a
 // caption and (for the tools) the level line under it.
 HeroModeInput::HeroModeInputItem modeButton(platform::SceneObject& panel, const char* name, const char* caption,
@@ -39,7 +44,8 @@ UI::JoystickInput& BuildJoystickPanel(platform::Scene& scene) {
     platform::SceneObject& canvas = ui::CreateCanvas(scene, "JoystickInput");
     auto& input = canvas.AddComponent<UI::JoystickInput>();
     // Not a raycast target: a press anywhere off the buttons grabs the stick.
-    platform::SceneObject& stick = ui::CreateElement(canvas, "Joystick", ui::RectSpec::At({0.0f, 0.0f}, {170, 170}, {200, 200}));
+    platform::SceneObject& stick =
+        ui::CreateElement(canvas, "Joystick", ui::RectSpec{{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, {170, 170}, {200, 200}});
     ui::AddImage(stick, "Panel", Color{1.0f, 1.0f, 1.0f, 0.15f}).SetRaycastTarget(false);
     auto& joystick = stick.AddComponent<platform::VirtualJoystick>();
     joystick.SetRadius(100.0f);
@@ -51,14 +57,14 @@ HeroModeInput& BuildHeroModePanel(platform::Scene& scene) {
     platform::SceneObject& canvas = ui::CreateCanvas(scene, "HeroModeInput");
     auto& input = canvas.AddComponent<HeroModeInput>();
     platform::SceneObject& panel =
-        ui::CreateElement(canvas, "ModePanel", ui::RectSpec::At({1.0f, 0.0f}, {-190.0f, 80.0f}, {340.0f, 120.0f}));
+        ui::CreateElement(canvas, "ModePanel", fromBottomRight({190.0f, 110.0f}, {340.0f, 120.0f}));
     ui::Text* shovelLevel = nullptr;
     ui::Text* detectorLevel = nullptr;
     std::vector<HeroModeInput::HeroModeInputItem> buttons;
     buttons.push_back(modeButton(panel, "Digging", "DIG", -85.0f, HeroState::Digging, shovelLevel));
     buttons.push_back(modeButton(panel, "Detector", "DETECT", 85.0f, HeroState::Detector, detectorLevel));
     platform::SceneObject& drop =
-        ui::CreateElement(canvas, "Drop", ui::RectSpec::At({1.0f, 0.0f}, {-110.0f, 80.0f}, {180.0f, 100.0f}));
+        ui::CreateElement(canvas, "Drop", fromBottomRight({190.0f, 110.0f}, {180.0f, 100.0f}));
     ui::AddImage(drop, "Panel", ButtonOn);
     platform::SceneObject& dropLabel = ui::CreateElement(drop, "Caption", ui::RectSpec::Fill());
     ui::AddText(dropLabel, "DROP", 28).SetRaycastTarget(false);

@@ -155,11 +155,18 @@ TEST_F(SceneSingletons, TheCameraHolderIsReachedThroughItsTwoInterfacesOnly) {
     auto& getter = scene().Resolve<Other::ICurrentCameraGetter>();
     auto& setter = scene().Resolve<Other::ICurrentCameraSetter>();
     EXPECT_EQ(scene().TryResolve<Other::CameraController>(), nullptr);
-    EXPECT_EQ(getter.Current(), nullptr);   // no hero yet
+    // The hero made in the scene's initialise hook set its camera.
+    HeroFacade* hero = scene().Resolve<Wexmoorly::Interfaces::ICurrent<HeroFacade>>().Current();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(getter.Current(), hero->HeroCamera());
 
-    auto& camera = game.Engine().ActiveScene()->CreateObject("HeroCamera").AddComponent<platform::Camera>();
+    auto& camera = game.Engine().ActiveScene()->CreateObject("OtherCamera").AddComponent<platform::Camera>();
     setter.SetCurrent(&camera);
     EXPECT_EQ(getter.Current(), &camera);
+    // A camera that goes is no longer handed out.
+    game.Engine().DestroyImmediate(camera.Object());
+    EXPECT_EQ(getter.Current(), nullptr);
+    EXPECT_EQ(Other::CameraController{}.Current(), nullptr);   // none before a camera is set
 }
 
 TEST_F(SceneSingletons, CellContainersAndTheChestPickUpSignalBelongToTheScene) {
@@ -167,5 +174,5 @@ TEST_F(SceneSingletons, CellContainersAndTheChestPickUpSignalBelongToTheScene) {
     EXPECT_EQ(scene().ResolveAll<ICellContainer>().size(), 3u);   // ground, chests, artifacts
     EXPECT_TRUE(scene().Resolve<platform::SignalBus>().IsDeclared<Signals::SignalChestWasPickedUp>());
     EXPECT_FALSE(game.Project().Resolve<platform::SignalBus>().IsDeclared<Signals::SignalChestWasPickedUp>());
-    EXPECT_EQ(scene().Resolve<Wexmoorly::Interfaces::ICurrent<HeroFacade>>().Current(), nullptr);
+    EXPECT_NE(scene().Resolve<Wexmoorly::Interfaces::ICurrent<HeroFacade>>().Current(), nullptr);
 }

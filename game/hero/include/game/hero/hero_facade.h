@@ -98,6 +98,9 @@ public:
     platform::Vector3 Forward() const;
     platform::Vector3 Position() const;
 
+    // The ground cell nearest to p on the flat; of equally near cells the first listed.
+    static Cell NearestGroundCell(const IslandData& islandData, platform::Vector3 p);
+
     // Template fields.
     void SetTemplateParts(platform::Camera* heroCamera, platform::SceneObject* forwardRoot);
     platform::Camera* HeroCamera() const { return _heroCamera.Get(); }
