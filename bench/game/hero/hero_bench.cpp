@@ -5,6 +5,7 @@
 #include "game/hero/hero_manager.h"
 #include "game/island/island_data.h"
 #include "game/progress/island_current_progress.h"
+#include "game/signals/scene_signals.h"
 #include "game/startup/game_application.h"
 
 #include <benchmark/benchmark.h>
@@ -53,6 +54,8 @@ void BM_FrameWhileTheHeroDigsOnTheLargestIsland(benchmark::State& state) {
     }
     const auto& cells = scene.Resolve<IslandData>().GroundMarks;
     scene.Resolve<HeroModeInput>().ForceChangeState(HeroState::Digging);
+    int digs = 0;
+    platform::Connection counting = scene.Resolve<platform::SignalBus>().Subscribe<Signals::SignalTryDigging>([&digs] { ++digs; });
     size_t next = 0;
     int framesHere = 0;
     for (auto _ : state) {
@@ -67,6 +70,7 @@ void BM_FrameWhileTheHeroDigsOnTheLargestIsland(benchmark::State& state) {
         engine.StepFrame(kFrame);
         framesHere = (framesHere + 1) % 120;
     }
+    state.counters["digs_per_second"] = static_cast<double>(digs) / (static_cast<double>(state.iterations()) * kFrame);
     state.counters["share_of_16.7ms"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     engine.Quit();

@@ -37,6 +37,10 @@ void HeroDiggingController::Initialize(HeroModeInput& heroModeInput, platform::S
     _heroGroundParticlesController = GetComponent<HeroGroundParticlesController>();
     if (platform::RangeSensor* target = _groundSensorToFindTargetGround.Get())
         target->SetUpdateMode(platform::SensorUpdateMode::Manual);
+    // What the dig sensor sees is read only when a dig fires; scanning it then, rather than
+    // every frame, gives the same cells for a fraction of the cost (a sphere against the
+    // meshes of up to nine cells).
+    if (platform::RangeSensor* dig = _groundSensor.Get()) dig->SetUpdateMode(platform::SensorUpdateMode::Manual);
     _connections += heroModeInput.OnStateChanged.Subscribe([this] { onStateChanged(); });
     if (HeroInventoryController* inventory = _heroInventoryController.Get())
         _connections += inventory->OnInventoryChanged.Subscribe([this] { onStateChanged(); });
@@ -142,6 +146,7 @@ void HeroDiggingController::digIterate() {
     const platform::Vector3 forward = facade ? facade->Forward() : GetTransform().Forward();
     const platform::Vector3 point = DigPoint(GetTransform().Position(), forward, radius);
     platform::RangeSensor* sensor = _groundSensor.Get();
+    if (sensor) sensor->Pulse();
     std::vector<platform::SceneObject*> grounds = sensor ? sensor->DetectedObjects() : std::vector<platform::SceneObject*>{};
     _signalBus->Fire(Signals::SignalTryDigging(point, radius, strength, fallOff, std::move(grounds)));
 }
