@@ -138,3 +138,51 @@ TEST_F(HeroDigging, LeavingDiggingPutsTheShovelBackAndTheDetectorFollowsItsMode)
     EXPECT_FALSE(HeroObject().GetComponent<HeroDetectorController>()->IsDetecting());
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
+
+TEST_F(HeroDigging, TheSuperShovelSwapsShovelAndSpeedForItsThirtySeconds) {
+    platform::LogCapture log;
+    Boot();
+    listen();
+    Tap("Digging");
+    auto& inventory = *HeroObject().GetComponent<HeroInventoryController>();
+    int changes = 0;
+    platform::Connection counting = inventory.OnInventoryChanged.Subscribe([&] { ++changes; });
+    auto shovelIndex = [&] {
+        auto* shovel = dynamic_cast<Inventory::Shovel*>(inventory.CurrentInventory());
+        return shovel ? shovel->ShovelIndex() : -1;
+    };
+    auto& walker = *HeroObject().GetComponent<platform::CharacterController>();
+    const auto& speeds = game.Scene().Resolve<BalanceGameValue>().BalanceGameValuesSettings();
+    // Walking on while digging keeps fresh ground under the shovel: the dig speed holds.
+    HoldStick({1.0f, 0.0f});
+    RunSeconds(0.8);
+    EXPECT_EQ(shovelIndex(), 0);
+    const float digSpeed = Digging().CurrentDiggingSpeed();
+    ASSERT_LT(digSpeed, speeds.MovingSpeedWithSuperShovel - 0.5f);   // the two speeds tell apart
+    EXPECT_NEAR(walker.MovementSpeed(), digSpeed, 0.1f);
+
+    Bus().Fire(Boosters::RequestToLaunchBoosterSignal(Boosters::BoosterTag::SuperShovel));
+    EXPECT_EQ(shovelIndex(), Inventory::SuperInventoryIndex);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(Digging().IsRoutineRunning("doDigging"));
+    digs.clear();
+    RunSeconds(1.0);
+    EXPECT_NEAR(walker.MovementSpeed(), speeds.MovingSpeedWithSuperShovel, 0.05f);
+    HoldStick({0.0f, 0.0f});
+    ASSERT_FALSE(digs.empty());
+    const auto& super = game.Scene().Resolve<Inventory::ShovelDataCollection>().GetSuperShovelData().Config;
+    EXPECT_GE(digs.front().radius, super.RadiusMin());   // digs with the super shovel's config
+
+    RunSeconds(30.0 - 1.0 - 0.2);
+    EXPECT_EQ(shovelIndex(), Inventory::SuperInventoryIndex);
+    RunSeconds(0.4);
+    EXPECT_EQ(shovelIndex(), 0);
+    EXPECT_EQ(changes, 2);
+    // On fresh ground, away from the super shovel's wide hole, the ordinary dig speed is back.
+    const Cell start = StartMark();
+    HeroObject().GetTransform().SetPosition({static_cast<float>(start.x), 0.0f, static_cast<float>(start.y) + 4.0f});
+    HoldStick({1.0f, 0.0f});
+    RunSeconds(0.8);
+    EXPECT_NEAR(walker.MovementSpeed(), digSpeed, 0.1f);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
