@@ -80,7 +80,7 @@ void buildHero(SceneObject& root, const Tunables& k, const std::shared_ptr<platf
 
     SceneObject& model = child(forward, "Model");
     model.AddComponent<platform::MeshFilter>(body);
-    model.AddComponent<platform::MeshRenderer>(material);
+    auto& renderer = model.AddComponent<platform::MeshRenderer>(material);
     model.AddComponent<platform::Animator>();
     auto& hands = model.AddComponent<HeroFixHandPos>();
     hands.SetAnchors(&child(forward, "DetectorHandPos", kRightHand), &child(forward, "CarryRight", kRightHand),
@@ -156,7 +156,9 @@ void buildHero(SceneObject& root, const Tunables& k, const std::shared_ptr<platf
     root.AddComponent<HeroDecorOverlapTrigger>().SetSensor(&decorRay);
     root.AddComponent<HeroCoinTrigger>().SetSensor(
         &rangeSensor(root, "CoinSensor", {0.0f, 0.4f, 0.0f}, k.hero.CoinSensorRange, Layers::Coin, true));
-    root.AddComponent<HeroShiningController>();
+    auto shine = material->Clone("HeroShine");
+    shine->SetColor("_Color", platform::Color{1.6f, 1.5f, 1.2f, 1.0f});
+    root.AddComponent<HeroShiningController>().SetTemplateParts(&renderer, shine, material);
     child(forward, "Backpack", {0.0f, kChest, -0.25f});
     root.AddComponent<HeroGemBackpack>();
     root.AddComponent<HeroArtifactPickUpController>().SetArtifactCont(&child(forward, "ArtifactCont", {0.0f, kChest, 0.45f}));

@@ -228,3 +228,22 @@ TEST_F(HeroParts, AnIslandWithoutStartMarkOrPartMarksStillGetsAHeroAndSaysSoOnce
     EXPECT_EQ(hero->CurrentAidIndex(), 0);
     game.Engine().DestroyImmediate(hero->Object());
 }
+
+TEST_F(HeroParts, TheShineIsNotPartOfPlayButFlashesAndFadesWhenAsked) {
+    auto* renderer = HeroObject().FindChild("Forward/Model")->GetComponent<platform::MeshRenderer>();
+    const platform::MaterialPtr start = renderer->SharedMaterial();
+    Bus().Fire(Signals::SignalHeroCollectedSomething{});
+    game.RunFrames(2);
+    EXPECT_EQ(renderer->SharedMaterial(), start);
+
+    auto& shine = *HeroObject().GetComponent<HeroShiningController>();
+    shine.OnHeroCollectedSomething();
+    const float flash = renderer->SharedMaterial()->GetColor("_Color").r;
+    EXPECT_GT(flash, start->GetColor("_Color").r + 0.3f);
+    RunSeconds(0.2);
+    const float midway = renderer->SharedMaterial()->GetColor("_Color").r;
+    EXPECT_LT(midway, flash);
+    EXPECT_GT(midway, start->GetColor("_Color").r);
+    RunSeconds(0.3);
+    EXPECT_NEAR(renderer->SharedMaterial()->GetColor("_Color").r, start->GetColor("_Color").r, 1e-5f);
+}

@@ -5,6 +5,8 @@
 #include "game/settings/game_enums.h"
 #include "game/settings/inventory_settings.h"
 #include "platform/math/types.h"
+#include "platform/mesh/mesh_renderer.h"
+#include "platform/motion/tween.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
 #include "platform/signals/signal_bus.h"
@@ -37,10 +39,26 @@ private:
     bool _missingAnchorLogged = false;
 };
 
-// A material flash for collected things; nothing in play triggers it.
+// A material flash for collected things. The factory looks it up but leaves it
+// uninitialised and nothing subscribes the flash, so it changes nothing in play.
 class HeroShiningController final : public platform::Component {
 public:
+    static constexpr float ShineSeconds = 0.4f;
+
     void Initialize(platform::SignalBus&) {}
+    // Full shine at once, fading back to the start material.
+    void OnHeroCollectedSomething();
+
+    // Template fields.
+    void SetTemplateParts(platform::MeshRenderer* meshRenderer, platform::MaterialPtr shineMat, platform::MaterialPtr startMat);
+
+private:
+    void showBlend(float k);
+
+    platform::Weak<platform::MeshRenderer> _meshRenderer;
+    platform::MaterialPtr _shineMat;
+    platform::MaterialPtr _startMat;
+    platform::Tween _seq;
 };
 
 }  // namespace Ostrivale::Game
