@@ -83,6 +83,21 @@ TEST_F(BrokenDataSet, EveryReachableToolLevelNeedsAModelRow) {
                                        "of the game reach shovel model 9"));
 }
 
+// A dig clip of no length or a dig of no time would make the dig waits never end and the
+// dig animation's speed infinite.
+TEST_F(BrokenDataSet, DigClipsAndDigTimesMustTakeTime) {
+    edit("settings/ShovelDataCollection.json", [](json& j) {
+        j["_shovelDataList"][0]["Config"]["_digAnimData"]["_lenght"] = 0;
+        j["_shovelDataList"][1]["Config"]["_digIterationTimeMax"] = 0;
+        j["_superShoveData"]["Config"]["_digIterationTimeMin"] = -0.5;
+    });
+    const auto lines = problems();
+    using ::testing::HasSubstr;
+    EXPECT_THAT(lines, ::testing::Contains(HasSubstr("_shovelDataList[0].Config._digAnimData._lenght")));
+    EXPECT_THAT(lines, ::testing::Contains(HasSubstr("_shovelDataList[1].Config._digIterationTimeMax")));
+    EXPECT_THAT(lines, ::testing::Contains(HasSubstr("_superShoveData.Config._digIterationTimeMin")));
+}
+
 TEST_F(BrokenDataSet, EveryStallKindNeedsATemplate) {
     edit("settings/StallSettings.json", [](json& j) { j["StallDataList"].erase(std::size_t{1}); });
     EXPECT_THAT(problems(), ::testing::ElementsAre("settings/StallSettings.json: StallDataList: no stall template for stall type 11"));
