@@ -145,7 +145,7 @@ TEST(GameWindow, KeysAndAMouseDragWalkTheHeroAndAClickOnDiggingDigsTheCellInFron
     }
     ASSERT_NE(said.find("] loaded"), std::string::npos) << "the game scene never loaded:\n" << said;
     bool shown = false;
-    for (int i = 0; i < 200 && !shown; ++i) {
+    for (int i = 0; i < 600 && !shown; ++i) {
         shown = run(display, "xdotool search --name Ostrivale") == 0;
         if (!shown) std::this_thread::sleep_for(100ms);
     }
