@@ -5,6 +5,8 @@
 #include "game/services/camera_controller.h"
 #include "platform/camera/camera.h"
 
+#include <cmath>
+
 #include "hero_scene.h"
 
 using namespace hero_test;
@@ -108,30 +110,51 @@ TEST_F(HeroSpawn, AShownWindowStopsTheHeroAndTheLastClosedOneGivesTheStickBack) 
     EXPECT_GT(HeroPosition().x - stopped.x, 0.3f);
 }
 
-TEST_F(HeroSpawn, StandingBehindATreeFadesItAndWalkingOnBringsItBack) {
+TEST_F(HeroSpawn, WalkingBehindATreeFadesItAndWalkingOnBringsItBack) {
     Boot();
-    auto trees = game.Engine().ActiveScene()->FindObjectsOfType<DecorItem>();
-    ASSERT_FALSE(trees.empty());
-    DecorItem& tree = *trees.front();
+    // A tree with open ground on its far side, away from the camera.
+    auto isGround = [&](int x, int y) {
+        for (const auto& m : Island().GroundMarks)
+            if (m.Position == platform::Vector2Int{x, y}) return true;
+        return false;
+    };
+    DecorItem* tree = nullptr;
+    for (DecorItem* t : game.Engine().ActiveScene()->FindObjectsOfType<DecorItem>()) {
+        const Vector3 p = t->GetTransform().Position();
+        const int x = static_cast<int>(std::lround(p.x)), y = static_cast<int>(std::lround(p.z));
+        if (isGround(x, y + 1) && isGround(x, y + 2) && isGround(x, y + 3) && isGround(x, y + 4)) {
+            tree = t;
+            break;
+        }
+    }
+    ASSERT_NE(tree, nullptr) << "no tree with ground behind it";
     std::vector<platform::SceneObject*> overlapped, freed;
     platform::Connections connections;
     connections += Bus().Subscribe<Signals::SignalDecorOverlapHero>(
         [&](const Signals::SignalDecorOverlapHero& s) { overlapped.push_back(s.DecorCollider); });
     connections += Bus().Subscribe<Signals::SignalDecorNotOverlapHero>(
         [&](const Signals::SignalDecorNotOverlapHero& s) { freed.push_back(s.DecorCollider); });
-    const Vector3 at = tree.GetTransform().Position();
-    // One cell past the tree, seen from the camera behind the hero.
-    HeroObject().GetTransform().SetPosition({at.x, 0.0f, at.z + 1.0f});
-    game.RunFrames(30);
+    const Vector3 at = tree->GetTransform().Position();
+    HeroObject().GetTransform().SetPosition({at.x, 0.0f, at.z + 4.0f});
+    RunSeconds(0.3);
+    EXPECT_TRUE(overlapped.empty());
+    // Toward the tree (and the camera behind it) until the tree stands between them.
+    HoldStick({0.0f, -1.0f});
+    for (int i = 0; i < 120 && overlapped.empty(); ++i) game.RunFrames(1);
+    HoldStick({0.0f, 0.0f});
     ASSERT_EQ(overlapped.size(), 1u);
-    EXPECT_EQ(overlapped.front(), tree.DecorCollider());
-    EXPECT_LT(tree.DecorRenderer()->SharedMaterial()->GetColor("_Color").a, 0.5f);
+    EXPECT_EQ(overlapped.front(), tree->DecorCollider());
+    EXPECT_GT(HeroPosition().z, at.z + 0.5f);   // still behind the tree, not at it
+    RunSeconds(0.5);
+    EXPECT_LT(tree->DecorRenderer()->SharedMaterial()->GetColor("_Color").a, 0.5f);
 
-    HeroObject().GetTransform().SetPosition({at.x, 0.0f, at.z + 6.0f});
-    game.RunFrames(30);
+    HoldStick({0.0f, 1.0f});
+    RunSeconds(1.5);
+    HoldStick({0.0f, 0.0f});
+    RunSeconds(0.5);
     ASSERT_EQ(freed.size(), 1u);
-    EXPECT_EQ(freed.front(), tree.DecorCollider());
-    EXPECT_GT(tree.DecorRenderer()->SharedMaterial()->GetColor("_Color").a, 0.9f);
+    EXPECT_EQ(freed.front(), tree->DecorCollider());
+    EXPECT_GT(tree->DecorRenderer()->SharedMaterial()->GetColor("_Color").a, 0.9f);
 }
 
 TEST_F(HeroSpawn, TheHeroGoesWithItsSceneAndANewSceneSpawnsANewOne) {
