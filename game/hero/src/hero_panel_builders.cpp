@@ -45,7 +45,7 @@ UI::JoystickInput& BuildJoystickPanel(platform::Scene& scene) {
     auto& input = canvas.AddComponent<UI::JoystickInput>();
     // Not a raycast target: a press anywhere off the buttons grabs the stick.
     platform::SceneObject& stick =
-        ui::CreateElement(canvas, "Joystick", ui::RectSpec{{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, {170, 170}, {200, 200}});
+        ui::CreateElement(canvas, "Joystick", ui::RectSpec{{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, {220, 240}, {200, 200}});
     ui::AddImage(stick, "Panel", Color{1.0f, 1.0f, 1.0f, 0.15f}).SetRaycastTarget(false);
     auto& joystick = stick.AddComponent<platform::VirtualJoystick>();
     joystick.SetRadius(100.0f);
