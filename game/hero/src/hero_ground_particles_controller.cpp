@@ -19,39 +19,30 @@ void HeroGroundParticlesController::Initialize(const Inventory::ShovelDataCollec
     _cont = &Wexmoorly::Utils::SceneContainerManager::Instance(GetEngine()).GetContainer("GroundParticlesCont").Object();
 }
 
-const std::vector<platform::Weak<GroundParticles>>* HeroGroundParticlesController::Pool(int shovelIndex) const {
+std::vector<GroundParticles*> HeroGroundParticlesController::Pool(int shovelIndex) const {
+    std::vector<GroundParticles*> out;
     auto it = _pool.find(shovelIndex);
-    return it == _pool.end() ? nullptr : &it->second;
+    if (it == _pool.end()) return out;
+    for (platform::SceneObject* o : it->second.Objects()) out.push_back(o->GetComponent<GroundParticles>());
+    return out;
 }
 
 void HeroGroundParticlesController::createParticles(int shovelIndex) {
     if (_pool.count(shovelIndex)) return;
-    auto& list = _pool[shovelIndex];
-    if (!_shovelDataCollection) return;
+    platform::ObjectPool& pool = _pool[shovelIndex];
+    platform::SceneObject* cont = _cont.Get();
+    if (!_shovelDataCollection || !cont) return;
     const Inventory::ShovelData& row = _shovelDataCollection->GetData(shovelIndex);
-    for (int i = 0; i < PoolSize; ++i) {
-        platform::SceneObject* object = GetEngine().Instantiate(row.GroundParticlesTemplate.Name, _cont.Get());
-        GroundParticles* particles = object ? object->GetComponent<GroundParticles>() : nullptr;
-        if (!particles) {
-            platform::Log::Error("ERROR#hgp1template: template \"{}\" makes no dirt throw", row.GroundParticlesTemplate.Name);
-            if (object) GetEngine().DestroyImmediate(*object);
-            return;
-        }
-        particles->Stop();
-        list.push_back(particles);
-    }
+    pool.Fill(GetEngine(), row.GroundParticlesTemplate.Name, *cont, PoolSize);
 }
 
 void HeroGroundParticlesController::RunNext(int shovelIndex, float amount01, GroundParticlesPosTag posTag,
                                             platform::Color colorStart, platform::Color colorEnd, platform::Vector3 angle) {
     createParticles(shovelIndex);
-    GroundParticles* free = nullptr;
-    for (const auto& weak : _pool[shovelIndex])
-        if (GroundParticles* p = weak.Get(); p && !p->IsRun()) {
-            free = p;
-            break;
-        }
-    if (!free) return;
+    platform::ObjectPool& pool = _pool[shovelIndex];
+    for (platform::SceneObject* o : pool.Objects())
+        if (o->ActiveSelf())
+            if (auto* played = o->GetComponent<GroundParticles>(); !played || !played->IsRun()) pool.Return(*o);
     platform::SceneObject* anchor = nullptr;
     if (auto it = _positions.find(posTag); it != _positions.end()) anchor = it->second.Get();
     if (!anchor) {
@@ -62,6 +53,8 @@ void HeroGroundParticlesController::RunNext(int shovelIndex, float amount01, Gro
         _missingAnchorLogged = true;
         anchor = _fallback.Get();
     }
+    GroundParticles* free = pool.TakeComponent<GroundParticles>();
+    if (!free) return;   // all of this shovel's throws still play
     free->Run(amount01, colorStart, colorEnd);
     if (anchor) free->GetTransform().SetPosition(anchor->GetTransform().Position());
     free->GetTransform().SetEulerAngles(angle);

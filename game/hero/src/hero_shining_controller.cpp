@@ -38,7 +38,7 @@ void HeroShiningController::OnHeroCollectedSomething() {
     platform::Tweens* tweens = GetEngine().Module<platform::Tweens>();
     if (!tweens) return;
     _seq = tweens->Float(1.0f, 0.0f, ShineSeconds, [this](float k) { showBlend(k); });
-    _seq.SetEase(platform::Ease::OutSine).SetTarget(*this);
+    _seq.SetEase(platform::Ease::OutSine).SetOwner(*this);
 }
 
 }  // namespace Ostrivale::Game

@@ -183,25 +183,31 @@ TEST_F(HeroParts, TwentyThrowsPlayAtOnceAndAKindWithoutAnchorThrowsFromTheDigSpo
     const platform::Color c{0.5f, 0.4f, 0.3f, 1.0f};
     for (int i = 0; i < HeroGroundParticlesController::PoolSize; ++i)
         particles.RunNext(0, 1.0f, GroundParticlesPosTag::Shovel_Simple, c, c, Vector3(0.0f));
-    const auto* pool = particles.Pool(0);
-    ASSERT_NE(pool, nullptr);
-    ASSERT_EQ(pool->size(), 20u);
-    for (const auto& p : *pool) EXPECT_TRUE(p->IsRun());
+    const std::vector<GroundParticles*> pool = particles.Pool(0);
+    ASSERT_EQ(pool.size(), 20u);
+    for (auto* p : pool) EXPECT_TRUE(p->IsRun());
     platform::SceneObject* anchor = HeroObject().FindChild("Forward/DigSpot/DirtSimple");
-    EXPECT_LT(glm::length((*pool)[0]->GetTransform().Position() - anchor->GetTransform().Position()), 1e-5f);
-    // A 21st while all play shows nothing: still twenty, all playing.
-    particles.RunNext(0, 1.0f, GroundParticlesPosTag::Shovel_Simple, c, c, Vector3(0.0f));
-    EXPECT_EQ(particles.Pool(0)->size(), 20u);
-    // The dirt stays where it was thrown while the hero walks on.
-    const Vector3 thrown = (*pool)[0]->GetTransform().Position();
+    EXPECT_LT(glm::length(pool[0]->GetTransform().Position() - anchor->GetTransform().Position()), 1e-5f);
+    // A 21st while all play shows nothing: still twenty, all playing, none moved.
+    const Vector3 thrown = pool[0]->GetTransform().Position();
     HeroObject().GetTransform().Translate({2.0f, 0.0f, 0.0f});
-    EXPECT_EQ((*pool)[0]->GetTransform().Position(), thrown);
+    particles.RunNext(0, 1.0f, GroundParticlesPosTag::Shovel_Simple, c, c, Vector3(0.0f));
+    EXPECT_EQ(particles.Pool(0).size(), 20u);
+    // The dirt stays where it was thrown while the hero walks on.
+    EXPECT_EQ(pool[0]->GetTransform().Position(), thrown);
+    // Once played out, a throw is the next one taken.
+    RunSeconds(2.0);
+    for (auto* p : pool) EXPECT_FALSE(p->IsRun());
+    particles.RunNext(0, 1.0f, GroundParticlesPosTag::Shovel_Simple, c, c, Vector3(0.0f));
+    EXPECT_TRUE(pool[0]->IsRun());
+    EXPECT_FALSE(pool[1]->IsRun());
+    EXPECT_LT(glm::length(pool[0]->GetTransform().Position() - anchor->GetTransform().Position()), 1e-5f);
     EXPECT_TRUE(log.Errors().empty());
 
     particles.RunNext(1, 0.5f, GroundParticlesPosTag::Unknown, c, c, Vector3(0.0f, 90.0f, 0.0f));
     EXPECT_EQ(log.Count("ERROR#hgp2anchor"), 1);
     platform::SceneObject* digPos = HeroObject().FindChild("Forward/DigSpot/DigPos");
-    EXPECT_LT(glm::length((*particles.Pool(1))[0]->GetTransform().Position() - digPos->GetTransform().Position()), 1e-5f);
+    EXPECT_LT(glm::length(particles.Pool(1)[0]->GetTransform().Position() - digPos->GetTransform().Position()), 1e-5f);
 }
 
 TEST_F(HeroParts, AnIslandWithoutStartMarkOrPartMarksStillGetsAHeroAndSaysSoOnce) {

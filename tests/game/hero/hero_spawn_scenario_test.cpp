@@ -131,9 +131,9 @@ TEST_F(HeroSpawn, WalkingBehindATreeFadesItAndWalkingOnBringsItBack) {
     std::vector<platform::SceneObject*> overlapped, freed;
     platform::Connections connections;
     connections += Bus().Subscribe<Signals::SignalDecorOverlapHero>(
-        [&](const Signals::SignalDecorOverlapHero& s) { overlapped.push_back(s.DecorCollider); });
+        [&](const Signals::SignalDecorOverlapHero& s) { overlapped.push_back(s.DecorCollider.Get()); });
     connections += Bus().Subscribe<Signals::SignalDecorNotOverlapHero>(
-        [&](const Signals::SignalDecorNotOverlapHero& s) { freed.push_back(s.DecorCollider); });
+        [&](const Signals::SignalDecorNotOverlapHero& s) { freed.push_back(s.DecorCollider.Get()); });
     const Vector3 at = tree->GetTransform().Position();
     HeroObject().GetTransform().SetPosition({at.x, 0.0f, at.z + 4.0f});
     RunSeconds(0.3);

@@ -37,9 +37,9 @@ struct HeroTriggers : ::testing::Test, HeroScene {
         RunSeconds(0.5);
     }
     template <typename S>
-    std::vector<platform::SceneObject*>& record(platform::SceneObject* const S::*field) {
+    std::vector<platform::SceneObject*>& record(const platform::Weak<platform::SceneObject> S::*field) {
         auto& list = heard.emplace_back();
-        connections += Bus().Subscribe<S>([&list, field](const S& s) { list.push_back(s.*field); });
+        connections += Bus().Subscribe<S>([&list, field](const S& s) { list.push_back((s.*field).Get()); });
         return list;
     }
     std::list<std::vector<platform::SceneObject*>> heard;
@@ -58,7 +58,7 @@ TEST_F(HeroTriggers, WalkingThroughAZoneReportsItOnceInAndOnceOutAndOnlyToItsOwn
     auto& unlockOut = record(&SignalHeroOutUnlockZone::UnlockZoneCollider);
     std::vector<platform::Transform*> coinStarts;
     connections += Bus().Subscribe<SignalHeroInUnlockZone>(
-        [&](const SignalHeroInUnlockZone& s) { coinStarts.push_back(s.HeroCoinStartPos); });
+        [&](const SignalHeroInUnlockZone& s) { coinStarts.push_back(s.HeroCoinStartPos.Get()); });
     platform::SceneObject& stall = zone("Stall", Layers::StallZone, ahead(1.5f), {0.6f, 1.0f, 0.6f});
     platform::SceneObject& treasure = zone("Treasure", Layers::TreasureZone, ahead(1.5f), {0.6f, 1.0f, 0.6f});
     platform::SceneObject& unlock = zone("Unlock", Layers::UnlockZone, ahead(1.5f), {0.6f, 1.0f, 0.6f});
@@ -76,7 +76,7 @@ TEST_F(HeroTriggers, WalkingThroughAZoneReportsItOnceInAndOnceOutAndOnlyToItsOwn
 TEST_F(HeroTriggers, ACoinIsReportedOnceWhenReachedAndNotWhenLeft) {
     std::vector<std::pair<platform::SceneObject*, platform::Transform*>> collected;
     connections += Bus().Subscribe<Signals::SignalHeroCollectCoin>(
-        [&](const Signals::SignalHeroCollectCoin& s) { collected.emplace_back(s.CoinCollider, s.HeroPos); });
+        [&](const Signals::SignalHeroCollectCoin& s) { collected.emplace_back(s.CoinCollider.Get(), s.HeroPos.Get()); });
     platform::SceneObject& coin = zone("Coin", Layers::Coin, ahead(1.0f), Vector3(0.3f));
     walkThrough();
     ASSERT_EQ(collected.size(), 1u);
@@ -87,7 +87,7 @@ TEST_F(HeroTriggers, ACoinIsReportedOnceWhenReachedAndNotWhenLeft) {
 TEST_F(HeroTriggers, GemBoxesBelowTheFeetAreReportedEveryTenthOfASecondNearestFirst) {
     std::vector<platform::SceneObject*> reported;
     connections += Bus().Subscribe<Signals::SignalHeroInZoneGemBox>(
-        [&](const Signals::SignalHeroInZoneGemBox& s) { reported.push_back(s.GemBoxCollier); });
+        [&](const Signals::SignalHeroInZoneGemBox& s) { reported.push_back(s.GemBoxCollier.Get()); });
     const Vector3 feet = HeroPosition();
     // Buried as the gem boxes are: the box hangs below its cell's surface.
     platform::SceneObject& near = zone("GemBoxNear", Layers::GemBox, {feet.x + 0.1f, 0.0f, feet.z}, Vector3(0.7f), {0, -0.385f, 0});

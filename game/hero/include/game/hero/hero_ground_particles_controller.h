@@ -7,6 +7,7 @@
 #include "platform/math/types.h"
 #include "platform/mesh/mesh_renderer.h"
 #include "platform/motion/tween.h"
+#include "platform/pool/object_pool.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
 #include "platform/signals/signal_bus.h"
@@ -26,14 +27,17 @@ public:
 
     // Template fields: the dirt anchor per kind of shovel, and where to throw without one.
     void SetPositions(std::map<GroundParticlesPosTag, platform::SceneObject*> positions, platform::SceneObject* fallback);
-    const std::vector<platform::Weak<GroundParticles>>* Pool(int shovelIndex) const;
+    // The throws of a shovel model in pool order; empty before its first throw.
+    std::vector<GroundParticles*> Pool(int shovelIndex) const;
 
 private:
     void createParticles(int shovelIndex);
 
     std::map<GroundParticlesPosTag, platform::Weak<platform::SceneObject>> _positions;
     platform::Weak<platform::SceneObject> _fallback;
-    std::map<int, std::vector<platform::Weak<GroundParticles>>> _pool;
+    // A throw is in its pool's hands while inactive; one that has played out is given back
+    // before the next is taken, so the first not playing in pool order is the next.
+    std::map<int, platform::ObjectPool> _pool;
     const Inventory::ShovelDataCollection* _shovelDataCollection = nullptr;
     platform::Weak<platform::SceneObject> _cont;
     bool _missingAnchorLogged = false;
