@@ -9,8 +9,6 @@
 
 namespace Ostrivale::Game::UI {
 
-void JoystickInput::OnInject(platform::di::Container& container) { _signalBus = &container.Resolve<platform::SignalBus>(); }
-
 void JoystickInput::Start() {
     if (_signalBus) {
         _connections += _signalBus->Subscribe<Signals::SignalUIWindowShown>([this] { onWindowShown(); });
@@ -52,10 +50,6 @@ namespace Ostrivale::Game {
 void HeroModeInput::HeroModeInputItem::SetActive(bool active) const {
     if (platform::SceneObject* on = RootActive.Get()) on->SetActive(active);
     if (platform::SceneObject* off = RootInactive.Get()) off->SetActive(!active);
-}
-
-void HeroModeInput::OnInject(platform::di::Container& container) {
-    _inventoryProgress = container.TryResolve<StorageData::InventoryProgress>();
 }
 
 void HeroModeInput::SetTemplateParts(std::vector<HeroModeInputItem> buttons, platform::SceneObject* modePanelRoot,

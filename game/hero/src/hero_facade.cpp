@@ -36,11 +36,7 @@ void HeroFacade::initialize(Other::ICurrentCameraSetter& cameraSetter, HeroModeI
     cameraSetter.SetCurrent(_heroCamera.Get());
     _backpack = GetComponent<HeroGemBackpack>();
     for (const auto& mark : islandData.AidMarks) _dicPosToAidIndex[mark.Position] = mark.AidIndex;
-    if (platform::Timers* timers = GetEngine().Module<platform::Timers>()) {
-        platform::TimerOptions options;
-        options.owner = &Object();
-        _aidTimer = timers->Interval(AidCheckInterval, [this] { calcAidIndexWhereHero(); }, options);
-    }
+    if (_timers) _aidTimer = _timers->Interval(AidCheckInterval, [this] { calcAidIndexWhereHero(); }, {.owner = &Object()});
     calcAidIndexWhereHero();
 }
 

@@ -46,15 +46,17 @@ platform::Vector3 HeroFacade::Factory::startPosition() const {
 
 HeroFacade* HeroFacade::Factory::Create() {
     const platform::Vector3 start = startPosition();
-    platform::SceneObject* hero = _engine.Instantiate(_heroSettings.HeroTemplate.Name);
+    // Placed before it wakes, so nothing of it ever stands anywhere else.
+    platform::SceneObject* hero = _engine.Instantiate(_heroSettings.HeroTemplate.Name, nullptr, [&](platform::SceneObject& o) {
+        o.GetTransform().SetPosition(start);
+        o.GetTransform().SetRotation(platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    });
     HeroFacade* facade = hero ? hero->GetComponent<HeroFacade>() : nullptr;
     if (!facade) {
         platform::Log::Error("ERROR#hf4notemplate: template \"{}\" makes no hero", _heroSettings.HeroTemplate.Name);
         if (hero) _engine.DestroyImmediate(*hero);
         return nullptr;
     }
-    hero->GetTransform().SetPosition(start);
-    hero->GetTransform().SetRotation(platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     facade->initialize(_cameraSetter, _heroModeInput, _islandData);
     initializeComponents(*hero);
     return facade;

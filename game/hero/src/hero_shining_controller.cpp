@@ -35,9 +35,8 @@ void HeroShiningController::showBlend(float k) {
 void HeroShiningController::OnHeroCollectedSomething() {
     _seq.Kill();
     showBlend(1.0f);
-    platform::Tweens* tweens = GetEngine().Module<platform::Tweens>();
-    if (!tweens) return;
-    _seq = tweens->Float(1.0f, 0.0f, ShineSeconds, [this](float k) { showBlend(k); });
+    if (!_tweens) return;
+    _seq = _tweens->Float(1.0f, 0.0f, ShineSeconds, [this](float k) { showBlend(k); });
     _seq.SetEase(platform::Ease::OutSine).SetOwner(*this);
 }
 

@@ -13,6 +13,9 @@ namespace Ostrivale::Game {
 
 class HeroAnimController final : public platform::Component {
 public:
+    // Reads the frame's movement once the hero's own updates have set it.
+    static constexpr int ExecutionOrder = 10;
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

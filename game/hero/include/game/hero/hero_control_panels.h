@@ -27,7 +27,7 @@ namespace Ostrivale::Game::UI {
 // away, so the hero gets no movement; it comes back where it started.
 class JoystickInput final : public platform::Component {
 public:
-    void OnInject(platform::di::Container& container) override;
+    void Inject(platform::SignalBus& signalBus) { _signalBus = &signalBus; }
     void Start() override;
 
     // The joystick's amount while its object is active, else zero.
@@ -63,7 +63,7 @@ public:
         void SetActive(bool active) const;
     };
 
-    void OnInject(platform::di::Container& container) override;
+    void Inject(StorageData::InventoryProgress& inventoryProgress) { _inventoryProgress = &inventoryProgress; }
     void Start() override;
     void OnDestroy() override;
 

@@ -27,6 +27,9 @@ class Shovel;
 
 class HeroDiggingController final : public platform::Component {
 public:
+    // Picks the cell to dig before the speed reads its digging speed.
+    static constexpr int ExecutionOrder = -10;
+
     // No dig while the meter reads this or less.
     static constexpr float MinGroundAmount = 0.15f;
     // The dig point lies this share of the dig radius ahead of the hero.

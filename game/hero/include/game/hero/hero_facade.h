@@ -17,6 +17,7 @@
 #include "game/settings/inventory_settings.h"
 #include "game/treasures/artifact_manager.h"
 #include "game/treasures/chest_manager.h"
+#include "platform/motion/timers.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
 #include "platform/signals/connection.h"
@@ -91,6 +92,8 @@ public:
 
     static constexpr float AidCheckInterval = 0.2f;
 
+    void Inject(platform::Timers& timers) { _timers = &timers; }
+
     HeroState CurrentState() const;
     int CurrentAidIndex() const { return _currentAidIndex; }
     IHeroGemBackpack* Backpack() const { return _backpack; }
@@ -118,6 +121,7 @@ private:
     std::unordered_map<Cell, int, CellHash> _dicPosToAidIndex;
     IHeroGemBackpack* _backpack = nullptr;   // a component of this object
     platform::Weak<HeroModeInput> _heroModeInput;
+    platform::Timers* _timers = nullptr;
     platform::Connection _aidTimer;
     bool _missingAidLogged = false;
 };

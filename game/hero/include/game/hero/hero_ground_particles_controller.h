@@ -7,6 +7,7 @@
 #include "platform/math/types.h"
 #include "platform/mesh/mesh_renderer.h"
 #include "platform/motion/tween.h"
+#include "platform/motion/tweens.h"
 #include "platform/pool/object_pool.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
@@ -49,6 +50,7 @@ class HeroShiningController final : public platform::Component {
 public:
     static constexpr float ShineSeconds = 0.4f;
 
+    void Inject(platform::Tweens& tweens) { _tweens = &tweens; }
     void Initialize(platform::SignalBus&) {}
     // Full shine at once, fading back to the start material.
     void OnHeroCollectedSomething();
@@ -62,6 +64,7 @@ private:
     platform::Weak<platform::MeshRenderer> _meshRenderer;
     platform::MaterialPtr _shineMat;
     platform::MaterialPtr _startMat;
+    platform::Tweens* _tweens = nullptr;
     platform::Tween _seq;
 };
 
