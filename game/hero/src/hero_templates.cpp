@@ -73,6 +73,7 @@ void buildHero(SceneObject& root, const Tunables& k, const std::shared_ptr<platf
     // The camera rides on the root, which never turns; the model turns under the forward root.
     SceneObject& cameraObject = child(root, "Camera", {0.0f, k.hero.CameraHeight, -k.hero.CameraDistance});
     auto& camera = cameraObject.AddComponent<platform::Camera>();
+    camera.SetMain(true);   // the game's one camera: what camera-facing props and hit tests use
     const Vector3 lookAt{0.0f, kChest, 0.0f};
     cameraObject.GetTransform().SetLocalRotation(platform::math::LookRotation(lookAt - cameraObject.GetTransform().LocalPosition()));
     SceneObject& forward = child(root, "Forward");
