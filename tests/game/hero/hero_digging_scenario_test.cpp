@@ -16,7 +16,7 @@ using platform::Vector3;
 namespace {
 
 struct HeroDigging : ::testing::Test, HeroScene {
-    HeroDigging() : HeroScene(::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
+    HeroDigging() : HeroScene() {}
 
     struct Dig {
         double at;

@@ -16,7 +16,7 @@ using Inventory::InventoryType;
 namespace {
 
 struct HeroParts : ::testing::Test, HeroScene {
-    HeroParts() : HeroScene(::testing::UnitTest::GetInstance()->current_test_info()->name()) { Boot(); }
+    HeroParts() : HeroScene() { Boot(); }
     platform::Animator& Animator() { return *HeroObject().GetComponentInChildren<platform::Animator>(); }
     HeroAnimController& Anim() { return *HeroObject().GetComponent<HeroAnimController>(); }
 };
@@ -59,6 +59,7 @@ TEST_F(HeroParts, EachStepOfLevelsShowsItsModelAndLevelsPastTheTableTheSuperOne)
 }
 
 TEST_F(HeroParts, ADetectorIndexPastTheTableMakesNoItemAndSaysSo) {
+    game.ExpectErrors("ERROR#99dk");
     platform::LogCapture log;
     auto& factory = game.Scene().Resolve<Inventory::Detector::Factory>();
     const int past = game.Scene().Resolve<Inventory::TreasureDetectorDataCollection>().Count();
@@ -178,6 +179,7 @@ TEST_F(HeroParts, TheDetectorGripWinsOverCarryingAndOnlyTheRightHandMoves) {
 }
 
 TEST_F(HeroParts, TwentyThrowsPlayAtOnceAndAKindWithoutAnchorThrowsFromTheDigSpot) {
+    game.ExpectErrors("ERROR#hgp2anchor");
     platform::LogCapture log;
     auto& particles = *HeroObject().GetComponent<HeroGroundParticlesController>();
     const platform::Color c{0.5f, 0.4f, 0.3f, 1.0f};
@@ -211,6 +213,8 @@ TEST_F(HeroParts, TwentyThrowsPlayAtOnceAndAKindWithoutAnchorThrowsFromTheDigSpo
 }
 
 TEST_F(HeroParts, AnIslandWithoutStartMarkOrPartMarksStillGetsAHeroAndSaysSoOnce) {
+    game.ExpectErrors("ERROR#hf3nostart");
+    game.ExpectErrors("ERROR#hf2noaid");
     auto& c = game.Scene();
     IslandData island = Island();
     std::erase_if(island.OthersMarks, [](const auto& m) { return m.Tag == MarkOtherTag::HeroStartPosition; });

@@ -10,8 +10,6 @@
 #include "game/signals/scene_signals.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_object.h"
-#include "platform/ui/pointer_driver.h"
-#include "platform/ui/ui_module.h"
 #include "wexmoorly/interfaces/current.h"
 
 #include "game_harness.h"
@@ -23,8 +21,6 @@ namespace hero_test {
 using namespace Ostrivale::Game;
 
 struct HeroScene {
-    explicit HeroScene(const std::string& name) : game(name) {}
-
     ov_test::GameHarness game;
 
     void Boot() { game.Boot(); }
@@ -45,18 +41,12 @@ struct HeroScene {
     GroundManager& Grounds() { return game.Scene().Resolve<GroundManager>(); }
 
     // The stick held at an amount, as a finger or a device stick would.
-    void HoldStick(platform::Vector2 amount) { Joystick().Joystick()->SetAmount(amount); }
-    void RunSeconds(double seconds) { game.Engine().RunSeconds(seconds, ov_test::GameHarness::kFrame); }
+    void HoldStick(platform::Vector2 amount) { game.SetJoystick(amount); }
+    void RunSeconds(double seconds) { game.RunSeconds(static_cast<float>(seconds)); }
     // A tap on a mode-panel button, through the interface's pointer input.
     void Tap(const std::string& buttonName) {
-        platform::ui::UiModule* ui = game.Engine().Module<platform::ui::UiModule>();
-        ASSERT_NE(ui, nullptr);
-        platform::SceneObject* button = Modes().Object().FindChild("ModePanel/" + buttonName);
-        if (!button) button = Modes().Object().FindChild(buttonName);
-        ASSERT_NE(button, nullptr) << buttonName;
-        platform::ui::PointerDriver finger(*ui);
-        ASSERT_TRUE(finger.Tap(*button));
-        game.RunFrames(2);
+        game.Tap(buttonName);
+        game.RunFrames(1);
     }
     platform::Vector2Int StartMark() {
         for (const auto& m : Island().OthersMarks)

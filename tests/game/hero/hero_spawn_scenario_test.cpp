@@ -16,7 +16,7 @@ using platform::Vector3;
 namespace {
 
 struct HeroSpawn : ::testing::Test, HeroScene {
-    HeroSpawn() : HeroScene(::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
+    HeroSpawn() : HeroScene() {}
 };
 
 int aidOf(const IslandData& island, platform::Vector2Int cell) {

@@ -13,7 +13,7 @@ using platform::Vector3;
 namespace {
 
 struct HeroTriggers : ::testing::Test, HeroScene {
-    HeroTriggers() : HeroScene(::testing::UnitTest::GetInstance()->current_test_info()->name()) { Boot(); }
+    HeroTriggers() : HeroScene() { Boot(); }
 
     platform::SceneObject& zone(const char* name, int layer, Vector3 at, Vector3 size, Vector3 centre = Vector3(0.0f)) {
         platform::SceneObject& o = game.Engine().ActiveScene()->CreateObject(name);
