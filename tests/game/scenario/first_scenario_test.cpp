@@ -1,17 +1,16 @@
 // The shape of every gameplay scenario, on the 3 x 3 test island: the device services are
 // fakes, input goes through the platform's input models, and the test reads state,
-// signals and log lines back. Until the hero walks the island, a stand-in walker on the
-// hero's start cell takes the joystick; the island's ground and bounds are the game's.
+// signals and log lines back. The hero walks the island's ground by the joystick until the
+// island's bounds hold it.
 #include "game/ground/ground_manager.h"
+#include "game/hero/hero_facade.h"
 #include "game/progress/currency_progress.h"
 #include "game/services/ads_manager.h"
 #include "game/signals/project_signals.h"
 #include "platform/console/console.h"
 #include "platform/haptics/haptics.h"
 #include "platform/input/keys.h"
-#include "platform/input/virtual_joystick.h"
 #include "platform/physics/character_controller.h"
-#include "platform/ui/ui_builder.h"
 
 #include "game_harness.h"
 
@@ -38,34 +37,6 @@ private:
     platform::Event<> _shown, _hidden;
 };
 
-// Walks its object by the on-screen joystick's amount.
-class StandInWalker final : public platform::Component, public platform::CharacterInput {
-public:
-    void Set(platform::VirtualJoystick& stick) { _stick = platform::Weak<platform::VirtualJoystick>(&stick); }
-    float GetHorizontalMovementInput() override { return _stick ? _stick->Amount().x : 0.0f; }
-    float GetVerticalMovementInput() override { return _stick ? _stick->Amount().y : 0.0f; }
-    bool IsJumpKeyPressed() override { return false; }
-
-private:
-    platform::Weak<platform::VirtualJoystick> _stick;
-};
-
-// A screen canvas with the joystick, and the walker on the hero's start cell (2, 2).
-platform::CharacterController& placeStandIn(platform::Scene& scene) {
-    namespace ui = platform::ui;
-    platform::SceneObject& canvas = ui::CreateCanvas(scene, "TestStand");
-    auto& stick = ui::CreateElement(canvas, "Joystick", ui::RectSpec::At({0.2f, 0.2f}, {}, {200, 200}))
-                      .AddComponent<platform::VirtualJoystick>();
-    platform::SceneObject& walker = scene.CreateObject("StandInWalker");
-    walker.GetTransform().SetPosition(Vector3{2.0f, 0.5f, 2.0f});
-    auto& input = walker.AddComponent<StandInWalker>();
-    input.Set(stick);
-    auto& body = walker.AddComponent<platform::CharacterController>();
-    body.SetCapsule(0.3f, 1.2f);
-    body.SetInput(&input);
-    return body;
-}
-
 }  // namespace
 
 TEST(FirstScenario, OnTheSmallIslandTheConsoleTakesACommandAndTheJoystickWalksUntilTheBoundsHold) {
@@ -89,7 +60,9 @@ TEST(FirstScenario, OnTheSmallIslandTheConsoleTakesACommandAndTheJoystickWalksUn
     game.TapKey(platform::Key::Enter);
     EXPECT_EQ(game.Get<StorageData::CurrencyProgressCont>().General().Value(), 25.0);
 
-    platform::CharacterController& walker = placeStandIn(*game.Engine().ActiveScene());
+    HeroFacade* hero = game.Get<Wexmoorly::Interfaces::ICurrent<HeroFacade>>().Current();
+    ASSERT_NE(hero, nullptr);
+    platform::CharacterController& walker = *hero->GetComponent<platform::CharacterController>();
     game.RunFrames(30);   // it settles on the ground
     const Vector3 start = walker.GetTransform().Position();
     EXPECT_TRUE(walker.IsGrounded());
