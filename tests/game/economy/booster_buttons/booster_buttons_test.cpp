@@ -7,6 +7,7 @@
 #include "game/boosters/booster_button_templates.h"
 #include "game/hero/hero_facade.h"
 #include "game/signals/scene_signals.h"
+#include "platform/motion/timers.h"
 #include "platform/runtime/log.h"
 #include "platform/scene/scene_object.h"
 #include "ov_test/ui_test_scene.h"
@@ -77,6 +78,9 @@ struct SpawnerScene {
                 BuildBoosterButton(root, tag, "IconBoosterMagnet");
                 root.GetComponent<BoosterButton>()->_diggingSensorsController = &root.AddComponent<FakeDigSensors>();
             });
+        // The hero's facade takes the timers; the interface scene binds only the interface module.
+        t.Engine().AddModule<platform::Timers>(t.Engine().GetTime());
+        platform::BindModule<platform::Timers>(*t.Engine().ProjectContainer());
         hero = &t.Scene().CreateObject("Hero").AddComponent<HeroFacade>();
         currentHero.hero = hero;
         b.progress.TreasureProgress().SetPositionDataList(placed);
