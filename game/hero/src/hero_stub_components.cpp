@@ -1,7 +1,6 @@
 #include "game/hero/hero_anim_controller.h"
 #include "game/hero/hero_artifact_pick_up_controller.h"
 #include "game/hero/hero_detector_controller.h"
-#include "game/hero/hero_gem_backpack.h"
 #include "platform/scene/scene_object.h"
 
 namespace Ostrivale::Game {
@@ -19,11 +18,6 @@ void HeroDetectorController::onStateChanged() {
     HeroModeInput* input = _heroModeInput.Get();
     _isDetecting = input && input->CurrentState() == HeroState::Detector;
 }
-
-void HeroGemBackpack::Initialize(platform::SignalBus&, StorageData::IslandProgress&, HeroBackpackGem::Factory&,
-                                 Boosters::BoosterManager&, const BalanceGameValue&, StorageData::InventoryProgress&) {}
-
-platform::Vector3 HeroGemBackpack::GetNextGemWorldPos() const { return GetTransform().Position(); }
 
 void HeroArtifactPickUpController::Initialize(platform::SignalBus& signalBus, HeroModeInput& heroModeInput) {
     _signalBus = &signalBus;

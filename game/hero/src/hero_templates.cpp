@@ -160,8 +160,8 @@ void buildHero(SceneObject& root, const Tunables& k, const std::shared_ptr<platf
     auto shine = material->Clone("HeroShine");
     shine->SetColor("_Color", platform::Color{1.6f, 1.5f, 1.2f, 1.0f});
     root.AddComponent<HeroShiningController>().SetTemplateParts(&renderer, shine, material);
-    child(forward, "Backpack", {0.0f, kChest, -0.25f});
-    root.AddComponent<HeroGemBackpack>();
+    SceneObject& backpack = child(forward, "Backpack", {0.0f, kChest, -0.25f});
+    root.AddComponent<HeroGemBackpack>().SetBackpackRoot(&backpack.GetTransform());
     root.AddComponent<HeroArtifactPickUpController>().SetArtifactCont(&child(forward, "ArtifactCont", {0.0f, kChest, 0.45f}));
     root.AddComponent<HeroAnimController>();
 }

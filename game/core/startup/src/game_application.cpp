@@ -12,6 +12,8 @@
 #include "game/startup/game_templates.h"
 #include "game/startup/installers.h"
 #include "game/startup/scene_components.h"
+#include "game/hero/hero_backpack_gem.h"
+#include "game/treasures/gem_templates.h"
 #include "game/ui/hud_mission_templates.h"
 #include "platform/camera/render_texture.h"
 #include "platform/input/input.h"
@@ -70,6 +72,9 @@ bool GameApplication::Load() {
     RegisterDecorTemplates(_engine->GetTemplates());
     RegisterHeroTemplates(_engine->GetTemplates(), _settings->HeroPart, _settings->CommonSettings, _settings->ShovelDataCollection);
     Inventory::RegisterInventoryTemplates(_engine->GetTemplates());
+    RegisterGemAssets(_assets);
+    RegisterGemTemplates(_engine->GetTemplates());
+    RegisterBackpackGemTemplates(_engine->GetTemplates());
     registerScenes();
     return true;
 }

@@ -162,7 +162,12 @@ private:
 
     void checkGemBoxes() {
         std::map<int, int> boxes;
+        std::set<std::pair<int, int>> seen;
         for (const auto& m : _data.GemZoneMarks) {
+            if (!seen.insert({m.Position.x, m.Position.y}).second) {
+                failAt("gem zone", _maps.GemZone, m.Position, "gem zone cell listed twice (it makes one gem box)");
+                continue;
+            }
             if (!isGround(m.Position)) {
                 failAt("gem zone", _maps.GemZone, m.Position, "gem zone off the ground gets no gem box");
                 continue;

@@ -84,7 +84,7 @@ struct SpawnerScene {
         hero = &t.Scene().CreateObject("Hero").AddComponent<HeroFacade>();
         currentHero.hero = hero;
         b.progress.TreasureProgress().SetPositionDataList(placed);
-        gemBoxes = std::make_unique<GemBoxManager>(bus, b.data, b.progress);
+        gemBoxes = std::make_unique<GemBoxManager>(bus, b.data, b.progress, t.Engine());
         const auto& s = b.settings;
         treasures = std::make_unique<TreasurePositionManager>(b.data, s.ChestCollection, b.island.ArtifactCollection(), b.progress);
         spawner = std::make_unique<BoosterButtonSpawner>(configs, bus, currentHero, *gemBoxes, *treasures, t.Engine());

@@ -111,6 +111,8 @@ public:
 
 private:
     friend class Factory;
+    // Tests stand a hero up without its factory.
+    friend struct HeroFacadeTestAccess;
     void initialize(Other::ICurrentCameraSetter& cameraSetter, HeroModeInput& heroModeInput, const IslandData& islandData);
     void calcAidIndexWhereHero();
 
