@@ -12,6 +12,8 @@ void HeroBackpackGem::Factory::Create(HeroBackpackGem& gem) const {
     for (const auto& row : _gemSettings.GemDataList) gem._materialsByLevel.push_back(_assets.GetMaterial(row.GemMatBackpack.Name));
 }
 
+void HeroBackpackGem::SetTemplateParts(platform::MeshRenderer* renderer) { _renderer = renderer; }
+
 bool HeroBackpackGem::IsShown() const { return Object().ActiveSelf(); }
 
 void HeroBackpackGem::Show(int gemLevel) {

@@ -87,7 +87,7 @@ TEST_F(GemBoxManagerTest, TheHeroTakesTheBoxItReachesOnly) {
 
     platform::SceneObject& stranger = engine.ActiveScene()->CreateObject("Stranger");
     bus.Fire(Signals::SignalHeroInZoneGemBox(platform::Weak<platform::SceneObject>(&stranger)));
-    bus.Fire(Signals::SignalHeroInZoneGemBox({}));
+    bus.Fire(Signals::SignalHeroInZoneGemBox{});
     EXPECT_EQ(boxes->GemBoxAmount(), 2);
     engine.StepFrame(0.02f);
     EXPECT_TRUE(weakBox.Expired()) << "the reached box is destroyed";

@@ -205,8 +205,9 @@ public:
     platform::SceneObject& groundSlab(platform::Vector3 centre, float top, float width = 1.0f) {
         platform::SceneObject& slab = engine.ActiveScene()->CreateObject("Ground");
         slab.SetLayer(Layers::Ground);
-        slab.GetTransform().SetPosition({centre.x, top - 0.01f, centre.z});
-        slab.AddComponent<platform::BoxCollider>().SetSize({width, 0.02f, width});
+        // Thick enough that a falling gem cannot sink through it within one physics step.
+        slab.GetTransform().SetPosition({centre.x, top - 0.2f, centre.z});
+        slab.AddComponent<platform::BoxCollider>().SetSize({width, 0.4f, width});
         return slab;
     }
 

@@ -41,7 +41,7 @@ TEST_F(GemTest, StaysBuriedUnderUntouchedGroundAndPopsOnceTheHoleIsBelowIt) {
     EXPECT_FALSE(gem.StartDiggingFlag());
 
     // Dug: the surface now lies under the gem, clear of its sensor.
-    top.GetTransform().SetPosition({0.0f, -1.2f, 0.0f});
+    top.GetTransform().SetPosition({0.0f, -1.4f, 0.0f});   // its top face at -1.2
     engine.StepFrame(Frame);
     gem.UpdateForUnderGroundState();
     EXPECT_TRUE(gem.StartDiggingFlag());

@@ -50,6 +50,7 @@ protected:
             root.AddComponent<HeroGemBackpack>().SetBackpackRoot(&pack.GetTransform());
         });
         gemSettings.BackpackGemTemplate.Name = "BackpackGem";
+        boxes.cells = {{0, 0}};
         start(/*withManager=*/true);
         bus().DeclareSignal<Other::SignalHapticLight>();
         connections += bus().Subscribe<Other::SignalHapticLight>([this] { ++haptics; });

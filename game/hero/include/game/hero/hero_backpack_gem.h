@@ -33,7 +33,7 @@ public:
         const platform::AssetRegistry& _assets;
     };
 
-    void SetTemplateParts(platform::MeshRenderer* renderer) { _renderer = renderer; }
+    void SetTemplateParts(platform::MeshRenderer* renderer);
 
     bool IsShown() const;
     void Show(int gemLevel);

@@ -81,6 +81,11 @@ void Gem::setPhysics(bool enabled) {
     body->SetUseGravity(enabled);
     body->SetKinematic(!enabled);
     body->SetDetectCollisions(enabled);
+    // From rest: the burial teleported the body, which must not carry over as speed.
+    if (enabled) {
+        body->SetVelocity(platform::Vector3(0.0f));
+        body->SetAngularVelocity(platform::Vector3(0.0f));
+    }
 }
 
 void Gem::setState(GemState state) {
