@@ -33,8 +33,8 @@ void GemsFrameWith100ListedGems(benchmark::State& state) {
         world.moveHero({static_cast<float>(x), 0, 0});
         world.manager().RunSpawnerTick();
         world.groundSlab({static_cast<float>(x), 0, 0}, 0.0f);
+        world.boxes.cells.erase(world.boxes.cells.begin());   // reached: its gems stay
     }
-    world.boxes.cells.clear();   // all reached: their gems stay
     world.moveHero({2.5f, 0, 0});
     world.setHeroState(HeroState::Digging);
     world.engine.StepFrame(GemWorld::Frame);
@@ -45,3 +45,5 @@ BENCHMARK(GemsFrameWith100ListedGems);
 
 }  // namespace
 }  // namespace Ostrivale::Game::Testing
+
+BENCHMARK_MAIN();

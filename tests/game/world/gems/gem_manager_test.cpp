@@ -227,7 +227,7 @@ TEST_F(GemManagerTest, AGroundTooShallowForTheLatticeIsLoggedOnce) {
     spawnHero({0, 0, 0});
     run(0.5f);
     EXPECT_EQ(manager().GetSpawnedGemsAmount(), 0);
-    EXPECT_EQ(log.Count("ERROR#GemLattice"), 2) << "once when built, once when a box finds no room";
+    EXPECT_EQ(log.Count("ERROR#GemLattice"), 1);
 }
 
 TEST_F(GemManagerTest, WithoutGemRowsNothingIsBuried) {

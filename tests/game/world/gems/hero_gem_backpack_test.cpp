@@ -106,6 +106,14 @@ TEST_F(BackpackTest, ModelsMirrorTheCarriedGemsTopDown) {
     EXPECT_EQ(haptics, 6);
 }
 
+TEST_F(BackpackTest, AHeroSpawnedWithSavedGemsShowsThem) {
+    gems().AddGems(1, 2);
+    HeroGemBackpack& pack = spawnRealHero({40, 0, 40});
+    ASSERT_EQ(pack.ShownGems().size(), 2u);
+    EXPECT_EQ(pack.ShownGems()[1].Level, 1);
+    EXPECT_EQ(pack.NextFreeCell(), HeroGemBackpack::FillingOrder()[2]);
+}
+
 TEST_F(BackpackTest, GemsBeyondTheStackAreCarriedUnseenAndAimAboveIt) {
     HeroGemBackpack& pack = spawnRealHero({40, 0, 40});
     gems().AddGems(0, 565);

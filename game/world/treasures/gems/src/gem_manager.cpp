@@ -184,11 +184,7 @@ void GemManager::RunSpawnerTick() {
 }
 
 void GemManager::tryToSpawnGems(int level, int amount, Cell cell, const platform::Vector3& boxWorldPoint) {
-    if (_deltaPositions.empty()) {
-        if (!_emptyLatticeLogged) platform::Log::Error("ERROR#GemLattice: a gem box has no burial points, no gems buried");
-        _emptyLatticeLogged = true;
-        return;
-    }
+    if (_deltaPositions.empty()) return;   // logged once, when the lattice was built
     // Every gem needs a lattice point of its own.
     amount = std::min(amount, static_cast<int>(_deltaPositions.size()));
     std::vector<Gem*> gems = getGemsFromPool(level, amount);

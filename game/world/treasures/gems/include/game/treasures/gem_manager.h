@@ -118,7 +118,6 @@ private:
     std::deque<platform::Weak<Gem>> _digOutQueue;
     std::unordered_set<const Gem*> _queued;
     double _nextSpawnerTime = 0.0;
-    bool _emptyLatticeLogged = false;
 
     std::vector<platform::OwnedTween> _blinks;
     platform::Connection _loop;
