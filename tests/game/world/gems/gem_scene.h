@@ -5,6 +5,7 @@
 #include "game/balance/balance_economy.h"
 #include "game/boosters/booster_manager.h"
 #include "game/hero/hero_facade.h"
+#include "game/progress/inventory_progress.h"
 #include "game/signals/project_signals.h"
 #include "game/signals/scene_signals.h"
 #include "game/signals/signal_declarations.h"
@@ -172,6 +173,7 @@ public:
             c.Bind<StorageData::StoredBoosterData>().FromInstance(storedBoosters);
             c.Bind<IslandData>().FromInstance(island);
             c.Bind<StorageData::IslandProgress>().FromInstance(*progress);
+            c.Bind<StorageData::InventoryProgress>().FromInstance(inventory);
             c.Bind<BalanceEconomy>().FromInstance(*economy);
             c.Bind<Wexmoorly::Interfaces::ICurrent<HeroFacade>>().FromInstance(currentHero);
             c.Bind<Boosters::IGemBoxContainer>().FromInstance(boxes);
@@ -230,6 +232,7 @@ public:
     CommonSettings commonSettings;
     BoosterConfigCollection boosterConfigs;
     StorageData::StoredBoosterData storedBoosters;
+    StorageData::InventoryProgress inventory;
     BalanceEconomySettings economySettings;
     BalanceGameValuesSettings curveSettings;
     ChestCollection chests;

@@ -71,7 +71,6 @@ protected:
     StorageData::GemProgress& gems() { return progress->GemProgress(); }
     int capacity() const { return curves->GetBackpackCapacity(inventory.BackpackLevel()); }
 
-    StorageData::InventoryProgress inventory;
     std::unique_ptr<HeroBackpackGem::Factory> backpackFactory;
     int haptics = 0;
     platform::Connections connections;

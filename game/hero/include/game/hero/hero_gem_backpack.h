@@ -9,6 +9,7 @@
 #include "game/progress/island_progress.h"
 #include "platform/math/types.h"
 #include "platform/pool/object_pool.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak.h"
 #include "platform/signals/connection.h"
@@ -18,7 +19,6 @@
 #include <vector>
 
 namespace platform {
-class Engine;
 class Transform;
 }  // namespace platform
 
