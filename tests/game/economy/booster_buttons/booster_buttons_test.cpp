@@ -1,6 +1,10 @@
 // Booster offers, their queue, burial under gem boxes, withdrawal, digging out, the pop-up
 // and the launch. The hero is a stand-in object whose place the tests set, and the dig
 // sensors over a button are a stand-in the tests drive.
+#include "game/signals/project_signals.h"
+#include "game/signals/scene_signals.h"
+#include "ov_test/module_container.h"
+#include "platform/physics/physics_world.h"
 #include "default_balance.h"
 #include "game/boosters/booster_button.h"
 #include "game/boosters/booster_button_spawner.h"
@@ -71,6 +75,11 @@ struct SpawnerScene {
                           std::vector<StorageData::TreasureProgress::TreasurePositionData> placed = {})
         : configs(10.0f, std::move(list)) {
         bus.DeclareSignal<RequestToLaunchBoosterSignal>();
+        // The gem boxes are triggers in the physics world and hear the hero and the save.
+        bus.DeclareSignal<Signals::SignalHeroInZoneGemBox>();
+        bus.DeclareSignal<SignalNeedToStorageData>();
+        t.Engine().AddModule<platform::PhysicsWorld>();
+        t.Engine().SetProjectContainer(ov_test::ModuleContainer<platform::ui::UiModule, platform::PhysicsWorld>(t.Engine()));
         connections += bus.Subscribe<RequestToLaunchBoosterSignal>(
             [this](const RequestToLaunchBoosterSignal& s) { launched.push_back(s.BoosterTag); });
         for (const BoosterConfig* c : configs.GetCopyOfBoosterConfigList())
