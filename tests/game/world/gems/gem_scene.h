@@ -38,8 +38,16 @@ namespace Ostrivale::Game {
 struct HeroFacadeTestAccess {
     static void Set(HeroFacade& hero, IHeroGemBackpack* backpack, HeroState state, int aidIndex) {
         hero._backpack = backpack;
-        hero._state = state;
         hero._currentAidIndex = aidIndex;
+        // The mode panel on an object that never starts, so its start does not reset the state.
+        HeroModeInput* input = hero._heroModeInput.Get();
+        if (!input) {
+            platform::SceneObject& panel = hero.Object().CreateChild("TestModes");
+            panel.SetActive(false);
+            input = &panel.AddComponent<HeroModeInput>();
+            hero._heroModeInput = input;
+        }
+        input->ForceChangeState(state);
     }
 };
 
