@@ -16,6 +16,7 @@
 #include "game/treasures/gem_templates.h"
 #include "game/ui/hud_mission_templates.h"
 #include "platform/camera/render_texture.h"
+#include "game/treasures/chest_templates.h"
 #include "platform/input/input.h"
 #include "platform/motion/timers.h"
 #include "platform/motion/tweens.h"
@@ -75,6 +76,7 @@ bool GameApplication::Load() {
     RegisterGemAssets(_assets);
     RegisterGemTemplates(_engine->GetTemplates());
     RegisterBackpackGemTemplates(_engine->GetTemplates());
+    RegisterChestTemplates(_engine->GetTemplates());
     registerScenes();
     return true;
 }

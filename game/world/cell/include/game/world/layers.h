@@ -18,5 +18,8 @@ inline constexpr int StallZone = 13;
 inline constexpr int UnlockZone = 14;
 inline constexpr int Coin = 15;
 inline constexpr int GemBox = 25;
+// The thin mark just below the surface over a buried treasure: only the dig-start rays
+// look for it, and the ground hides it from them until the ground over it is dug away.
+inline constexpr int DigMark = 16;
 
 }  // namespace Ostrivale::Game::Layers

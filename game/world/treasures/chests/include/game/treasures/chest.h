@@ -5,29 +5,40 @@
 #include "game/treasures/treasure_base.h"
 #include "platform/signals/signal_bus.h"
 
+#include <string_view>
+
+namespace platform {
+class Engine;
+class SceneObject;
+}  // namespace platform
+
 namespace Ostrivale::Game {
 
 class Chest final : public CellTreasure {
 public:
+    Chest(std::string name = "NAME", int level = -1, Game::TreasureSize size = Game::TreasureSize::OneCell)
+        : CellTreasure(std::move(name), level), _treasureSize(size) {}
+
     Game::TreasureType TreasureType() const override { return Game::TreasureType::Chest; }
     Game::TreasureSize TreasureSize() const override { return _treasureSize; }
 
-    // Makes a chest from its template on a cell and wires its digging controller;
-    // completed with the chests.
+    // Makes a chest from its template on a cell. Its services reach its components by
+    // injection; the cell, parent and world position are set before it wakes, so its
+    // sensors are made where the chest lies.
     class Factory {
     public:
-        Factory(platform::SignalBus& signalBus, StorageData::IslandProgress& islandProgress,
-                const BalanceEconomy& balance)
-            : _signalBus(signalBus), _islandProgress(islandProgress), _balance(balance) {}
+        explicit Factory(platform::Engine& engine) : _engine(engine) {}
+
+        // Null, with an error, when the template is missing or holds no chest.
+        Chest* Create(std::string_view templateName, platform::Vector2Int cell, platform::SceneObject* parent,
+                      platform::Vector3 worldPosition);
 
     private:
-        platform::SignalBus& _signalBus;
-        StorageData::IslandProgress& _islandProgress;
-        const BalanceEconomy& _balance;
+        platform::Engine& _engine;
     };
 
 private:
-    Game::TreasureSize _treasureSize = Game::TreasureSize::OneCell;
+    Game::TreasureSize _treasureSize;
 };
 
 }  // namespace Ostrivale::Game

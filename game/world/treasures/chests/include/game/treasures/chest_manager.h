@@ -10,25 +10,34 @@
 
 #include <vector>
 
+namespace platform {
+class Engine;
+}
+
 namespace Ostrivale::Game {
 
-// Creating the chests is completed with the chests.
 class ChestManager final : public ICellContainer, public platform::di::IInitializable {
 public:
     // Declares the chests' pick-up signal on the scene bus (the only place it is
     // declared) and stops tracking a chest once it is picked up.
     ChestManager(Chest::Factory& factory, TreasurePositionManager& treasurePositionManager, platform::SignalBus& signalBus,
-                 const CommonSettings& commonSettings);
+                 const CommonSettings& commonSettings, platform::Engine& engine);
 
-    void Initialize() override {}
+    // Makes the chests of the placement under "ChestCont", once.
+    void Initialize() override;
     // The chests created and not yet dug out, in creation order.
     std::vector<ICell*> GetCells() const override;
+    // Their world positions, in the same order; empty before Initialize.
+    std::vector<platform::Vector3> GetCurrentTreasurePositionList() const;
 
 private:
+    void createAllChests();
+
     Chest::Factory& _factory;
     platform::SignalBus& _signalBus;
     const CommonSettings& _commonSettings;
     TreasurePositionManager& _treasurePositionManager;
+    platform::Engine& _engine;
     bool _initialized = false;
     // Weak: a chest destroyed with its scene object drops out of the list by itself.
     std::vector<platform::Weak<Chest>> _treasures;

@@ -1,0 +1,123 @@
+#include "game/treasures/chest_digging_controller.h"
+
+#include "game/signals/project_signals.h"
+#include "game/treasures/chest.h"
+#include "platform/runtime/engine.h"
+#include "platform/scene/material.h"
+#include "platform/scene/scene_object.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Ostrivale::Game {
+
+void ChestDiggingController::SetTemplateParts(const Layout& layout) {
+    _progressBarInGame = layout.ProgressBarInGame;
+    _okMsg = layout.OkMsg;
+    _diggingSensorsController = layout.DiggingSensorsController;
+    _treasureCollider = layout.TreasureCollider;
+    _meshRenderers.assign(layout.MeshRenderers.begin(), layout.MeshRenderers.end());
+    _chestOpener = layout.ChestOpener;
+}
+
+void ChestDiggingController::Inject(platform::SignalBus& signalBus, StorageData::IslandProgress& islandProgress,
+                                    const BalanceEconomy& balanceEconomy, platform::Tweens& tweens) {
+    _signalBus = &signalBus;
+    _islandProgress = &islandProgress;
+    _balanceEconomy = &balanceEconomy;
+    _tweens = &tweens;
+}
+
+void ChestDiggingController::Awake() {
+    _connections += _signalBus->Subscribe<Signals::SignalHeroInTreasureZone>(
+        [this](const Signals::SignalHeroInTreasureZone& s) { onHeroInZone(s); });
+    _connections += _signalBus->Subscribe<Signals::SignalHeroOutTreasureZone>(
+        [this](const Signals::SignalHeroOutTreasureZone& s) { onHeroOutZone(s); });
+    if (auto* bar = _progressBarInGame.Get()) bar->SetVisible(false);
+    if (auto* ok = _okMsg.Get()) ok->SetActive(false);
+    const std::string property(DissolvePropertyName);
+    for (const auto& renderer : _meshRenderers) {
+        platform::MeshRenderer* r = renderer.Get();
+        if (!r || !r->SharedMaterial() || !r->SharedMaterial()->HasFloat(property)) continue;
+        // A material of its own, so that one chest dissolving leaves the others whole.
+        auto own = r->SharedMaterial()->Clone(r->SharedMaterial()->Name());
+        own->SetFloat(property, 0.0f);
+        r->SetSharedMaterial(own);
+    }
+    if (auto* opener = _chestOpener.Get()) opener->Close();
+}
+
+Chest* ChestDiggingController::chest() const { return Object().GetComponent<Chest>(); }
+
+bool ChestDiggingController::isMyZone(const platform::Weak<platform::SceneObject>& collider) const {
+    const DiggingSensorsController* sensors = _diggingSensorsController.Get();
+    return collider && collider.Get() == _treasureCollider.Get() && sensors && !sensors->IsDagOut();
+}
+
+void ChestDiggingController::onHeroInZone(const Signals::SignalHeroInTreasureZone& signal) {
+    if (!isMyZone(signal.TreasureZoneCollider)) return;
+    _diggingSensorsController->UpdatingSensors = true;
+    StopRoutine("doUpdateDiggingProgress");
+    StartRoutine("doUpdateDiggingProgress", doUpdateDiggingProgress());
+}
+
+void ChestDiggingController::onHeroOutZone(const Signals::SignalHeroOutTreasureZone& signal) {
+    if (!isMyZone(signal.TreasureZoneCollider)) return;
+    if (auto* bar = _progressBarInGame.Get()) bar->SetVisible(false);
+    StopRoutine("doUpdateDiggingProgress");
+    _diggingSensorsController->UpdatingSensors = false;
+}
+
+platform::Routine ChestDiggingController::doUpdateDiggingProgress() {
+    while (_diggingSensorsController && !_diggingSensorsController->IsStartedToDig()) co_await platform::WaitFrame();
+    if (auto* bar = _progressBarInGame.Get()) bar->SetVisible(true);
+    while (DiggingSensorsController* sensors = _diggingSensorsController.Get()) {
+        if (sensors->IsDagOut()) {
+            onDagOut();
+            co_return;
+        }
+        if (auto* bar = _progressBarInGame.Get()) bar->SetValue(sensors->ProgressDiggingValue01());
+        co_await platform::WaitFrame();
+    }
+}
+
+void ChestDiggingController::onDagOut() {
+    if (_dugOut) return;
+    _dugOut = true;
+    Chest* self = chest();
+    if (auto* bar = _progressBarInGame.Get()) bar->SetVisible(false);
+    if (auto* zone = _treasureCollider.Get()) zone->SetActive(false);
+    const platform::Vector2Int cell = self ? self->CellPosition() : platform::Vector2Int{0, 0};
+    _islandProgress->TreasureProgress().MarkAsDugOut(cell);
+    _signalBus->Fire(Signals::SignalChestWasPickedUp(self));
+    if (auto* ok = _okMsg.Get()) ok->SetActive(true);
+    const double value = _balanceEconomy->GetRewardOfChest(self ? self->Level() : 0);
+
+    // The chest owns its timeline: unloading the scene half way through ends it quietly.
+    platform::Sequence timeline = _tweens->NewSequence();
+    timeline.InsertCallback(OpenAt, [this] {
+        if (auto* opener = _chestOpener.Get()) opener->Open();
+        _signalBus->Fire(Other::SignalHapticFine{});
+    });
+    timeline.InsertCallback(CoinsAt, [this, value] {
+        const platform::Vector3 above = Object().GetTransform().Position() + platform::Vector3(0.0f, 2.0f, 0.0f);
+        _signalBus->Fire(Signals::SignalRequestToSpawnCoinCircle(value, above));
+    });
+    // The first two renderers dissolve; a chest with fewer dissolves those it has.
+    const std::string property(DissolvePropertyName);
+    const std::size_t dissolving = std::min<std::size_t>(2, _meshRenderers.size());
+    for (std::size_t i = 0; i < dissolving; ++i) {
+        platform::MeshRenderer* r = _meshRenderers[i].Get();
+        if (!r || !r->SharedMaterial() || !r->SharedMaterial()->HasFloat(property)) continue;
+        timeline.Insert(DissolveAt, _tweens->MaterialFloat(r->SharedMaterial(), property, 1.0f, DissolveSeconds)
+                                        .SetEase(platform::Ease::OutSine));
+    }
+    // Without a dissolve the chest still goes at the dissolve's start.
+    timeline.InsertCallback(DissolveAt, [] {});
+    timeline.SetOwner(*this);
+    timeline.OnComplete([this] { Object().GetEngine()->Destroy(Object()); });
+
+    _signalBus->Fire(Missions::ChestDugOutMissionSignal(self ? self->Level() : 0));
+}
+
+}  // namespace Ostrivale::Game
