@@ -16,6 +16,7 @@
 #include "game/treasures/gem_templates.h"
 #include "game/ui/hud_mission_templates.h"
 #include "platform/camera/render_texture.h"
+#include "game/treasures/artifact_templates.h"
 #include "game/treasures/chest_templates.h"
 #include "platform/input/input.h"
 #include "platform/motion/timers.h"
@@ -77,6 +78,7 @@ bool GameApplication::Load() {
     RegisterGemTemplates(_engine->GetTemplates());
     RegisterBackpackGemTemplates(_engine->GetTemplates());
     RegisterChestTemplates(_engine->GetTemplates());
+    RegisterArtifactTemplates(_engine->GetTemplates());
     registerScenes();
     return true;
 }

@@ -12,10 +12,8 @@
 namespace Ostrivale::Game {
 
 void ChestDiggingController::SetTemplateParts(const Layout& layout) {
-    _progressBarInGame = layout.ProgressBarInGame;
+    setWatchParts({layout.ProgressBarInGame, layout.DiggingSensorsController, layout.TreasureCollider});
     _okMsg = layout.OkMsg;
-    _diggingSensorsController = layout.DiggingSensorsController;
-    _treasureCollider = layout.TreasureCollider;
     _meshRenderers.assign(layout.MeshRenderers.begin(), layout.MeshRenderers.end());
     _chestOpener = layout.ChestOpener;
 }
@@ -29,11 +27,7 @@ void ChestDiggingController::Inject(platform::SignalBus& signalBus, StorageData:
 }
 
 void ChestDiggingController::Awake() {
-    _connections += _signalBus->Subscribe<Signals::SignalHeroInTreasureZone>(
-        [this](const Signals::SignalHeroInTreasureZone& s) { onHeroInZone(s); });
-    _connections += _signalBus->Subscribe<Signals::SignalHeroOutTreasureZone>(
-        [this](const Signals::SignalHeroOutTreasureZone& s) { onHeroOutZone(s); });
-    if (auto* bar = _progressBarInGame.Get()) bar->SetVisible(false);
+    startWatching(*_signalBus);
     if (auto* ok = _okMsg.Get()) ok->SetActive(false);
     const std::string property(DissolvePropertyName);
     for (const auto& renderer : _meshRenderers) {
@@ -49,44 +43,12 @@ void ChestDiggingController::Awake() {
 
 Chest* ChestDiggingController::chest() const { return Object().GetComponent<Chest>(); }
 
-bool ChestDiggingController::isMyZone(const platform::Weak<platform::SceneObject>& collider) const {
-    const DiggingSensorsController* sensors = _diggingSensorsController.Get();
-    return collider && collider.Get() == _treasureCollider.Get() && sensors && !sensors->IsDagOut();
-}
-
-void ChestDiggingController::onHeroInZone(const Signals::SignalHeroInTreasureZone& signal) {
-    if (!isMyZone(signal.TreasureZoneCollider)) return;
-    _diggingSensorsController->UpdatingSensors = true;
-    StopRoutine("doUpdateDiggingProgress");
-    StartRoutine("doUpdateDiggingProgress", doUpdateDiggingProgress());
-}
-
-void ChestDiggingController::onHeroOutZone(const Signals::SignalHeroOutTreasureZone& signal) {
-    if (!isMyZone(signal.TreasureZoneCollider)) return;
-    if (auto* bar = _progressBarInGame.Get()) bar->SetVisible(false);
-    StopRoutine("doUpdateDiggingProgress");
-    _diggingSensorsController->UpdatingSensors = false;
-}
-
-platform::Routine ChestDiggingController::doUpdateDiggingProgress() {
-    while (_diggingSensorsController && !_diggingSensorsController->IsStartedToDig()) co_await platform::WaitFrame();
-    if (auto* bar = _progressBarInGame.Get()) bar->SetVisible(true);
-    while (DiggingSensorsController* sensors = _diggingSensorsController.Get()) {
-        if (sensors->IsDagOut()) {
-            onDagOut();
-            co_return;
-        }
-        if (auto* bar = _progressBarInGame.Get()) bar->SetValue(sensors->ProgressDiggingValue01());
-        co_await platform::WaitFrame();
-    }
-}
-
 void ChestDiggingController::onDagOut() {
     if (_dugOut) return;
     _dugOut = true;
     Chest* self = chest();
-    if (auto* bar = _progressBarInGame.Get()) bar->SetVisible(false);
-    if (auto* zone = _treasureCollider.Get()) zone->SetActive(false);
+    if (auto* bar = progressBar()) bar->SetVisible(false);
+    if (auto* zone = treasureCollider()) zone->SetActive(false);
     const platform::Vector2Int cell = self ? self->CellPosition() : platform::Vector2Int{0, 0};
     _islandProgress->TreasureProgress().MarkAsDugOut(cell);
     _signalBus->Fire(Signals::SignalChestWasPickedUp(self));

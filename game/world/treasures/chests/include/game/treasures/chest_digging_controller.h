@@ -11,6 +11,7 @@
 #include "game/signals/scene_signals.h"
 #include "game/treasures/chest_opener.h"
 #include "game/treasures/digging_sensors_controller.h"
+#include "game/treasures/treasure_dig_watch.h"
 #include "game/ui/ui_progress_bar_in_game.h"
 #include "platform/mesh/mesh_renderer.h"
 #include "platform/motion/tween.h"
@@ -28,7 +29,7 @@ namespace Ostrivale::Game {
 
 class Chest;
 
-class ChestDiggingController final : public platform::Component {
+class ChestDiggingController final : public TreasureDigWatch {
 public:
     static constexpr std::string_view DissolvePropertyName = "_DissolveValue";
     // The dug-out timeline, in seconds from the moment the chest is dug out.
@@ -56,11 +57,7 @@ public:
     bool IsDugOut() const { return _dugOut; }
 
 private:
-    void onHeroInZone(const Signals::SignalHeroInTreasureZone& signal);
-    void onHeroOutZone(const Signals::SignalHeroOutTreasureZone& signal);
-    bool isMyZone(const platform::Weak<platform::SceneObject>& collider) const;
-    platform::Routine doUpdateDiggingProgress();
-    void onDagOut();
+    void onDagOut() override;
     Chest* chest() const;
 
     platform::SignalBus* _signalBus = nullptr;
@@ -68,15 +65,11 @@ private:
     const BalanceEconomy* _balanceEconomy = nullptr;
     platform::Tweens* _tweens = nullptr;
 
-    platform::Weak<UI::UIProgressBarInGame> _progressBarInGame;
     platform::Weak<platform::SceneObject> _okMsg;
-    platform::Weak<DiggingSensorsController> _diggingSensorsController;
-    platform::Weak<platform::SceneObject> _treasureCollider;
     std::vector<platform::Weak<platform::MeshRenderer>> _meshRenderers;
     platform::Weak<ChestOpener> _chestOpener;
 
     bool _dugOut = false;
-    platform::Connections _connections;
 };
 
 }  // namespace Ostrivale::Game

@@ -10,7 +10,7 @@
 #include "game/ui/ui_progress_bar_in_game.h"
 #include "platform/scene/scene_object.h"
 
-#include "game_harness.h"
+#include "treasure_scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -20,58 +20,11 @@
 
 using namespace Ostrivale::Game;
 using platform::Vector3;
+using Testing::CellSet;
 
 namespace {
 
-using CellSet = std::set<std::pair<int, int>>;
-
-struct ChestScenario : ::testing::Test {
-    ov_test::GameHarness game{::testing::UnitTest::GetInstance()->current_test_info()->name()};
-    platform::Connections connections;
-
-    ChestManager& chests() { return game.Scene().Resolve<ChestManager>(); }
-    StorageData::IslandProgress& progress() { return game.Scene().Resolve<StorageData::IslandProgress>(); }
-    platform::SignalBus& bus() { return game.Scene().Resolve<platform::SignalBus>(); }
-    double now() { return game.Engine().GetTime().time; }
-
-    std::vector<Chest*> liveChests() {
-        std::vector<Chest*> out;
-        for (ICell* cell : chests().GetCells()) out.push_back(dynamic_cast<Chest*>(cell));
-        return out;
-    }
-    static CellSet cellsOf(const std::vector<Chest*>& list) {
-        CellSet out;
-        for (Chest* c : list) out.insert({c->CellPosition().x, c->CellPosition().y});
-        return out;
-    }
-    CellSet savedChestCells(bool dugOut) {
-        CellSet out;
-        for (const auto* e : progress().TreasureProgress().GetPositionDataList())
-            if (e->TreasureType == 2 && e->DugOut == dugOut) out.insert({e->StartPos.x, e->StartPos.y});
-        return out;
-    }
-
-    // The hero steps into the chest's zone and the ground over it is dug down to the floor.
-    void enterZone(Chest& chest) {
-        platform::SceneObject* zone = chest.Object().FindChild("TreasureZone");
-        ASSERT_NE(zone, nullptr);
-        bus().Fire(Signals::SignalHeroInTreasureZone(zone));
-    }
-    void digOver(const Chest& chest, int frames, float strength = 1.0f) {
-        const Vector3 at = chest.GetTransform().Position();
-        std::vector<platform::Weak<platform::SceneObject>> cells;
-        for (const auto& g : game.Scene().Resolve<GroundManager>().Grounds()) {
-            if (!g) continue;
-            const platform::Vector2Int c = g->CellPosition();
-            if (std::abs(c.x - chest.CellPosition().x) <= 1 && std::abs(c.y - chest.CellPosition().y) <= 1)
-                cells.emplace_back(&g->Object());
-        }
-        for (int i = 0; i < frames; ++i) {
-            bus().Fire(Signals::SignalTryDigging(Vector3(at.x, -0.02f * i, at.z), 0.8f, strength, 1.0f, cells));
-            game.RunFrames(1);
-        }
-    }
-};
+using ChestScenario = Testing::TreasureScenario;
 
 }  // namespace
 
@@ -79,7 +32,7 @@ TEST_F(ChestScenario, ThePlacementIsSavedAndARestartRebuildsItWithoutTheDugChest
     game.Boot();
     const std::vector<Chest*> first = liveChests();
     ASSERT_GE(first.size(), 2u) << "the first island buries chests";
-    EXPECT_EQ(cellsOf(first), savedChestCells(false));
+    EXPECT_EQ(cellsOf(first), savedCells(2, false));
     for (Chest* c : first) {
         const Vector3 p = c->GetTransform().Position();
         EXPECT_EQ(p, Vector3(static_cast<float>(c->CellPosition().x), 0.1f - 1.0f, static_cast<float>(c->CellPosition().y)));
@@ -91,14 +44,14 @@ TEST_F(ChestScenario, ThePlacementIsSavedAndARestartRebuildsItWithoutTheDugChest
     enterZone(dug);
     digOver(dug, 60);
     game.RunFrames(10);
-    ASSERT_EQ(savedChestCells(true), CellSet{dugCell});
+    ASSERT_EQ(savedCells(2, true), CellSet{dugCell});
     CellSet rest = cellsOf(first);
     rest.erase(dugCell);
     game.Quit();
 
     game.Boot();
     EXPECT_EQ(cellsOf(liveChests()), rest);
-    EXPECT_EQ(savedChestCells(true), CellSet{dugCell});
+    EXPECT_EQ(savedCells(2, true), CellSet{dugCell});
 }
 
 TEST_F(ChestScenario, ADugOutChestOpensAsksForItsCoinsAndGoes) {
@@ -177,6 +130,6 @@ TEST_F(ChestScenario, AChestsTimelineEndsWithItsSceneHalfWayThrough) {
     game.RunFrames(static_cast<int>(4.0f / ov_test::GameHarness::kFrame));
     EXPECT_EQ(coinRequests, 0);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
-    EXPECT_EQ(liveChests().size() + 1, savedChestCells(false).size() + savedChestCells(true).size())
+    EXPECT_EQ(liveChests().size() + 1, savedCells(2, false).size() + savedCells(2, true).size())
         << "the reloaded scene leaves out the dug chest";
 }

@@ -1,0 +1,84 @@
+#include "game/treasures/artifact_templates.h"
+
+#include "game/settings/asset_names.h"
+#include "game/treasures/artifact.h"
+#include "game/treasures/artifact_digging_controller.h"
+#include "game/treasures/treasure_template_parts.h"
+#include "game/world/layers.h"
+#include "platform/mesh/mesh_filter.h"
+#include "platform/mesh/mesh_renderer.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
+#include "platform/shapes/stand_in_models.h"
+#include "platform/shapes/stock_materials.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_builder.h"
+
+#include <memory>
+
+namespace Ostrivale::Game {
+namespace {
+
+struct ArtifactLook {
+    const char* Name;
+    platform::shapes::ArtifactKind Kind;
+};
+
+void registerArtifact(platform::Templates& templates, const ArtifactLook& look, const Data::TreasureTemplateInfo& info) {
+    auto mesh = std::make_shared<platform::Mesh>(platform::shapes::ArtifactMesh(look.Kind));
+    auto material = std::make_shared<platform::Material>(std::string(look.Name), std::string(platform::shapes::ShaderNames::Toon));
+    material->SetColor("_Color", platform::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    material->SetFloat("_DissolveValue", 0.0f);
+    const std::string displayName(info.DisplayName);
+    const int level = info.Level;
+    const TreasureSize size = info.Size;
+    // A big artifact spans three cells each way, and its rays and zone cover them.
+    const float halfWidth = size == TreasureSize::NineCells ? 1.3f : 0.3f;
+    templates.Register(look.Name, [=](platform::SceneObject& root) {
+        root.SetLayer(Layers::Treasure);
+        auto& artifact = root.AddComponent<Artifact>(displayName, level, size);
+        auto& digging = root.AddComponent<ArtifactDiggingController>();
+
+        // One model, shown lying in or on the ground, or carried and dissolving.
+        platform::SceneObject& model = root.CreateChild("Model");
+        model.AddComponent<platform::MeshFilter>(mesh);
+        auto& renderer = model.AddComponent<platform::MeshRenderer>(material);
+        platform::SceneObject& common = root.CreateChild("CommonRoot");
+        platform::SceneObject& inHands = root.CreateChild("InHandsRoot");
+
+        namespace ui = platform::ui;
+        platform::SceneObject& label = inHands.CreateChild("Label");
+        label.AddComponent<ui::RectTransform>();
+        label.AddComponent<ui::Canvas>().SetRenderMode(ui::RenderMode::WorldSpace);
+        label.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+        label.GetTransform().SetLocalScale(platform::Vector3(0.01f));
+        ui::Place(label, ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {240, 80}));
+        platform::SceneObject& nameObject = ui::CreateElement(label, "Name", ui::RectSpec::At({0.5f, 1.0f}, {0, -20}, {240, 40}));
+        auto& nameText = ui::AddText(nameObject, displayName, 28);
+        platform::SceneObject& levelObject = ui::CreateElement(label, "Level", ui::RectSpec::At({0.5f, 0.0f}, {0, 20}, {240, 40}));
+        auto& levelText = ui::AddText(levelObject, "", 24);
+
+        const TreasureTemplateParts::Depths depths{0.2f - 1.0f, 0.45f};
+        platform::SceneObject& zone = TreasureTemplateParts::AddTreasureZone(root, halfWidth + 0.2f);
+        auto& sensors = TreasureTemplateParts::AddDiggingSensors(root, halfWidth, depths);
+        auto& bar = TreasureTemplateParts::AddProgressBar(root, 1.6f, depths);
+
+        artifact.SetTemplateParts({&renderer, &common, &inHands, &nameText, &levelText});
+        digging.SetTemplateParts({&bar, &sensors, &zone});
+    });
+}
+
+}  // namespace
+
+void RegisterArtifactTemplates(platform::Templates& templates) {
+    const ArtifactLook looks[] = {
+        {"ArtifactVase", platform::shapes::ArtifactKind::Vase},     {"ArtifactCompass", platform::shapes::ArtifactKind::Compass},
+        {"ArtifactHelmet", platform::shapes::ArtifactKind::Helmet}, {"ArtifactIdol", platform::shapes::ArtifactKind::Idol},
+        {"ArtifactCrown", platform::shapes::ArtifactKind::Crown},   {"ArtifactAnchor", platform::shapes::ArtifactKind::Anchor},
+    };
+    for (const ArtifactLook& look : looks)
+        for (const Data::TreasureTemplateInfo& info : AssetNames::TreasureTemplates)
+            if (info.TemplateName == std::string_view(look.Name)) registerArtifact(templates, look, info);
+}
+
+}  // namespace Ostrivale::Game
