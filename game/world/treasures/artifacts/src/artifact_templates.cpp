@@ -3,6 +3,9 @@
 #include "game/settings/asset_names.h"
 #include "game/treasures/artifact.h"
 #include "game/treasures/artifact_digging_controller.h"
+#include "game/treasures/artifact_pick_up_controller.h"
+#include "game/ui/ui_artifact_pick_up_button.h"
+#include "wexmoorly/ui/ov_custom_button.h"
 #include "game/treasures/treasure_template_parts.h"
 #include "game/world/layers.h"
 #include "platform/mesh/mesh_filter.h"
@@ -38,6 +41,8 @@ void registerArtifact(platform::Templates& templates, const ArtifactLook& look, 
         root.SetLayer(Layers::Treasure);
         auto& artifact = root.AddComponent<Artifact>(displayName, level, size);
         auto& digging = root.AddComponent<ArtifactDiggingController>();
+        auto& pickUp = root.AddComponent<ArtifactPickUpController>();
+        root.AddComponent<ArtifactPosCorrector>();
 
         // One model, shown lying in or on the ground, or carried and dissolving.
         platform::SceneObject& model = root.CreateChild("Model");
@@ -62,6 +67,22 @@ void registerArtifact(platform::Templates& templates, const ArtifactLook& look, 
         platform::SceneObject& zone = TreasureTemplateParts::AddTreasureZone(root, halfWidth + 0.2f);
         auto& sensors = TreasureTemplateParts::AddDiggingSensors(root, halfWidth, depths);
         auto& bar = TreasureTemplateParts::AddProgressBar(root, 1.6f, depths);
+
+        // The pick-up button floats over the artifact once it lies dug out.
+        platform::SceneObject& buttonObject = root.CreateChild("PickUpButton");
+        buttonObject.AddComponent<ui::RectTransform>();
+        auto& buttonCanvas = buttonObject.AddComponent<ui::Canvas>();
+        buttonCanvas.SetRenderMode(ui::RenderMode::WorldSpace);
+        buttonObject.GetTransform().SetLocalPosition({0.0f, 1.2f - depths.RootHeight, 0.0f});
+        buttonObject.GetTransform().SetLocalScale(platform::Vector3(0.01f));
+        ui::Place(buttonObject, ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {120, 120}));
+        ui::AddImage(buttonObject, "ButtonPickUp", platform::Color{0.2f, 0.75f, 0.3f, 1.0f});
+        platform::SceneObject& hand = ui::CreateElement(buttonObject, "Label", ui::RectSpec::Fill());
+        ui::AddText(hand, "TAKE", 32).SetRaycastTarget(false);
+        auto& button = buttonObject.AddComponent<Wexmoorly::UI::OVCustomButton>();
+        auto& pickUpButton = buttonObject.AddComponent<UI::UIArtifactPickUpButton>();
+        pickUpButton.SetTemplateParts(&buttonCanvas, &button);
+        pickUp.SetTemplateParts(&pickUpButton);
 
         artifact.SetTemplateParts({&renderer, &common, &inHands, &nameText, &levelText});
         digging.SetTemplateParts({&bar, &sensors, &zone});
