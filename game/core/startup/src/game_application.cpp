@@ -16,6 +16,7 @@
 #include "game/treasures/gem_templates.h"
 #include "game/ui/hud_mission_templates.h"
 #include "platform/camera/render_texture.h"
+#include "game/detector/treasure_pulse.h"
 #include "game/treasures/artifact_templates.h"
 #include "game/treasures/chest_templates.h"
 #include "platform/input/input.h"
@@ -79,6 +80,7 @@ bool GameApplication::Load() {
     RegisterBackpackGemTemplates(_engine->GetTemplates());
     RegisterChestTemplates(_engine->GetTemplates());
     RegisterArtifactTemplates(_engine->GetTemplates());
+    Inventory::RegisterTreasurePulseTemplate(_engine->GetTemplates());
     registerScenes();
     return true;
 }
