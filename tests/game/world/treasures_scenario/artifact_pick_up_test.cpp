@@ -3,6 +3,7 @@
 #include "game/services/camera_controller.h"
 #include "game/signals/project_signals.h"
 #include "game/treasures/artifact.h"
+#include "game/treasures/artifact_carrying.h"
 #include "game/treasures/artifact_pick_up_controller.h"
 #include "game/ui/ui_artifact_pick_up_button.h"
 #include "platform/camera/camera.h"
@@ -184,4 +185,77 @@ TEST_F(ArtifactPickUp, ALyingArtifactFollowsTheGroundDownAndIsNeverLifted) {
     const float below = artifact->GetTransform().Position().y;
     game.RunFrames(frames(0.5f));
     EXPECT_EQ(artifact->GetTransform().Position().y, below);
+}
+
+TEST_F(ArtifactPickUp, TheHandsHoldOneArtifactAndLetItGoAtTheStallWithoutDroppingIt) {
+    bootWithDugOutArtifact();
+    ArtifactCarrying hands_(bus());
+    std::vector<std::string> popups;
+    connections += bus().Subscribe<UI::PopupManager::RequestToShowPopupSignal>(
+        [&](const UI::PopupManager::RequestToShowPopupSignal& s) { popups.push_back(s.Text + " " + std::to_string(s.Time)); });
+    int sold = 0;
+    connections += bus().Subscribe<Signals::SignalArtifactHasSold>([&](const Signals::SignalArtifactHasSold&) { ++sold; });
+    // The hero's side hears the stall after the artifact (it subscribed at its start) ...
+    bool toNothing = false;
+    connections += bus().Subscribe<Signals::SignalHeroInArtifactStallZone>(
+        [&](const Signals::SignalHeroInArtifactStallZone&) { toNothing = hands_.OnArtifactStallEntered(); });
+
+    bus().Fire(Signals::SignalHeroInArtifactStallZone(1));
+    EXPECT_FALSE(toNothing);
+    EXPECT_EQ(popups, std::vector<std::string>{"YOU HAVE NO FINDS " + std::to_string(1.5f)});
+
+    ASSERT_TRUE(hands_.OnPickUpRequest(platform::Weak<ArtifactPickUpController>(pickUp), hands->GetTransform()));
+    EXPECT_EQ(artifact->State(), State::InHands);
+    EXPECT_FALSE(hands_.OnPickUpRequest(platform::Weak<ArtifactPickUpController>(pickUp), hands->GetTransform()))
+        << "one at a time";
+    hands_.OnModeChanged(true);
+    EXPECT_EQ(hands_.Current(), pickUp);
+
+    bus().Fire(Signals::SignalHeroInArtifactStallZone(1));
+    EXPECT_TRUE(toNothing);
+    EXPECT_EQ(hands_.Current(), nullptr);
+    hands_.OnModeChanged(false);  // the hero goes to nothing: the artifact is not dropped
+    EXPECT_EQ(artifact->State(), State::Sold);
+    EXPECT_EQ(sold, 1);
+    EXPECT_EQ(popups.size(), 1u);
+}
+
+TEST_F(ArtifactPickUp, TheHandsLetGoFirstAndTheArtifactStillSells) {
+    bootWithDugOutArtifact();
+    ArtifactCarrying hands_(bus());
+    int sold = 0;
+    connections += bus().Subscribe<Signals::SignalArtifactHasSold>([&](const Signals::SignalArtifactHasSold&) { ++sold; });
+    ASSERT_TRUE(hands_.OnPickUpRequest(platform::Weak<ArtifactPickUpController>(pickUp), hands->GetTransform()));
+    // ... or before it: the order of the two handlers does not matter.
+    EXPECT_TRUE(hands_.OnArtifactStallEntered());
+    hands_.OnModeChanged(false);
+    bus().Fire(Signals::SignalHeroInArtifactStallZone(1));
+    EXPECT_EQ(sold, 1);
+    EXPECT_EQ(artifact->State(), State::Sold);
+}
+
+TEST_F(ArtifactPickUp, LeavingTheCarryingModeDropsAndADestroyedArtifactCountsAsNone) {
+    bootWithDugOutArtifact();
+    ArtifactCarrying hands_(bus());
+    ASSERT_TRUE(hands_.OnPickUpRequest(platform::Weak<ArtifactPickUpController>(pickUp), hands->GetTransform()));
+    hands_.OnModeChanged(false);
+    EXPECT_EQ(artifact->State(), State::DugOut);
+    EXPECT_EQ(hands_.Current(), nullptr);
+
+    ASSERT_TRUE(hands_.OnPickUpRequest(platform::Weak<ArtifactPickUpController>(pickUp), hands->GetTransform()));
+    game.Engine().DestroyImmediate(artifact->Object());
+    EXPECT_EQ(hands_.Current(), nullptr);
+    platform::LogCapture log;
+    hands_.OnModeChanged(false);  // nothing to drop, nothing touched
+    EXPECT_TRUE(log.Errors().empty());
+    std::vector<std::string> popups;
+    connections += bus().Subscribe<UI::PopupManager::RequestToShowPopupSignal>(
+        [&](const UI::PopupManager::RequestToShowPopupSignal& s) { popups.push_back(s.Text); });
+    EXPECT_FALSE(hands_.OnArtifactStallEntered()) << "empty hands";
+    EXPECT_EQ(popups.size(), 1u);
+    Artifact* other = artifacts().Artifacts().empty() ? nullptr : artifacts().Artifacts().front();
+    if (other) {
+        auto* otherPickUp = other->Object().GetComponent<ArtifactPickUpController>();
+        EXPECT_TRUE(hands_.OnPickUpRequest(platform::Weak<ArtifactPickUpController>(otherPickUp), hands->GetTransform()));
+    }
 }

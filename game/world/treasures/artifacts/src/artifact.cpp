@@ -5,6 +5,7 @@
 #include "platform/runtime/log.h"
 #include "platform/scene/material.h"
 #include "platform/scene/scene_object.h"
+#include "game/treasures/treasure_instantiate.h"
 #include "wexmoorly/utils/number_rounder.h"
 
 #include <string>
@@ -92,16 +93,6 @@ void Artifact::onHeroInArtifactSellingZone(const Signals::SignalHeroInArtifactSt
 
 Artifact* Artifact::Factory::Create(std::string_view templateName, platform::Vector2Int cell,
                                     platform::SceneObject* parent, platform::Vector3 worldPosition) {
-    platform::SceneObject* object = _engine.Instantiate(templateName, parent, [&](platform::SceneObject& root) {
-        root.GetTransform().SetPosition(worldPosition);
-        if (Artifact* artifact = root.GetComponent<Artifact>()) artifact->SetCellPosition(cell);
-    });
-    if (!object) return nullptr;
-    Artifact* artifact = object->GetComponent<Artifact>();
-    if (!artifact) {
-        platform::Log::Error("ERROR#art1notanartifact; name = {}", templateName);
-        _engine.DestroyImmediate(*object);
-        return nullptr;
-    }
-    return artifact;
+    return Ostrivale::Game::InstantiateTreasure<Artifact>(_engine, templateName, cell, parent, worldPosition,
+                                                          "ERROR#art1notanartifact");
 }

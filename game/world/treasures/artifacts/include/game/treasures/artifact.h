@@ -69,13 +69,17 @@ public:
     // Makes an artifact from its template on a cell, placed and parented before it wakes.
     class Factory {
     public:
-        explicit Factory(platform::Engine& engine) : _engine(engine) {}
+        // The balance is taken so that it is made before the placement: on an island's
+        // first visit it must find no treasure entries yet.
+        Factory(platform::Engine& engine, const Ostrivale::Game::BalanceEconomy& balance)
+            : _engine(engine), _balance(balance) {}
         // Null, with an error, when the template is missing or holds no artifact.
         Artifact* Create(std::string_view templateName, platform::Vector2Int cell, platform::SceneObject* parent,
                          platform::Vector3 worldPosition);
 
     private:
         platform::Engine& _engine;
+        [[maybe_unused]] const Ostrivale::Game::BalanceEconomy& _balance;
     };
 
 private:

@@ -27,7 +27,9 @@ public:
     // sensors are made where the chest lies.
     class Factory {
     public:
-        explicit Factory(platform::Engine& engine) : _engine(engine) {}
+        // The balance is taken so that it is made before the placement: on an island's
+        // first visit it must find no treasure entries yet.
+        Factory(platform::Engine& engine, const BalanceEconomy& balance) : _engine(engine), _balance(balance) {}
 
         // Null, with an error, when the template is missing or holds no chest.
         Chest* Create(std::string_view templateName, platform::Vector2Int cell, platform::SceneObject* parent,
@@ -35,6 +37,7 @@ public:
 
     private:
         platform::Engine& _engine;
+        [[maybe_unused]] const BalanceEconomy& _balance;
     };
 
 private:
