@@ -153,6 +153,7 @@ TEST_F(ArtifactPickUp, DroppedOffTheGroundItLandsOnTheNearestGroundCell) {
     EXPECT_TRUE(log.Errors().empty());
 
     // Where neither ray finds ground (no ground marks at all), it stays and says so.
+    game.ExpectErrors("ERROR#apu1noground");
     IslandData& writable = const_cast<IslandData&>(island);
     const auto marks = writable.GroundMarks;
     writable.GroundMarks.clear();

@@ -22,7 +22,7 @@ namespace Ostrivale::Game::Testing {
 using CellSet = std::set<std::pair<int, int>>;
 
 struct TreasureScenario : ::testing::Test {
-    ov_test::GameHarness game{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    ov_test::GameHarness game;
     platform::Connections connections;
 
     ChestManager& chests() { return game.Scene().Resolve<ChestManager>(); }
