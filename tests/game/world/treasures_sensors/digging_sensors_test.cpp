@@ -1,5 +1,6 @@
 #include "game/treasures/digging_sensors_controller.h"
 
+#include "ov_test/module_container.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/runtime/engine.h"
@@ -32,6 +33,7 @@ struct DiggingSensors : ::testing::Test {
 
     DiggingSensors() {
         engine.SetFixedDeltaTime(Frame);
+        engine.SetProjectContainer(ov_test::ModuleContainer<platform::PhysicsWorld>(engine));
         engine.RegisterScene("Main", [](platform::Scene&) {});
         engine.StartWithScene("Main");
     }
