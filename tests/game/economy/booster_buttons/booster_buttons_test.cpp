@@ -65,6 +65,7 @@ struct SpawnerScene {
     StandInHero currentHero;
     HeroFacade* hero = nullptr;
     std::unique_ptr<GemBoxManager> gemBoxes;
+    platform::RandomSource placementRandom{7};  // the placement draws from the run's one source
     std::unique_ptr<TreasurePositionManager> treasures;
     std::unique_ptr<BoosterButtonSpawner> spawner;
     std::vector<BoosterTag> launched;
@@ -95,7 +96,8 @@ struct SpawnerScene {
         b.progress.TreasureProgress().SetPositionDataList(placed);
         gemBoxes = std::make_unique<GemBoxManager>(bus, b.data, b.progress, t.Engine());
         const auto& s = b.settings;
-        treasures = std::make_unique<TreasurePositionManager>(b.data, s.ChestCollection, b.island.ArtifactCollection(), b.progress);
+        treasures = std::make_unique<TreasurePositionManager>(b.data, s.ChestCollection, b.island.ArtifactCollection(), b.progress,
+                                                             placementRandom);
         spawner = std::make_unique<BoosterButtonSpawner>(configs, bus, currentHero, *gemBoxes, *treasures, t.Engine());
         spawner->Initialize();
     }

@@ -80,7 +80,11 @@ TreasurePositionManager::TreasurePositionManager(const IslandData& islandData, c
                                                  const ArtifactCollectionForIsland& artifactCollection,
                                                  StorageData::IslandProgress& islandProgress,
                                                  platform::RandomSource& random)
-    : _islandData(islandData), _chestCollection(chestCollection), _artifactCollection(artifactCollection), _random(random) {
+    : _islandData(islandData),
+      _chestCollection(chestCollection),
+      _artifactCollection(artifactCollection),
+      _islandProgress(islandProgress),
+      _random(random) {
     StorageData::TreasureProgress& saved = islandProgress.TreasureProgress();
     if (saved.ArePositionsSet()) {
         std::vector<TreasureSlot> slots = _chestCollection.TreasureSlots();

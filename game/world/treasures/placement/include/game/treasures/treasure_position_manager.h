@@ -13,8 +13,6 @@
 #include <optional>
 #include <vector>
 
-#include <vector>
-
 namespace Ostrivale::Game {
 
 class TreasurePositionManager final {
@@ -78,6 +76,7 @@ private:
     const IslandData& _islandData;
     const ChestCollection& _chestCollection;
     const ArtifactCollectionForIsland& _artifactCollection;
+    StorageData::IslandProgress& _islandProgress;
     platform::RandomSource& _random;
     std::vector<TreasureSpawnData> _result;
 };
