@@ -12,6 +12,8 @@
 #include "platform/input/keys.h"
 #include "platform/physics/character_controller.h"
 
+#include "wexmoorly/interfaces/current.h"
+
 #include "game_harness.h"
 
 #include <gtest/gtest.h>
