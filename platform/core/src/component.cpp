@@ -66,12 +66,6 @@ di::Container* injectionContainer(SceneObject& o) {
     if (scene->Container()) return scene->Container();
     return scene->GetEngine().ProjectContainer();
 }
-
-template <typename F>
-void eachObject(SceneObject& root, F&& f) {
-    f(root);
-    for (size_t i = 0; i < root.ChildCount(); ++i) eachObject(*root.Child(i), f);
-}
 }  // namespace
 
 void* injection::Resolve(di::Container& container, const std::type_index& type, bool optional,
@@ -101,7 +95,7 @@ void Lifecycle::InjectComponent(Component& c) {
 }
 
 void Lifecycle::InjectTree(SceneObject& root) {
-    eachObject(root, [](SceneObject& o) {
+    ForEachInTree(root, [](SceneObject& o) {
         for (size_t i = 0; i < o.Components().size(); ++i) InjectComponent(*o.Components()[i]);
     });
 }
@@ -164,7 +158,7 @@ void Lifecycle::DestroyTree(SceneObject& root) {
 }
 
 void Lifecycle::SetScene(SceneObject& root, Scene* scene, bool live) {
-    eachObject(root, [scene, live](SceneObject& o) {
+    ForEachInTree(root, [scene, live](SceneObject& o) {
         o._scene = scene;
         o._live = live && scene != nullptr;
     });

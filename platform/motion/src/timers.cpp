@@ -1,6 +1,7 @@
 #include "platform/motion/timers.h"
 
 #include "platform/runtime/log.h"
+#include "tween_state.h"
 
 #include <algorithm>
 
@@ -67,7 +68,7 @@ int Timers::Drop(const Trackable& owner) {
     int count = 0;
     for (const auto& e : *_entries) {
         if (e->stopped || !e->hasOwner) continue;
-        if (!e->owner.owner_before(token) && !token.owner_before(e->owner)) {
+        if (motion_detail::SameLife(e->owner, token)) {
             e->stopped = true;
             ++count;
         }

@@ -9,14 +9,6 @@
 
 namespace platform {
 
-namespace {
-template <typename F>
-void eachObject(SceneObject& root, const F& f) {
-    f(root);
-    for (size_t i = 0; i < root.ChildCount(); ++i) eachObject(*root.Child(i), f);
-}
-}  // namespace
-
 bool ObjectPool::Fill(Engine& engine, std::string_view templateName, SceneObject& container, int count, PoolGrowth growth) {
     if (_engine) {
         Log::Error("ERROR#Pool: the pool of \"{}\" is filled already; it is filled once", _template);
@@ -57,7 +49,7 @@ bool ObjectPool::owns(const SceneObject& object) const {
 void ObjectPool::quiet(SceneObject& root) const {
     auto* tweens = _engine->Module<Tweens>();
     auto* timers = _engine->Module<Timers>();
-    eachObject(root, [&](SceneObject& o) {
+    ForEachInTree(root, [&](SceneObject& o) {
         if (tweens) tweens->Drop(o);
         if (timers) timers->Drop(o);
         for (const auto& c : o.Components()) {

@@ -18,12 +18,10 @@ void DiggingSensorsController::SetTemplateParts(const Layout& layout) {
 void DiggingSensorsController::Awake() { createSensors(); }
 
 void DiggingSensorsController::createSensors() {
-    if (_initialized) return;
     createSensorsUnder(_startCont.Get(), _layout.StartToDigSensorObstructedLayers, _layout.StartToDigSensorDetectLayers,
                        _startDiggingSensors);
     createSensorsUnder(_progressCont.Get(), _layout.DiggingProgressSensorObstructedLayers, platform::NoLayers,
                        _progressDiggingSensors);
-    _initialized = true;
 
     // Progress is a mean depth over the rays relative to the marker's: without a marker
     // below the surface or without a ray it would be 0/0, so such an object never counts
@@ -89,7 +87,7 @@ bool DiggingSensorsController::IsStartedToDig() {
 }
 
 float DiggingSensorsController::dagOutDepth() const {
-    return _dagOutMark ? std::fabs(0.0f - _dagOutMark->GetTransform().Position().y) : 0.0f;
+    return _dagOutMark ? std::fabs(_dagOutMark->GetTransform().Position().y) : 0.0f;
 }
 
 void DiggingSensorsController::updateProgress() {

@@ -183,4 +183,11 @@ T* Component::GetComponent() const {
     return _object->GetComponent<T>();
 }
 
+// Calls f on root and then on every object below it, depth first in sibling order.
+template <typename F>
+void ForEachInTree(SceneObject& root, F&& f) {
+    f(root);
+    for (size_t i = 0; i < root.ChildCount(); ++i) ForEachInTree(*root.Child(i), f);
+}
+
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 // The HUD's mission corner: the missions button with its badge and the progress line,
-// built under the HUD's root.
+// on a canvas of its own until the HUD holds it.
 namespace platform {
 class SceneObject;
 class Templates;

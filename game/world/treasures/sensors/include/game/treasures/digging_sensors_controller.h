@@ -70,7 +70,6 @@ private:
     platform::Weak<platform::SceneObject> _progressCont;
     platform::Weak<platform::SceneObject> _dagOutMark;
 
-    bool _initialized = false;
     bool _canMeasure = false;
     bool _isStartedToDig = false;
     float _progressDiggingValue01 = 0.0f;
