@@ -139,8 +139,9 @@ TEST(UiWindowUpgradeInventory, AWrongRecordIsReportedAndTheWindowCanStillBeClose
     EXPECT_EQ(log.Count("ERROR#fdsfccf90dfsdds"), 1);
     EXPECT_TRUE(w->IsShown());
     EXPECT_EQ(s.row(*w, "ShovelItem").LevelTxt->GetText(), "");   // as the template made it
+    platform::Weak<UiWindowUpgradeInventory> window(w);   // closing destroys the window at the frame's end
     ASSERT_TRUE(s.tap(*w->Object().FindChild("Panel/CloseButton")));
-    EXPECT_FALSE(w->IsShown());
+    EXPECT_TRUE(window.Expired());
     EXPECT_EQ(s.lastClosed, 1);
 }
 
