@@ -4,6 +4,8 @@
 namespace Ostrivale::Game::Layers {
 
 inline constexpr int Default = 0;
+// Coin bodies (16) bounce on the ground but pass through one another and the hero.
+inline constexpr int CoinBody = 16;
 inline constexpr int Hero = 3;
 inline constexpr int Trigger = 4;
 inline constexpr int Bounds = 6;
