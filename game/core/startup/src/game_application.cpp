@@ -1,5 +1,6 @@
 #include "game/startup/game_application.h"
 
+#include "game/bridges/bridge_templates.h"
 #include "game/coins/coin_templates.h"
 #include "game/data/game_data_loader.h"
 #include "game/decor/decor_templates.h"
@@ -73,6 +74,7 @@ bool GameApplication::Load() {
     RegisterGroundTemplates(_engine->GetTemplates(), _assets);
     RegisterGroundColorsTemplates(_engine->GetTemplates());
     RegisterCoinTemplates(_engine->GetTemplates());
+    RegisterBridgeTemplates(_engine->GetTemplates());
     RegisterIslandBoundsTemplates(_engine->GetTemplates());
     RegisterDecorTemplates(_engine->GetTemplates());
     RegisterHeroTemplates(_engine->GetTemplates(), _settings->HeroPart, _settings->CommonSettings, _settings->ShovelDataCollection);

@@ -1,0 +1,49 @@
+// Placing the bridges, their state at scene start, and the free opening for a stuck player.
+#include "bridge_scene.h"
+
+namespace Ostrivale::Game::Testing {
+namespace {
+
+class IslandBridgeManagerTest : public BridgeScene {};
+
+TEST_F(IslandBridgeManagerTest, TheBridgeIntoPartOneIsPayableAtStart) {
+    Bridge& bridge = bridgeIntoPart1();
+    game.RunFrames(1);
+    EXPECT_TRUE(part(1).Locked());
+    EXPECT_FALSE(bridge.BridgeRoot()->ActiveSelf());
+    EXPECT_TRUE(bridge.Zone()->Object().ActiveSelf());
+    EXPECT_TRUE(unlockedBridges.empty());
+    EXPECT_DOUBLE_EQ(bridge.RestCost(), balance->GetPriceOfBridge(0, 0));
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_F(IslandBridgeManagerTest, APartUnlockedInTheSaveOpensItsBridgeOnTheFirstFrame) {
+    part(1).Unlock();
+    restart();   // the game stands after its first frames: the bridge's first update is behind it
+    Bridge& bridge = bridgeIntoPart1();
+    EXPECT_TRUE(bridge.BridgeRoot()->ActiveSelf());
+    EXPECT_FALSE(bridge.Zone()->Object().ActiveSelf());
+    EXPECT_DOUBLE_EQ(bridge.RestCost(), 0.0);
+    game.RunFrames(5);
+    EXPECT_TRUE(unlockedBridges.empty()) << "the bound is opened once, not on every update";
+}
+
+TEST_F(IslandBridgeManagerTest, AStuckPlayerGetsTheNextBridgeForFreeBelowTenCoins) {
+    ASSERT_EQ(bridges->GemBoxesInPart(0), 0) << "the test needs a part without gem boxes";
+    const double spent = part(1).SpentValue();
+    setCoins(10.0);
+    bridges->CheckIfPossibleToUnlockBridge(0);
+    EXPECT_TRUE(part(1).Locked());
+    setCoins(9.0);
+    bridges->CheckIfPossibleToUnlockBridge(0);
+    EXPECT_FALSE(part(1).Locked());
+    EXPECT_DOUBLE_EQ(coins(), 9.0);   // nothing is charged
+    EXPECT_DOUBLE_EQ(part(1).SpentValue(), spent);
+    game.RunFrames(1);
+    EXPECT_TRUE(bridgeIntoPart1().BridgeRoot()->ActiveSelf());
+    // A part with no bridge beyond it: nothing to open.
+    bridges->CheckIfPossibleToUnlockBridge(1);
+}
+
+}  // namespace
+}  // namespace Ostrivale::Game::Testing
