@@ -2,6 +2,7 @@
 
 #include "game/bridges/bridge_templates.h"
 #include "game/coins/coin_templates.h"
+#include "game/stalls/stall_templates.h"
 #include "game/data/game_data_loader.h"
 #include "game/decor/decor_templates.h"
 #include "game/ground/ground_assets.h"
@@ -75,6 +76,7 @@ bool GameApplication::Load() {
     RegisterGroundColorsTemplates(_engine->GetTemplates());
     RegisterCoinTemplates(_engine->GetTemplates());
     RegisterBridgeTemplates(_engine->GetTemplates());
+    RegisterStallTemplates(_engine->GetTemplates());
     RegisterIslandBoundsTemplates(_engine->GetTemplates());
     RegisterDecorTemplates(_engine->GetTemplates());
     RegisterHeroTemplates(_engine->GetTemplates(), _settings->HeroPart, _settings->CommonSettings, _settings->ShovelDataCollection);

@@ -1,25 +1,38 @@
 #pragma once
 // Builds every stall of the current island once, when the game scene starts, from the
-// mock-up's stall marks and the island parts' stall rows.
+// mock-up's stall marks and the island parts' stall rows, under the container "StallCont".
 #include "game/island/island_data.h"
 #include "game/progress/island_progress.h"
 #include "game/stalls/stall.h"
 #include "platform/di/hooks.h"
+#include "platform/scene/weak.h"
+
+#include <vector>
+
+namespace platform {
+class Engine;
+}
 
 namespace Ostrivale::Game {
 
-// The building is completed with the stalls.
 class StallManager final : public platform::di::IInitializable {
 public:
-    StallManager(const IslandData& islandData, StorageData::IslandProgress& islandProgress, Stall::Factory& stallFactory)
-        : _islandData(islandData), _islandProgress(islandProgress), _stallFactory(stallFactory) {}
+    static constexpr const char* BadDataError = "ERROR#fds09880ljkjklsdf09sdfljk";
 
-    void Initialize() override {}
+    StallManager(const IslandData& islandData, StorageData::IslandProgress& islandProgress, Stall::Factory& stallFactory,
+                 platform::Engine& engine);
+
+    void Initialize() override;
+
+    std::vector<Stall*> Stalls() const;
+    Stall* StallById(int stallId) const;
 
 private:
     const IslandData& _islandData;
     StorageData::IslandProgress& _islandProgress;
     Stall::Factory& _stallFactory;
+    platform::Engine& _engine;
+    std::vector<platform::Weak<Stall>> _stalls;
 };
 
 }  // namespace Ostrivale::Game
