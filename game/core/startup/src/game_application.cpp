@@ -2,6 +2,7 @@
 
 #include "game/bridges/bridge_templates.h"
 #include "game/coins/coin_templates.h"
+#include "game/finish/go_to_next_island_point.h"
 #include "game/stalls/stall_templates.h"
 #include "game/data/game_data_loader.h"
 #include "game/decor/decor_templates.h"
@@ -77,6 +78,7 @@ bool GameApplication::Load() {
     RegisterCoinTemplates(_engine->GetTemplates());
     RegisterBridgeTemplates(_engine->GetTemplates());
     RegisterStallTemplates(_engine->GetTemplates());
+    RegisterFinishPointTemplates(_engine->GetTemplates());
     RegisterIslandBoundsTemplates(_engine->GetTemplates());
     RegisterDecorTemplates(_engine->GetTemplates());
     RegisterHeroTemplates(_engine->GetTemplates(), _settings->HeroPart, _settings->CommonSettings, _settings->ShovelDataCollection);
