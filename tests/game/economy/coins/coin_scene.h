@@ -69,8 +69,7 @@ protected:
         return std::atan2(-v.z, v.x) * platform::math::Rad2Deg;
     }
 
-    platform::LogCapture log;
-    ov_test::GameHarness game{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    ov_test::GameHarness game;
     CoinSpawner* spawner = nullptr;
     const BalanceEconomy* balance = nullptr;
     platform::SignalBus* bus = nullptr;

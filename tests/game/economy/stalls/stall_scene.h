@@ -81,8 +81,7 @@ protected:
         return sum;
     }
 
-    platform::LogCapture log;
-    ov_test::GameHarness game{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    ov_test::GameHarness game;
     StallManager* stalls = nullptr;
     const BalanceEconomy* balance = nullptr;
     platform::SignalBus* bus = nullptr;

@@ -62,8 +62,7 @@ protected:
     }
     void leave(UnlockZone& zone) { bus->Fire(Signals::SignalHeroOutUnlockZone(zone.UnlockZoneCollider())); }
 
-    platform::LogCapture log;
-    ov_test::GameHarness game{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    ov_test::GameHarness game;
     IslandBridgeManager* bridges = nullptr;
     const BalanceEconomy* balance = nullptr;
     platform::SignalBus* bus = nullptr;

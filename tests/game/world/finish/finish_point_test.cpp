@@ -40,7 +40,7 @@ protected:
         ASSERT_EQ(n, 0) << "the island buries too few artifacts";
     }
 
-    ov_test::GameHarness game{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    ov_test::GameHarness game;
     GoToNextIslandPointManager* manager = nullptr;
     const BalanceEconomy* balance = nullptr;
     StorageData::IslandProgress* progress = nullptr;
