@@ -5,6 +5,7 @@
 #include "game/bridges/island_bridge_manager.h"
 #include "game/coins/coin_flow_manager.h"
 #include "game/progress/currency_progress.h"
+#include "game/progress/island_current_progress.h"
 #include "game/progress/island_progress.h"
 #include "game/signals/scene_signals.h"
 #include "game_harness.h"
@@ -25,6 +26,11 @@ protected:
 
     void boot() {
         game.Boot();
+        bind();
+    }
+
+    // The services of the scene that stands now.
+    void bind() {
         auto& scene = game.Scene();
         bridges = &scene.Resolve<IslandBridgeManager>();
         balance = &scene.Resolve<BalanceEconomy>();

@@ -47,3 +47,29 @@ TEST_F(IslandBridgeManagerTest, AStuckPlayerGetsTheNextBridgeForFreeBelowTenCoin
 
 }  // namespace
 }  // namespace Ostrivale::Game::Testing
+
+namespace Ostrivale::Game::Testing {
+namespace {
+
+// The largest default island has bridges beyond part 1.
+TEST_F(IslandBridgeManagerTest, ABridgeBeyondPartOneIsPayableOnlyOnceThePartBeforeItIsOpen) {
+    game.Get<StorageData::IslandCurrentProgress>().ResetCurrentIsland(2);
+    game.Engine().LoadScene("Game");
+    game.RunFrames(5);
+    bind();
+    Bridge* second = bridges->BridgeInto(2);
+    ASSERT_NE(second, nullptr) << "the island has no bridge into part 2";
+    ASSERT_NE(bridges->BridgeInto(1), nullptr);
+    EXPECT_FALSE(second->Zone()->Object().ActiveSelf());
+    EXPECT_TRUE(bridges->BridgeInto(1)->Zone()->Object().ActiveSelf());
+    // The price of the bridge into part 2 is set by part 1.
+    EXPECT_DOUBLE_EQ(second->RestCost(), balance->GetPriceOfBridge(1, 0));
+
+    part(1).Unlock();
+    EXPECT_TRUE(second->Zone()->Object().ActiveSelf());
+    EXPECT_FALSE(second->BridgeRoot()->ActiveSelf());
+    EXPECT_TRUE(bridges->BridgeInto(1)->BridgeRoot()->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Ostrivale::Game::Testing
