@@ -42,12 +42,22 @@ protected:
 
     double coinBalance() { return currencies->General().Value(); }
 
-    // A cell of the first island part's ground, a little above it.
+    // A ground cell a little above the ground, as far from the hero's start as the island
+    // allows, so that the hero's own coin sensor stays out of the test's way.
     platform::Vector3 startPoint() {
+        platform::Vector2Int heroStart{0, 0};
         for (const auto& mark : island->OthersMarks)
-            if (mark.Tag == MarkOtherTag::HeroStartPosition)
-                return {static_cast<float>(mark.Position.x), 1.0f, static_cast<float>(mark.Position.y)};
-        return {0.0f, 1.0f, 0.0f};
+            if (mark.Tag == MarkOtherTag::HeroStartPosition) heroStart = mark.Position;
+        platform::Vector2Int best = heroStart;
+        int bestDistance = -1;
+        for (const auto& mark : island->GroundMarks) {
+            const platform::Vector2Int d = mark.Position - heroStart;
+            if (d.x * d.x + d.y * d.y > bestDistance) {
+                bestDistance = d.x * d.x + d.y * d.y;
+                best = mark.Position;
+            }
+        }
+        return {static_cast<float>(best.x), 1.0f, static_cast<float>(best.y)};
     }
 
     std::vector<Coin*> running() {

@@ -21,7 +21,7 @@
 namespace Ostrivale::Game::Testing {
 
 class BridgeScene : public ::testing::Test {
-protected:
+public:   // the tests' own helpers reach the scene too
     void SetUp() override { boot(); }
 
     void boot() {

@@ -7,6 +7,7 @@ namespace {
 class IslandBridgeManagerTest : public BridgeScene {};
 
 TEST_F(IslandBridgeManagerTest, TheBridgeIntoPartOneIsPayableAtStart) {
+    setCoins(50.0);   // not stuck: the free opening stays out of it
     Bridge& bridge = bridgeIntoPart1();
     game.RunFrames(1);
     EXPECT_TRUE(part(1).Locked());
@@ -53,6 +54,7 @@ namespace {
 
 // The largest default island has bridges beyond part 1.
 TEST_F(IslandBridgeManagerTest, ABridgeBeyondPartOneIsPayableOnlyOnceThePartBeforeItIsOpen) {
+    setCoins(50.0);
     game.Get<StorageData::IslandCurrentProgress>().ResetCurrentIsland(2);
     game.Engine().LoadScene("Game");
     game.RunFrames(5);

@@ -17,11 +17,27 @@ constexpr int FramesPerSecond = 60;
 class UnlockZoneTest : public BridgeScene {
 };
 
-// A zone of its own in the game scene, over a price the test sets.
+// A zone of its own in the game scene, over a price the test sets, far from the hero and
+// from the island's free opening of bridges.
 struct PricedZone {
     double price = 0.0, spent = 0.0;
     int unlockCalls = 0;
     UnlockZone* zone = nullptr;
+    platform::SceneObject* owner = nullptr;
+
+    PricedZone(BridgeScene& scene, double cost) : price(cost) {
+        owner = &scene.game.Engine().ActiveScene()->CreateObject("PricedZone");
+        owner->GetTransform().SetPosition({-50.0f, 0.0f, -50.0f});
+        zone = &AddUnlockZone(*owner, 1.0f);
+        StorageData::CurrencyProgressCont* currencies = scene.currencies;
+        zone->Initialize(
+            *scene.bus, *currencies, [this] { ++unlockCalls; }, [this] { return price - spent <= 0.0; },
+            [this, currencies](double v) {
+                currencies->General().SetValue(currencies->General().Value() - v);
+                spent += v;
+            },
+            [this] { return std::max(0.0, price - spent); });
+    }
 };
 
 TEST_F(UnlockZoneTest, ARunPaysAtHalfTheRestPerSecondAndAtLeastFive) {
@@ -35,16 +51,7 @@ TEST_F(UnlockZoneTest, ARunPaysAtHalfTheRestPerSecondAndAtLeastFive) {
         SCOPED_TRACE(c.rest);
         flowRequests.clear();
         hapticFine = 0;
-        PricedZone z{.price = c.rest};
-        platform::SceneObject& owner = game.Engine().ActiveScene()->CreateObject("PricedZone");
-        z.zone = &AddUnlockZone(owner, 1.0f);
-        z.zone->Initialize(
-            *bus, *currencies, [&z] { ++z.unlockCalls; }, [&z] { return z.price - z.spent <= 0.0; },
-            [&](double v) {
-                setCoins(coins() - v);
-                z.spent += v;
-            },
-            [&z] { return std::max(0.0, z.price - z.spent); });
+        PricedZone z(*this, c.rest);
         setCoins(c.coins);
         game.RunFrames(1);
         enter(*z.zone);
@@ -58,7 +65,7 @@ TEST_F(UnlockZoneTest, ARunPaysAtHalfTheRestPerSecondAndAtLeastFive) {
         EXPECT_FALSE(z.zone->IsCharging());
         game.RunFrames(3);
         EXPECT_EQ(flowRequests, (std::vector<bool>{true, false}));
-        game.Engine().Destroy(owner);
+        game.Engine().Destroy(*z.owner);
         game.RunFrames(1);
     }
 }
@@ -83,7 +90,7 @@ TEST_F(UnlockZoneTest, PayingTheBridgeIntoPartOneTakesItsPriceAndOpensItsBound) 
 
 TEST_F(UnlockZoneTest, PayingTheWholePriceFromTheStartOpensThePartAndItsBridge) {
     const double price = balance->GetPriceOfBridge(0, 0);
-    setCoins(price + 3.0);
+    setCoins(price + 20.0);   // 10 or more left: the island's free opening stays out of it
     Bridge& bridge = bridgeIntoPart1();
     game.RunFrames(1);
     EXPECT_EQ(bridge.Zone()->CostText(), Wexmoorly::Utils::TextFormat::Format(UnlockZone::CostFormat, price));
@@ -91,7 +98,7 @@ TEST_F(UnlockZoneTest, PayingTheWholePriceFromTheStartOpensThePartAndItsBridge) 
     enter(*bridge.Zone());
     game.RunFrames(3 * FramesPerSecond);
     EXPECT_FALSE(part(1).Locked());
-    EXPECT_NEAR(coins(), 3.0, 1e-6);
+    EXPECT_NEAR(coins(), 20.0, 1e-6);
     EXPECT_TRUE(bridge.BridgeRoot()->ActiveSelf());
     EXPECT_EQ(unlockedBridges.size(), 1u);
 }
@@ -121,24 +128,24 @@ TEST_F(UnlockZoneTest, LeavingKeepsTheRestAndComingBackStartsASlowerRun) {
 }
 
 TEST_F(UnlockZoneTest, WithLessThanOneCoinTheStreamStopsAndPayingWaitsForCoins) {
+    PricedZone z(*this, 30.0);
     setCoins(0.5);
-    Bridge& bridge = bridgeIntoPart1();
     game.RunFrames(1);
-    const double rest = bridge.RestCost();
-    enter(*bridge.Zone());
+    enter(*z.zone);
     EXPECT_EQ(flowRequests, std::vector<bool>{true});
     game.RunFrames(1);
     EXPECT_EQ(flowRequests, std::vector<bool>{true});   // the stop goes out two frames later
     game.RunFrames(2);
     EXPECT_EQ(flowRequests, (std::vector<bool>{true, false}));
     EXPECT_DOUBLE_EQ(coins(), 0.5);
-    EXPECT_DOUBLE_EQ(bridge.RestCost(), rest);
-    EXPECT_TRUE(bridge.Zone()->IsCharging());
+    EXPECT_DOUBLE_EQ(z.spent, 0.0);
+    EXPECT_TRUE(z.zone->IsCharging());
 
     // Coins arrive while the hero still stands there: paying goes on, without a new stream.
     setCoins(100.0);
     game.RunFrames(3 * FramesPerSecond);
-    EXPECT_FALSE(part(1).Locked());
+    EXPECT_GE(z.unlockCalls, 1);
+    EXPECT_NEAR(coins(), 70.0, 1e-6);
     EXPECT_EQ(flowRequests, (std::vector<bool>{true, false}));
 }
 
@@ -174,12 +181,12 @@ TEST_F(UnlockZoneTest, AHalfPaidBridgeKeepsItsRestAcrossARestart) {
     Bridge& bridge = bridgeIntoPart1();
     EXPECT_DOUBLE_EQ(bridge.RestCost(), 4.0);
     EXPECT_EQ(bridge.Zone()->CostText(), "<sprite=0>4");
-    setCoins(5.0);
+    setCoins(15.0);
     game.RunFrames(1);
     enter(*bridge.Zone());
     game.RunFrames(FramesPerSecond);
     EXPECT_FALSE(part(1).Locked());
-    EXPECT_NEAR(coins(), 1.0, 1e-9);
+    EXPECT_NEAR(coins(), 11.0, 1e-9);
 }
 
 }  // namespace
