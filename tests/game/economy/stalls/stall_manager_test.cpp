@@ -84,6 +84,8 @@ TEST_F(StallManagerTest, AHalfPaidStallKeepsItsRestAcrossARestartAndPayingItOpen
 }
 
 TEST_F(StallManagerTest, TheUpgradeStallAsksForItsWindowOnEveryEntry) {
+    // The request is what is tested; a game without the upgrade window registered says so.
+    game.ExpectErrors("ERROR#fdss98008sdfljk");
     enter(stall(1));
     leave(stall(1));
     enter(stall(1));
