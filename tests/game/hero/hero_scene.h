@@ -11,6 +11,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_object.h"
 #include "wexmoorly/interfaces/current.h"
+#include "wexmoorly/utils/scene_container_manager.h"
 
 #include "game_harness.h"
 
@@ -23,7 +24,12 @@ using namespace Ostrivale::Game;
 struct HeroScene {
     ov_test::GameHarness game;
 
-    void Boot() { game.Boot(); }
+    // The hero's own behaviour is tested on open ground: the island's stalls (the upgrade
+    // stall beside the start opens its window on entry) are taken out of these walks.
+    void Boot() {
+        game.Boot();
+        Wexmoorly::Utils::SceneContainerManager::Instance(game.Engine()).GetContainer("StallCont").Object().SetActive(false);
+    }
     HeroFacade& Hero() {
         HeroFacade* hero = game.Scene().Resolve<Wexmoorly::Interfaces::ICurrent<HeroFacade>>().Current();
         EXPECT_NE(hero, nullptr) << "no hero in the game scene";
