@@ -156,14 +156,17 @@ TEST(GameWindow, KeysAndAMouseDragWalkTheHeroAndAClickOnDiggingDigsTheCellInFron
     // the pointer over it.
     ASSERT_EQ(run(display, "xdotool search --name Ostrivale windowfocus --sync"), 0);
     ASSERT_EQ(run(display, "xdotool mousemove 640 360"), 0);
-    ASSERT_EQ(run(display, "xdotool keydown Right sleep 1.2 keyup Right"), 0);
-    std::this_thread::sleep_for(300ms);
+    // North first, then east: going east first from the start walks into the upgrade
+    // stall, whose window would hold the stick and the buttons.
     // Off the buttons a press grabs the stick; dragging up walks toward +z.
     // Each step in frames of its own, as a hand would: the press where the pointer rests.
     ASSERT_EQ(run(display, "xdotool mousemove 500 400 sleep 0.3 mousedown 1 sleep 0.3 mousemove 500 370 sleep 0.1 "
                            "mousemove 500 330 sleep 0.1 mousemove 500 300 sleep 1.2 mouseup 1"),
               0);
     std::this_thread::sleep_for(500ms);
+    ASSERT_EQ(run(display, "xdotool mousemove 640 360"), 0);
+    ASSERT_EQ(run(display, "xdotool keydown Right sleep 1.2 keyup Right"), 0);
+    std::this_thread::sleep_for(300ms);
     // The Digging button: the mode panel's left button, centred 275 and 110 pixels from
     // the bottom-right corner.
     ASSERT_EQ(run(display, "xdotool mousemove 1005 610 sleep 0.3 click 1"), 0);

@@ -52,6 +52,9 @@ TEST_F(StallManagerTest, OnlyTheOpenStallWhoseZoneWasEnteredHearsIt) {
 }
 
 TEST_F(StallManagerTest, AHalfPaidStallKeepsItsRestAcrossARestartAndPayingItOpensIt) {
+    // Prices stand once the island's treasures are placed, which its first scene does after
+    // the balance is made: read them from a later scene, as a returning player sees them.
+    restart();
     const double price = balance->GetPriceOfStall(1, 1);
     record(101).Spend(price - 8.0);
     restart();

@@ -30,6 +30,10 @@ TEST_F(IslandBridgeManagerTest, APartUnlockedInTheSaveOpensItsBridgeOnTheFirstFr
 }
 
 TEST_F(IslandBridgeManagerTest, AStuckPlayerGetsTheNextBridgeForFreeBelowTenCoins) {
+    // A player who has reached every gem box: none is left to dig for coins.
+    for (const auto& mark : game.Scene().Resolve<IslandData>().GemZoneMarks)
+        progress->DigGroundStoredData().AddDugOutPos(mark.Position);
+    restart();
     ASSERT_EQ(bridges->GemBoxesInPart(0), 0) << "the test needs a part without gem boxes";
     const double spent = part(1).SpentValue();
     setCoins(10.0);

@@ -71,6 +71,9 @@ TEST_F(UnlockZoneTest, ARunPaysAtHalfTheRestPerSecondAndAtLeastFive) {
 }
 
 TEST_F(UnlockZoneTest, PayingTheBridgeIntoPartOneTakesItsPriceAndOpensItsBound) {
+    // Prices stand once the island's treasures are placed, which its first scene does after
+    // the balance is made: read them from a later scene, as a returning player sees them.
+    restart();
     const double price = balance->GetPriceOfBridge(0, 0);
     setCoins(100.0);
     Bridge& bridge = bridgeIntoPart1();
