@@ -178,6 +178,7 @@ TEST_F(UnlockZoneTest, ARestBelowAMillionthCountsAsPaid) {
 }
 
 TEST_F(UnlockZoneTest, AHalfPaidBridgeKeepsItsRestAcrossARestart) {
+    restart();   // prices of a later scene, which count the placed treasures
     const double price = balance->GetPriceOfBridge(0, 0);
     part(1).Spend(price - 4.0);
     restart();
