@@ -137,38 +137,59 @@ void UiPass::quad(const Mapping& map, const std::array<Vector2, 4>& local, const
     triangle(map, {local[0], local[2], local[3]}, {uv[0], uv[2], uv[3]}, color);
 }
 
-void UiPass::Draw(const ui::UiModule& ui, const FrameView& view) {
-    if (!_program.Valid()) return;
+void UiPass::beginOverlay() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    ui.Walk([&](const ui::DrawItem& item) { drawItem(item, view); });
+}
+
+void UiPass::endOverlay() {
     flush();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
 }
 
+UiPass::Mapping UiPass::screenMapping(const ui::Rect& r) {
+    Mapping map;
+    map.corners = {Vector3(r.min.x, r.Max().y, 0.0f), Vector3(r.min.x, r.min.y, 0.0f), Vector3(r.Max().x, r.min.y, 0.0f),
+                   Vector3(r.Max().x, r.Max().y, 0.0f)};
+    return map;
+}
+
+Matrix4 UiPass::screenProjection(const FrameView& view) {
+    return glm::ortho(0.0f, static_cast<float>(view.size.x), static_cast<float>(view.size.y), 0.0f, -1.0f, 1.0f);
+}
+
+void UiPass::glyphQuad(const Mapping& map, const text::PlacedGlyph& g, Vector2 offset, const Color& color) {
+    const ui::Rect& r = g.rect;
+    quad(map,
+         {r.min + offset, Vector2(r.min.x + g.shear, r.Max().y) + offset, r.Max() + Vector2(g.shear, 0.0f) + offset,
+          Vector2(r.Max().x, r.min.y) + offset},
+         {Vector2(g.uvMin.x, g.uvMax.y), g.uvMin, Vector2(g.uvMax.x, g.uvMin.y), g.uvMax}, color);
+}
+
+void UiPass::Draw(const ui::UiModule& ui, const FrameView& view) {
+    if (!_program.Valid()) return;
+    beginOverlay();
+    ui.Walk([&](const ui::DrawItem& item) { drawItem(item, view); });
+    endOverlay();
+}
+
 void UiPass::DrawGui(const ui::ImmediateGui& gui, const FrameView& view) {
     if (!_program.Valid() || !_font || gui.Labels().empty()) return;
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    use(Mode::Text, false, glm::ortho(0.0f, static_cast<float>(view.size.x), static_cast<float>(view.size.y), 0.0f, -1.0f, 1.0f));
+    beginOverlay();
+    use(Mode::Text, false, screenProjection(view));
     for (const ui::GuiLabel& label : gui.Labels()) {
-        // Labels come in screen pixels from the top left; the layout works y up in the
-        // label's own box.
-        const ui::Rect& r = label.rect;
-        Mapping map;
-        map.corners = {Vector3(r.min.x, r.Max().y, 0.0f), Vector3(r.min.x, r.min.y, 0.0f), Vector3(r.Max().x, r.min.y, 0.0f),
-                       Vector3(r.Max().x, r.Max().y, 0.0f)};
-        const ui::Rect box{Vector2{0.0f}, r.size};
-        map.min = box.min;
-        map.size = box.size;
         const Color color = label.FinalColor();
         if (color.a <= 0.0f) continue;
+        // Labels come in screen pixels from the top left; the layout works y up in the
+        // label's own box.
+        Mapping map = screenMapping(label.rect);
+        const ui::Rect box{Vector2{0.0f}, label.rect.size};
+        map.min = box.min;
+        map.size = box.size;
         text::TextStyle base;
         base.color = Color{color.r, color.g, color.b, 1.0f};
         base.size = static_cast<float>(label.style.fontSize);
@@ -177,38 +198,25 @@ void UiPass::DrawGui(const ui::ImmediateGui& gui, const FrameView& view) {
             if (g.sprite >= 0) continue;
             Color c = g.color;
             c.a *= color.a;
-            const ui::Rect& q = g.rect;
-            quad(map, {q.min, Vector2(q.min.x + g.shear, q.Max().y), q.Max() + Vector2(g.shear, 0.0f), Vector2(q.Max().x, q.min.y)},
-                 {Vector2(g.uvMin.x, g.uvMax.y), g.uvMin, Vector2(g.uvMax.x, g.uvMin.y), g.uvMax}, c);
+            glyphQuad(map, g, Vector2{0.0f}, c);
         }
     }
-    flush();
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
+    endOverlay();
 }
 
 void UiPass::drawItem(const ui::DrawItem& item, const FrameView& view) {
     if (!item.graphic) return;
     const Color color = item.FinalColor();
     if (color.a <= 0.0f) return;
-    Mapping map;
-    if (item.worldSpace) {
-        if (!view.hasCamera) return;
-        map.corners = item.worldCorners;
-    } else {
-        const ui::Rect& r = item.screenRect;
-        map.corners = {Vector3(r.min.x, r.Max().y, 0.0f), Vector3(r.min.x, r.min.y, 0.0f), Vector3(r.Max().x, r.min.y, 0.0f),
-                       Vector3(r.Max().x, r.Max().y, 0.0f)};
-    }
+    if (item.worldSpace && !view.hasCamera) return;
+    Mapping map = item.worldSpace ? Mapping{} : screenMapping(item.screenRect);
+    if (item.worldSpace) map.corners = item.worldCorners;
     // Lay out in the element's own units, so scaled elements scale their text too.
     const auto* rect = item.object ? item.object->GetComponent<ui::RectTransform>() : nullptr;
     const ui::Rect box = rect ? rect->LocalRect() : item.canvasRect;
     map.min = box.min;
     map.size = box.size;
-    const Matrix4 transform = item.worldSpace
-                                  ? view.viewProjection
-                                  : glm::ortho(0.0f, static_cast<float>(view.size.x), static_cast<float>(view.size.y), 0.0f, -1.0f, 1.0f);
+    const Matrix4 transform = item.worldSpace ? view.viewProjection : screenProjection(view);
     if (item.text) {
         use(Mode::Text, item.worldSpace, transform);
         drawText(item, map, box);
@@ -317,13 +325,7 @@ void UiPass::drawText(const ui::DrawItem& item, const Mapping& map, const ui::Re
         }
         // Faux bold: the glyph twice, a little apart.
         const int copies = g.bold ? 2 : 1;
-        for (int k = 0; k < copies; ++k) {
-            const Vector2 o{static_cast<float>(k) * r.Height() * 0.05f, 0.0f};
-            quad(map,
-                 {r.min + o, Vector2(r.min.x + g.shear, r.Max().y) + o, r.Max() + Vector2(g.shear, 0.0f) + o,
-                  Vector2(r.Max().x, r.min.y) + o},
-                 {Vector2(g.uvMin.x, g.uvMax.y), g.uvMin, Vector2(g.uvMax.x, g.uvMin.y), g.uvMax}, c);
-        }
+        for (int k = 0; k < copies; ++k) glyphQuad(map, g, Vector2{static_cast<float>(k) * r.Height() * 0.05f, 0.0f}, c);
     }
 }
 

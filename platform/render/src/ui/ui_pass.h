@@ -19,6 +19,9 @@ class UiModule;
 class ImmediateGui;
 struct DrawItem;
 }  // namespace platform::ui
+namespace platform::text {
+struct PlacedGlyph;
+}
 
 namespace platform::render {
 
@@ -47,6 +50,12 @@ private:
         Vector3 At(Vector2 local) const;
     };
 
+    // The GL state both overlays draw under, and its undoing (which flushes the batch).
+    void beginOverlay();
+    void endOverlay();
+    static Mapping screenMapping(const ui::Rect& screenRect);
+    static Matrix4 screenProjection(const FrameView& view);
+    void glyphQuad(const Mapping& map, const text::PlacedGlyph& glyph, Vector2 offset, const Color& color);
     void drawItem(const ui::DrawItem& item, const FrameView& view);
     void drawImage(const ui::DrawItem& item, const Mapping& map, const ui::Rect& box);
     void drawText(const ui::DrawItem& item, const Mapping& map, const ui::Rect& box);
