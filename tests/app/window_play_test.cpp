@@ -208,7 +208,10 @@ TEST(GameWindow, KeysAndAMouseDragWalkTheHeroAndAClickOnDiggingDigsTheCellInFron
     // The hero walked right and up before digging: the dug cell is not the one in front of
     // the start mark.
     ov_test::TempDirectory unused;
-    Ostrivale::Game::GameApplication data({OV_DATA_DIR, unused.Path(), ""});
+    Ostrivale::Game::GameConfig config;
+    config.dataDir = OV_DATA_DIR;
+    config.saveDir = unused.Path();
+    Ostrivale::Game::GameApplication data(config);
     ASSERT_TRUE(data.Load());
     const IslandData& island = data.Settings().islandSettingsCollection.GetIslandSettings(0).GetIslandMockup().GetIslandData();
     platform::Vector2Int start{0, 0};

@@ -164,10 +164,18 @@ BENCHMARK(BM_ColliderRebuild);
 
 std::filesystem::path benchSaveDir() { return std::filesystem::temp_directory_path() / "ov_bench_ground"; }
 
+GameConfig benchConfig() {
+    GameConfig config;
+    config.dataDir = OV_DATA_DIR;
+    config.saveDir = benchSaveDir();
+    config.firstScene = "Game";
+    return config;
+}
+
 void BM_BuildIslandFromTemplates(benchmark::State& state) {
     std::filesystem::remove_all(benchSaveDir());
     for (auto _ : state) {
-        GameApplication game({OV_DATA_DIR, benchSaveDir(), "Game"});
+        GameApplication game(benchConfig());
         if (!game.Load()) state.SkipWithError("data set does not load");
         game.Start();
     }
@@ -177,13 +185,13 @@ BENCHMARK(BM_BuildIslandFromTemplates)->Unit(benchmark::kMillisecond);
 void BM_BuildIslandFromSavedMeshes(benchmark::State& state) {
     std::filesystem::remove_all(benchSaveDir());
     {
-        GameApplication game({OV_DATA_DIR, benchSaveDir(), "Game"});
+        GameApplication game(benchConfig());
         if (!game.Load()) state.SkipWithError("data set does not load");
         game.Start();
         game.Engine().Quit();   // saves every cell's mesh
     }
     for (auto _ : state) {
-        GameApplication game({OV_DATA_DIR, benchSaveDir(), "Game"});
+        GameApplication game(benchConfig());
         game.Load();
         game.Start();
     }

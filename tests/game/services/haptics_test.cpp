@@ -37,8 +37,10 @@ TEST(HapticManager, TheGamesSignalsReachTheSinkItWasGiven) {
     // Only for its save directory: the sink is handed over before the game starts.
     ov_test::GameHarness game;
     platform::RecordingHaptics haptics;
-    auto app = std::make_unique<Ostrivale::Game::GameApplication>(
-        Ostrivale::Game::GameConfig{OV_DATA_DIR, game.SaveDir(), ""});
+    Ostrivale::Game::GameConfig config;
+    config.dataDir = OV_DATA_DIR;
+    config.saveDir = game.SaveDir();
+    auto app = std::make_unique<Ostrivale::Game::GameApplication>(config);
     ASSERT_TRUE(app->Load());
     app->SetHapticsDevice(haptics);
     app->Start();

@@ -92,7 +92,9 @@ TEST_F(StallSellGemsTest, LeavingMidSaleKeepsTheUnsoldGemsAndLosesNoValue) {
     EXPECT_DOUBLE_EQ(gemStall().PendingValue(), 0.0);
     // Every gem gone from the backpack was thrown as coins, the part of a batch included.
     EXPECT_DOUBLE_EQ(requestedValue(), (200 - left) * r1);
-    if (pendingBeforeLeaving > 0.0) EXPECT_DOUBLE_EQ(coinRequests.back().value, pendingBeforeLeaving);
+    if (pendingBeforeLeaving > 0.0) {
+        EXPECT_DOUBLE_EQ(coinRequests.back().value, pendingBeforeLeaving);
+    }
     EXPECT_FALSE(gemStall().PriceList()->IsShown());
 
     // Back in: a new sale of what is left, at its own pace.

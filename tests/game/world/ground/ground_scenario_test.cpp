@@ -162,7 +162,9 @@ TEST_F(GroundSaveScenario, ADamagedSavedMeshRebuildsThatCellAloneAndEveryOtherKe
         const auto* collider = g->Object().GetComponent<platform::MeshCollider>();
         ASSERT_NE(collider, nullptr);
         EXPECT_EQ(collider->PrebuiltCount(), pos == damaged ? 0 : 1) << "cell " << pos.x << "," << pos.y;
-        if (pos != damaged) EXPECT_EQ(collider->BuiltVersion(), g->GetCurrentMesh()->Version()) << "cell " << pos.x << "," << pos.y;
+        if (pos != damaged) {
+            EXPECT_EQ(collider->BuiltVersion(), g->GetCurrentMesh()->Version()) << "cell " << pos.x << "," << pos.y;
+        }
         if (pos == damaged) {
             EXPECT_GT(largestDifference(now, before), 0.05f) << "the damaged cell is new ground, its dig is gone";
         } else {
