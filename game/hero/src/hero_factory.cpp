@@ -88,7 +88,8 @@ void HeroFacade::Factory::initializeComponents(platform::SceneObject& hero) {
     initializeOne<HeroGemBackpack>(hero, [&](auto& c) {
         c.Initialize(_signalBus, _islandProgress, _backpackGemFactory, _boosterManager, _balanceGameValue, _inventoryProgress);
     });
-    initializeOne<HeroArtifactPickUpController>(hero, [&](auto& c) { c.Initialize(_signalBus, _heroModeInput); });
+    initializeOne<HeroArtifactPickUpController>(
+        hero, [&](auto& c) { c.Initialize(_signalBus, _heroModeInput, _artifactManager); });
 }
 
 }  // namespace Ostrivale::Game

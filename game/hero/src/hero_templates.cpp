@@ -1,5 +1,6 @@
 #include "game/hero/hero_templates.h"
 
+#include "game/detector/treasure_pulse.h"
 #include "game/hero/hero_anim_controller.h"
 #include "game/hero/hero_artifact_pick_up_controller.h"
 #include "game/hero/hero_detector_controller.h"
@@ -14,6 +15,7 @@
 #include "game/hero/hero_zone_triggers.h"
 #include "game/world/layers.h"
 #include "platform/camera/camera.h"
+#include "platform/effects/projector.h"
 #include "platform/mesh/mesh_filter.h"
 #include "platform/mesh/mesh_renderer.h"
 #include "platform/motion/animator.h"
@@ -66,7 +68,7 @@ struct Tunables {
 };
 
 void buildHero(SceneObject& root, const Tunables& k, const std::shared_ptr<platform::Mesh>& body,
-               const platform::MaterialPtr& material) {
+               const platform::MaterialPtr& material, const platform::MaterialPtr& reachMaterial) {
     root.SetLayer(Layers::Hero);
     auto& facade = root.AddComponent<HeroFacade>();
 
@@ -139,7 +141,16 @@ void buildHero(SceneObject& root, const Tunables& k, const std::shared_ptr<platf
     root.AddComponent<HeroTreasureTrigger>().SetSensor(
         &rangeSensor(root, "TreasureSensor", {0.0f, 0.3f, 0.0f}, k.hero.ZoneSensorRange, Layers::TreasureZone, true));
     root.AddComponent<HeroSpeedController>();
-    root.AddComponent<HeroDetectorController>();
+    // The detector's rings and its reach, thrown down onto the ground around the feet from
+    // the root, which never turns.
+    auto& pulsator = child(root, "TreasurePulsator").AddComponent<Inventory::TreasurePulsator>();
+    SceneObject& reach = child(root, "DetectorRadius", {0.0f, 2.0f, 0.0f});
+    reach.GetTransform().SetLocalRotation(platform::math::FromEuler({90.0f, 0.0f, 0.0f}));
+    auto& reachProjector = reach.AddComponent<platform::Projector>();
+    reachProjector.SetOrthographic(true);
+    reachProjector.SetClipPlanes(0.1f, 4.0f);
+    reachProjector.SetMaterial(reachMaterial);
+    root.AddComponent<HeroDetectorController>().SetTemplateParts(&pulsator, &reachProjector);
     auto& bridge = root.AddComponent<HeroBridgeZoneTrigger>();
     bridge.SetSensor(&rangeSensor(root, "UnlockSensor", {0.0f, 0.3f, 0.0f}, k.hero.ZoneSensorRange, Layers::UnlockZone, true));
     bridge.SetCoinStartPos(&child(root, "CoinStartPos", {0.0f, 1.0f, 0.0f}));
@@ -175,7 +186,14 @@ void RegisterHeroTemplates(platform::Templates& templates, const HeroSettings& h
         k.largestDigRadius = std::max(k.largestDigRadius, shovels.GetData(i).Config.RadiusMax());
     auto body = std::make_shared<platform::Mesh>(platform::shapes::HeroMesh());
     auto material = platform::shapes::MakeStockMaterial("Model");
-    templates.Register(heroSettings.HeroTemplate.Name, [k, body, material](SceneObject& root) { buildHero(root, k, body, material); });
+    // A thin pale ring at the edge of the detector's reach over a faint fill.
+    auto reachMaterial = std::make_shared<platform::Material>("DetectorRadius", "Projector");
+    reachMaterial->SetColor("_Color", {0.55f, 0.9f, 1.0f, 0.6f});
+    reachMaterial->SetFloat("_RingWidth", 0.04f);
+    reachMaterial->SetFloat("_FillAlpha", 0.08f);
+    templates.Register(heroSettings.HeroTemplate.Name, [k, body, material, reachMaterial](SceneObject& root) {
+        buildHero(root, k, body, material, reachMaterial);
+    });
 }
 
 }  // namespace Ostrivale::Game

@@ -1,5 +1,7 @@
 // The real game, headless: a dug-out artifact is picked up by its button, carried, dropped
 // onto the ground, kept on the ground as it is dug deeper, picked up again and sold.
+#include "game/hero/hero_artifact_pick_up_controller.h"
+#include "game/hero/hero_manager.h"
 #include "game/services/camera_controller.h"
 #include "game/signals/project_signals.h"
 #include "game/treasures/artifact.h"
@@ -28,6 +30,12 @@ struct ArtifactPickUp : Testing::TreasureScenario {
 
     void bootWithDugOutArtifact() {
         game.Boot();
+        // These tests stand in for the hero's hands themselves: the hero's own are taken off,
+        // so that they neither hear the requests and stalls nor tell the buttons where it is.
+        HeroFacade* hero = game.Get<Wexmoorly::Interfaces::ICurrent<HeroFacade>>().Current();
+        ASSERT_NE(hero, nullptr);
+        ASSERT_TRUE(hero->Object().RemoveComponent<HeroArtifactPickUpController>());
+        game.RunFrames(1);
         artifact = artifacts().Artifacts().at(0);
         pickUp = artifact->Object().GetComponent<ArtifactPickUpController>();
         ASSERT_NE(pickUp, nullptr);
