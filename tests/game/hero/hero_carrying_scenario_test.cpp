@@ -1,0 +1,177 @@
+// The real game on the first island, headless: the hero digs an artifact out with its
+// shovel, picks it up by a tap on its button, carries it off, drops it with the drop
+// button, takes it again and lets it go at an artifact stall. The stall itself is not
+// here: the test fires what an artifact stall fires when the hero walks in.
+#include "game/signals/project_signals.h"
+#include "game/signals/scene_signals.h"
+#include "game/hero/hero_artifact_pick_up_controller.h"
+#include "game/treasures/artifact_pick_up_controller.h"
+#include "game/ui/ui_artifact_pick_up_button.h"
+#include "platform/ui/rect_transform.h"
+
+#include "hero_treasure_scene.h"
+
+#include <gtest/gtest.h>
+
+using namespace hero_test;
+using platform::Vector3;
+using State = ::Artifact::ArtifactState;
+
+namespace {
+
+struct HeroCarrying : ::testing::Test, HeroTreasureScene {
+    HeroCarrying() {
+        game.Signals().Record<Signals::SignalRequestToPickUpArtifact>();
+        game.Signals().Record<UI::PopupManager::RequestToShowPopupSignal>();
+        game.Signals().Record<Signals::SignalArtifactHasSold>();
+    }
+
+    HeroArtifactPickUpController& Hands() { return *HeroObject().GetComponent<HeroArtifactPickUpController>(); }
+    // The artifact of the hero's start part, nearest to the hero.
+    ::Artifact& StartPartArtifact() {
+        ::Artifact* best = nullptr;
+        for (::Artifact* a : Artifacts().Artifacts())
+            if (!best || Flat(a->GetTransform().Position(), HeroPosition()) < Flat(best->GetTransform().Position(), HeroPosition()))
+                best = a;
+        EXPECT_NE(best, nullptr);
+        return *best;
+    }
+    static ArtifactPickUpController& PickUpOf(::Artifact& a) { return *a.Object().GetComponent<ArtifactPickUpController>(); }
+    static bool ButtonShown(::Artifact& a) { return PickUpOf(a).Button()->IsShown(); }
+    bool Live(const char* name) {
+        for (auto* rect : game.Engine().ActiveScene()->FindObjectsOfType<platform::ui::RectTransform>())
+            if (rect->Object().Name() == name) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(HeroCarrying, TheShovelDigsAnArtifactOutAndItsButtonPutsItInTheHands) {
+    Boot();
+    ::Artifact& artifact = StartPartArtifact();
+    platform::SceneObject* home = artifact.Object().Parent();
+    ASSERT_TRUE(DigOut(artifact)) << "the shovel digs the artifact out";
+    ASSERT_EQ(artifact.State(), State::DugOut);
+    game.RunFrames(2);
+    ASSERT_TRUE(ButtonShown(artifact)) << "the hero stands by it with empty hands";
+
+    Tap("PickUpButton");
+    EXPECT_EQ(game.Signals().Count<Signals::SignalRequestToPickUpArtifact>(), 1);
+    EXPECT_EQ(artifact.State(), State::InHands);
+    EXPECT_EQ(Hero().CurrentState(), HeroState::Carrying);
+    EXPECT_EQ(Hands().CurrentArtifact(), &PickUpOf(artifact));
+    EXPECT_EQ(artifact.Object().Parent(), Hands().ArtifactCont());
+    EXPECT_EQ(Inventory().Current(), nullptr) << "no tool in the carrying hands";
+    EXPECT_FALSE(ButtonShown(artifact));
+    EXPECT_TRUE(Live("Drop"));
+    EXPECT_FALSE(Live("Digging")) << "the mode buttons give way to the drop button";
+
+    // Turning round in the hole, the hero holds it in front of itself.
+    HoldStick({0.0f, -1.0f});
+    RunSeconds(1.0);
+    HoldStick({0.0f, 0.0f});
+    game.RunFrames(2);
+    const Vector3 held = artifact.GetTransform().Position();
+    EXPECT_LT(held.z, HeroPosition().z) << "it turned south with the hero";
+
+    Tap("Drop");
+    EXPECT_EQ(Hero().CurrentState(), HeroState::Nothing);
+    EXPECT_EQ(artifact.State(), State::DugOut);
+    EXPECT_EQ(Hands().CurrentArtifact(), nullptr);
+    EXPECT_EQ(artifact.Object().Parent(), home);
+    const Vector3 down = artifact.GetTransform().Position();
+    EXPECT_NEAR(Flat(down, held), 0.0f, 1e-3f) << "straight down from the hands";
+    EXPECT_LT(down.y, 0.0f) << "onto the dug ground by the hole";
+}
+
+TEST_F(HeroCarrying, CarriedAcrossTheIslandDroppedTakenAgainAndLetGoAtAStall) {
+    Boot();
+    ::Artifact& artifact = StartPartArtifact();
+    platform::SceneObject* home = artifact.Object().Parent();
+    const Vector3 lying = artifact.GetTransform().Position();
+    // The hero stands by on the untouched ground south of it while a shaft is dug over it.
+    ASSERT_TRUE(WalkTo(lying + Vector3(0.0f, 0.0f, -0.65f), 0.05f, 0.4f));
+    ASSERT_TRUE(DigShaftOver(artifact));
+    game.RunFrames(2);
+    ASSERT_TRUE(ButtonShown(artifact));
+    Tap("PickUpButton");
+    ASSERT_EQ(artifact.State(), State::InHands);
+    ASSERT_EQ(Hero().CurrentState(), HeroState::Carrying);
+
+    // Carried three cells off.
+    const Vector3 away = HeroPosition() + Vector3(2.0f, 0.0f, -2.0f);
+    ASSERT_TRUE(WalkTo(away, 0.1f));
+    EXPECT_LT(Flat(artifact.GetTransform().Position(), HeroPosition()), 0.6f) << "it went along in the hands";
+
+    Tap("Drop");
+    EXPECT_EQ(Hero().CurrentState(), HeroState::Nothing);
+    EXPECT_EQ(artifact.State(), State::DugOut);
+    EXPECT_EQ(Hands().CurrentArtifact(), nullptr);
+    EXPECT_EQ(artifact.Object().Parent(), home);
+    const Vector3 dropped = artifact.GetTransform().Position();
+    EXPECT_LT(Flat(dropped, HeroPosition()), 0.6f) << "put down where the hero stands";
+    EXPECT_NEAR(dropped.y, 0.0f, 0.05f) << "on the untouched ground";
+
+    // Back to it from the south, and up again.
+    ASSERT_TRUE(WalkTo(dropped + Vector3(0.0f, 0.0f, -1.5f), 0.1f));
+    ASSERT_TRUE(WalkTo(dropped + Vector3(0.0f, 0.0f, -0.5f), 0.05f, 0.4f));
+    game.RunFrames(2);
+    ASSERT_TRUE(ButtonShown(artifact));
+    Tap("PickUpButton");
+    ASSERT_EQ(artifact.State(), State::InHands);
+    ASSERT_EQ(Hero().CurrentState(), HeroState::Carrying);
+
+    // A second request while carrying changes nothing.
+    ::Artifact* other = nullptr;
+    for (::Artifact* a : Artifacts().Artifacts())
+        if (a != &artifact) other = a;
+    ASSERT_NE(other, nullptr);
+    const State otherState = other->State();
+    Bus().Fire(Signals::SignalRequestToPickUpArtifact(platform::Weak<ArtifactPickUpController>(&PickUpOf(*other))));
+    EXPECT_EQ(other->State(), otherState);
+    EXPECT_EQ(Hands().CurrentArtifact(), &PickUpOf(artifact));
+
+    // At an artifact stall the artifact sells itself and the hands let it go without a drop.
+    const platform::Weak<::Artifact> sold(&artifact);
+    Bus().Fire(Signals::SignalHeroInArtifactStallZone(100));
+    EXPECT_EQ(game.Signals().Count<Signals::SignalArtifactHasSold>(), 1);
+    ASSERT_TRUE(sold);
+    EXPECT_EQ(sold->State(), State::Sold);
+    EXPECT_EQ(Hero().CurrentState(), HeroState::Nothing);
+    EXPECT_EQ(Hands().CurrentArtifact(), nullptr);
+    EXPECT_TRUE(Live("Digging"));
+    EXPECT_EQ(game.Signals().Count<UI::PopupManager::RequestToShowPopupSignal>(), 0);
+    RunSeconds(1.0);
+    EXPECT_FALSE(sold) << "dissolved and gone";
+
+    // Empty hands at a stall: the pop-up, and the hero's mode stays.
+    Tap("Detector");
+    Bus().Fire(Signals::SignalHeroInArtifactStallZone(100));
+    ASSERT_EQ(game.Signals().Count<UI::PopupManager::RequestToShowPopupSignal>(), 1);
+    const auto& popup = game.Signals().All<UI::PopupManager::RequestToShowPopupSignal>().front();
+    EXPECT_EQ(popup.Text, "YOU HAVE NO FINDS");
+    EXPECT_FLOAT_EQ(popup.Time, 1.5f);
+    EXPECT_EQ(popup.PopupType, UI::PopupType::Simple);
+    EXPECT_EQ(Hero().CurrentState(), HeroState::Detector);
+    EXPECT_EQ(game.Signals().Count<Signals::SignalArtifactHasSold>(), 1);
+}
+
+TEST_F(HeroCarrying, AnArtifactDestroyedInTheHandsCountsAsNone) {
+    Boot();
+    ::Artifact& artifact = StartPartArtifact();
+    ASSERT_TRUE(WalkTo(artifact.GetTransform().Position() + Vector3(0.0f, 0.0f, -0.65f), 0.05f, 0.4f));
+    ASSERT_TRUE(DigShaftOver(artifact));
+    game.RunFrames(2);
+    Tap("PickUpButton");
+    ASSERT_EQ(Hero().CurrentState(), HeroState::Carrying);
+    game.Engine().DestroyImmediate(artifact.Object());
+    EXPECT_EQ(Hands().CurrentArtifact(), nullptr);
+
+    Bus().Fire(Signals::SignalHeroInArtifactStallZone(100));
+    EXPECT_EQ(game.Signals().Count<UI::PopupManager::RequestToShowPopupSignal>(), 1) << "empty hands";
+    EXPECT_EQ(game.Signals().Count<Signals::SignalArtifactHasSold>(), 0);
+    Tap("Drop");   // nothing to put down
+    EXPECT_EQ(Hero().CurrentState(), HeroState::Nothing);
+    RunSeconds(0.5);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The real game on the first island with its hero and its buried treasures: the hero is
+// walked by the stick to a spot and digs with its own shovel.
+#include "game/treasures/artifact.h"
+#include "game/treasures/artifact_manager.h"
+#include "game/treasures/chest_manager.h"
+
+#include "hero_scene.h"
+
+#include <cmath>
+
+namespace hero_test {
+
+struct HeroTreasureScene : HeroScene {
+    ChestManager& Chests() { return game.Scene().Resolve<ChestManager>(); }
+    ArtifactManager& Artifacts() { return game.Scene().Resolve<ArtifactManager>(); }
+
+    static float Flat(platform::Vector3 a, platform::Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+    // Holds the stick toward `target` until the hero stands within `within` of it on the
+    // flat, then lets go; false when it does not get there in `seconds`.
+    bool WalkTo(platform::Vector3 target, float within = 0.05f, float amount = 1.0f, float seconds = 15.0f) {
+        const int frames = static_cast<int>(seconds / ov_test::GameHarness::kFrame);
+        bool there = false;
+        for (int i = 0; i < frames && !there; ++i) {
+            const platform::Vector3 p = HeroPosition();
+            const platform::Vector2 d{target.x - p.x, target.z - p.z};
+            there = glm::length(d) < within;
+            if (!there) {
+                HoldStick(d / glm::length(d) * amount);
+                game.RunFrames(1);
+            }
+        }
+        HoldStick({0.0f, 0.0f});
+        game.RunFrames(5);
+        return there;
+    }
+
+    // With the shovel, from the rim: the hero faces the artifact from the south, the east,
+    // the west and the north in turn, walking round outside the hole, and digs where it
+    // stands until the artifact is out. False when it is not out after `rounds` rounds.
+    bool DigOut(::Artifact& artifact, int rounds = 3) {
+        const platform::Vector3 at = artifact.GetTransform().Position();
+        const platform::Vector3 sides[] = {{0.0f, 0.0f, -1.0f}, {1.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
+        for (int round = 0; round < rounds; ++round)
+            for (const platform::Vector3& side : sides) {
+                const platform::Vector3 rim{at.x + side.x * RimDistance, 0.0f, at.z + side.z * RimDistance};
+                Modes().ForceChangeState(HeroState::Nothing);
+                WalkTo(rim + side * 1.2f, 0.1f);
+                WalkTo(rim, 0.05f, 0.4f);
+                Tap("Digging");
+                RunSeconds(3.0);
+                if (artifact.State() != ::Artifact::ArtifactState::UnderGround) return true;
+            }
+        return false;
+    }
+    static constexpr float RimDistance = 0.5f;
+
+    // Digs a narrow shaft straight down over the artifact, as a shovel would, while the
+    // hero stands by in its treasure zone; the hero stays on the untouched ground beside it.
+    bool DigShaftOver(::Artifact& artifact, float radius = 0.4f) {
+        const platform::Vector3 at = artifact.GetTransform().Position();
+        std::vector<platform::Weak<platform::SceneObject>> cells;
+        for (const auto& g : Grounds().Grounds())
+            if (g && std::abs(g->GetTransform().Position().x - at.x) <= 1.0f && std::abs(g->GetTransform().Position().z - at.z) <= 1.0f)
+                cells.emplace_back(&g->Object());
+        for (int i = 0; i < 90 && artifact.State() == ::Artifact::ArtifactState::UnderGround; ++i) {
+            Bus().Fire(Signals::SignalTryDigging({at.x, -0.02f * i, at.z}, radius, 1.0f, 1.0f, cells));
+            game.RunFrames(1);
+        }
+        return artifact.State() != ::Artifact::ArtifactState::UnderGround;
+    }
+};
+
+}  // namespace hero_test
