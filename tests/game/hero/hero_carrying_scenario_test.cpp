@@ -1,10 +1,13 @@
 // The real game on the first island, headless: the hero digs an artifact out with its
 // shovel, picks it up by a tap on its button, carries it off, drops it with the drop
-// button, takes it again and lets it go at an artifact stall. The stall itself is not
-// here: the test fires what an artifact stall fires when the hero walks in.
+// button, takes it again and carries it over the bridge into the artifact stall, which
+// sells it.
+#include "game/balance/balance_economy.h"
+#include "game/hero/hero_artifact_pick_up_controller.h"
+#include "game/progress/island_progress.h"
 #include "game/signals/project_signals.h"
 #include "game/signals/scene_signals.h"
-#include "game/hero/hero_artifact_pick_up_controller.h"
+#include "game/stalls/stall_manager.h"
 #include "game/treasures/artifact_pick_up_controller.h"
 #include "game/ui/ui_artifact_pick_up_button.h"
 #include "platform/ui/rect_transform.h"
@@ -38,6 +41,13 @@ struct HeroCarrying : ::testing::Test, HeroTreasureScene {
     }
     static ArtifactPickUpController& PickUpOf(::Artifact& a) { return *a.Object().GetComponent<ArtifactPickUpController>(); }
     static bool ButtonShown(::Artifact& a) { return PickUpOf(a).Button()->IsShown(); }
+    // The hands' own pop-ups (the gem stall by the start has one of its own).
+    std::vector<UI::PopupManager::RequestToShowPopupSignal> NoFindsPopups() {
+        std::vector<UI::PopupManager::RequestToShowPopupSignal> out;
+        for (const auto& p : game.Signals().All<UI::PopupManager::RequestToShowPopupSignal>())
+            if (p.Text == "YOU HAVE NO FINDS") out.push_back(p);
+        return out;
+    }
     bool Live(const char* name) {
         for (auto* rect : game.Engine().ActiveScene()->FindObjectsOfType<platform::ui::RectTransform>())
             if (rect->Object().Name() == name) return true;
@@ -85,11 +95,21 @@ TEST_F(HeroCarrying, TheShovelDigsAnArtifactOutAndItsButtonPutsItInTheHands) {
     EXPECT_LT(down.y, 0.0f) << "onto the dug ground by the hole";
 }
 
-TEST_F(HeroCarrying, CarriedAcrossTheIslandDroppedTakenAgainAndLetGoAtAStall) {
-    Boot();
+TEST_F(HeroCarrying, CarriedOffDroppedTakenAgainAndSoldAtTheArtifactStallAcrossTheBridge) {
+    // A player who has opened the bridge to part 1 and its artifact stall (100).
+    game.Boot();
+    auto& saved = game.Scene().Resolve<StorageData::IslandProgress>();
+    saved.GetIslandPartProgress(1).Unlock();
+    saved.GetIslandPartProgress(1).StallContProgress().GetStallProgress(0).Unlock();
+    game.Quit();
+    game.Boot();
+    Stall* stall = game.Scene().Resolve<StallManager>().StallById(100);
+    ASSERT_NE(stall, nullptr);
+
     ::Artifact& artifact = StartPartArtifact();
     platform::SceneObject* home = artifact.Object().Parent();
     const Vector3 lying = artifact.GetTransform().Position();
+    const Cell cell = artifact.CellPosition();
     // The hero stands by on the untouched ground south of it while a shaft is dug over it.
     ASSERT_TRUE(WalkTo(lying + Vector3(0.0f, 0.0f, -0.65f), 0.05f, 0.4f));
     ASSERT_TRUE(DigShaftOver(artifact));
@@ -99,8 +119,8 @@ TEST_F(HeroCarrying, CarriedAcrossTheIslandDroppedTakenAgainAndLetGoAtAStall) {
     ASSERT_EQ(artifact.State(), State::InHands);
     ASSERT_EQ(Hero().CurrentState(), HeroState::Carrying);
 
-    // Carried three cells off.
-    const Vector3 away = HeroPosition() + Vector3(2.0f, 0.0f, -2.0f);
+    // Carried three cells east (the upgrade stall in the south corner would ask for its window).
+    const Vector3 away = HeroPosition() + Vector3(3.0f, 0.0f, 0.0f);
     ASSERT_TRUE(WalkTo(away, 0.1f));
     EXPECT_LT(Flat(artifact.GetTransform().Position(), HeroPosition()), 0.6f) << "it went along in the hands";
 
@@ -132,25 +152,37 @@ TEST_F(HeroCarrying, CarriedAcrossTheIslandDroppedTakenAgainAndLetGoAtAStall) {
     EXPECT_EQ(other->State(), otherState);
     EXPECT_EQ(Hands().CurrentArtifact(), &PickUpOf(artifact));
 
-    // At an artifact stall the artifact sells itself and the hands let it go without a drop.
+    // Over the bridge into the artifact stall: the artifact sells itself there and the
+    // hands let it go without putting it down.
     const platform::Weak<::Artifact> sold(&artifact);
-    Bus().Fire(Signals::SignalHeroInArtifactStallZone(100));
-    EXPECT_EQ(game.Signals().Count<Signals::SignalArtifactHasSold>(), 1);
-    ASSERT_TRUE(sold);
-    EXPECT_EQ(sold->State(), State::Sold);
+    const Vector3 booth = stall->GetTransform().Position();
+    ASSERT_TRUE(WalkTo({7.5f, 0.0f, 4.0f}, 0.3f));
+    ASSERT_TRUE(WalkTo({10.5f, 0.0f, 4.0f}, 0.3f)) << "across the open bridge";
+    EXPECT_EQ(game.Signals().Count<Signals::SignalArtifactHasSold>(), 0);
+    ASSERT_TRUE(WalkTo(booth, 0.3f));
+    ASSERT_EQ(game.Signals().Count<Signals::SignalArtifactHasSold>(), 1);
+    const Signals::SignalArtifactHasSold sale = game.Signals().All<Signals::SignalArtifactHasSold>().front();
+    EXPECT_EQ(sale.StallId, 100);
+    const double reward = game.Scene().Resolve<BalanceEconomy>().GetRewardOfArtifact(artifact.Level());
+    EXPECT_GE(sale.Value, reward * 0.95 - 0.5);
+    EXPECT_LE(sale.Value, reward * 1.05 + 0.5);
     EXPECT_EQ(Hero().CurrentState(), HeroState::Nothing);
     EXPECT_EQ(Hands().CurrentArtifact(), nullptr);
     EXPECT_TRUE(Live("Digging"));
-    EXPECT_EQ(game.Signals().Count<UI::PopupManager::RequestToShowPopupSignal>(), 0);
+    EXPECT_TRUE(NoFindsPopups().empty());
+    bool marked = false;
+    for (const auto* e : saved.TreasureProgress().GetPositionDataList())
+        marked = marked || (e->StartPos.x == cell.x && e->StartPos.y == cell.y && e->DugOut);
+    EXPECT_TRUE(marked) << "its saved entry is marked at the sale";
     RunSeconds(1.0);
     EXPECT_FALSE(sold) << "dissolved and gone";
 
-    // Empty hands at a stall: the pop-up, and the hero's mode stays.
+    // Out and back in with empty hands: the pop-up, and the hero's mode stays.
+    ASSERT_TRUE(WalkTo(booth + Vector3(-3.0f, 0.0f, 0.0f), 0.3f));
     Tap("Detector");
-    Bus().Fire(Signals::SignalHeroInArtifactStallZone(100));
-    ASSERT_EQ(game.Signals().Count<UI::PopupManager::RequestToShowPopupSignal>(), 1);
-    const auto& popup = game.Signals().All<UI::PopupManager::RequestToShowPopupSignal>().front();
-    EXPECT_EQ(popup.Text, "YOU HAVE NO FINDS");
+    ASSERT_TRUE(WalkTo(booth, 0.3f));
+    ASSERT_EQ(NoFindsPopups().size(), 1u);
+    const auto popup = NoFindsPopups().front();
     EXPECT_FLOAT_EQ(popup.Time, 1.5f);
     EXPECT_EQ(popup.PopupType, UI::PopupType::Simple);
     EXPECT_EQ(Hero().CurrentState(), HeroState::Detector);
@@ -169,7 +201,7 @@ TEST_F(HeroCarrying, AnArtifactDestroyedInTheHandsCountsAsNone) {
     EXPECT_EQ(Hands().CurrentArtifact(), nullptr);
 
     Bus().Fire(Signals::SignalHeroInArtifactStallZone(100));
-    EXPECT_EQ(game.Signals().Count<UI::PopupManager::RequestToShowPopupSignal>(), 1) << "empty hands";
+    EXPECT_EQ(NoFindsPopups().size(), 1u) << "empty hands";
     EXPECT_EQ(game.Signals().Count<Signals::SignalArtifactHasSold>(), 0);
     Tap("Drop");   // nothing to put down
     EXPECT_EQ(Hero().CurrentState(), HeroState::Nothing);
