@@ -86,7 +86,11 @@ BENCHMARK(BM_DetectorReading)->Arg(8)->Arg(64)->Arg(0)->Unit(benchmark::kNanosec
 void BM_FrameWhileTheHeroDetectsOnTheLargestIsland(benchmark::State& state) {
     const auto saveDir = std::filesystem::temp_directory_path() / "ov_bench_detector";
     std::filesystem::remove_all(saveDir);
-    GameApplication game({OV_DATA_DIR, saveDir, "Game"});
+    GameConfig config;
+    config.dataDir = OV_DATA_DIR;
+    config.saveDir = saveDir;
+    config.firstScene = "Game";
+    GameApplication game(config);
     if (!game.Load()) {
         state.SkipWithError("data set does not load");
         return;
