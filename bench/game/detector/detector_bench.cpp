@@ -5,16 +5,11 @@
 #include "game/data/game_data_loader.h"
 #include "game/detector/treasure_closeness.h"
 #include "game/hero/hero_detector_controller.h"
-#include "game/hero/hero_facade.h"
-#include "game/hero/hero_manager.h"
-#include "game/progress/island_current_progress.h"
 #include "game/progress/inventory_progress.h"
 #include "game/settings/asset_names.h"
-#include "game/startup/game_application.h"
+#include "support/largest_island.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 
 using namespace Ostrivale::Game;
 
@@ -27,22 +22,8 @@ const Data::GameSettings& shipped() {
     return *loaded.Settings;
 }
 
-int largestIsland() {
-    const auto& islands = shipped().islandSettingsCollection;
-    int best = 0;
-    size_t cells = 0;
-    for (int i = 0; i < islands.Amount(); ++i) {
-        const size_t n = islands.GetIslandSettings(i).GetIslandMockup().GetIslandData().GroundMarks.size();
-        if (n > cells) {
-            cells = n;
-            best = i;
-        }
-    }
-    return best;
-}
-
 const IslandData& largestIslandData() {
-    static const IslandData data = shipped().islandSettingsCollection.GetIslandSettings(largestIsland()).GetIslandMockup().GetIslandData();
+    static const IslandData data = shipped().islandSettingsCollection.GetIslandSettings(ov_bench::LargestIslandIndex(shipped())).GetIslandMockup().GetIslandData();
     return data;
 }
 
@@ -84,29 +65,11 @@ void BM_DetectorReading(benchmark::State& state) {
 BENCHMARK(BM_DetectorReading)->Arg(8)->Arg(64)->Arg(0)->Unit(benchmark::kNanosecond);
 
 void BM_FrameWhileTheHeroDetectsOnTheLargestIsland(benchmark::State& state) {
-    const auto saveDir = std::filesystem::temp_directory_path() / "ov_bench_detector";
-    std::filesystem::remove_all(saveDir);
-    GameConfig config;
-    config.dataDir = OV_DATA_DIR;
-    config.saveDir = saveDir;
-    config.firstScene = "Game";
-    GameApplication game(config);
-    if (!game.Load()) {
-        state.SkipWithError("data set does not load");
-        return;
-    }
-    game.Start();
-    platform::Engine& engine = game.Engine();
-    engine.RunFrames(3, kFrame);
-    engine.ProjectContainer()->Resolve<StorageData::IslandCurrentProgress>().ResetCurrentIsland(largestIsland());
-    engine.LoadScene("Game");
-    engine.RunFrames(3, kFrame);
-    auto& scene = *engine.ActiveScene()->Container();
-    HeroFacade* hero = scene.Resolve<Wexmoorly::Interfaces::ICurrent<HeroFacade>>().Current();
-    if (!hero) {
-        state.SkipWithError("no hero");
-        return;
-    }
+    ov_bench::LargestIslandGame run;
+    if (!run.Start(state, "ov_bench_detector", kFrame)) return;
+    platform::Engine& engine = run.Engine();
+    auto& scene = run.Scene();
+    HeroFacade* hero = run.Hero();
     // The longest reach, so that rings fly near any treasure.
     scene.Resolve<StorageData::InventoryProgress>().SetDetectorLevel(shipped().BalanceGameValuesSettings.DetectorMaxLevel);
     scene.Resolve<HeroModeInput>().ForceChangeState(HeroState::Detector);
@@ -115,8 +78,6 @@ void BM_FrameWhileTheHeroDetectsOnTheLargestIsland(benchmark::State& state) {
     state.counters["listed_treasures"] = detector ? static_cast<double>(detector->TreasurePositions().size()) : 0.0;
     state.counters["share_of_16.7ms"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    engine.Quit();
-    std::filesystem::remove_all(saveDir);
 }
 BENCHMARK(BM_FrameWhileTheHeroDetectsOnTheLargestIsland)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 

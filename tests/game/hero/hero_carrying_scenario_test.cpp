@@ -41,6 +41,24 @@ struct HeroCarrying : ::testing::Test, HeroTreasureScene {
     }
     static ArtifactPickUpController& PickUpOf(::Artifact& a) { return *a.Object().GetComponent<ArtifactPickUpController>(); }
     static bool ButtonShown(::Artifact& a) { return PickUpOf(a).Button()->IsShown(); }
+    // A tap on the artifact's pick-up button, which shows to the hero standing by it with
+    // empty hands; the artifact goes into the hands and the hero into carrying.
+    void TakeByItsButton(::Artifact& a) {
+        game.RunFrames(2);
+        ASSERT_TRUE(ButtonShown(a)) << "the hero stands by it with empty hands";
+        Tap("PickUpButton");
+        ASSERT_EQ(a.State(), State::InHands);
+        ASSERT_EQ(Hero().CurrentState(), HeroState::Carrying);
+    }
+    // A tap on the drop button: the artifact lies dug out under its own container again
+    // and the hands are empty.
+    void PutDown(::Artifact& a, platform::SceneObject* home) {
+        Tap("Drop");
+        EXPECT_EQ(Hero().CurrentState(), HeroState::Nothing);
+        EXPECT_EQ(a.State(), State::DugOut);
+        EXPECT_EQ(Hands().CurrentArtifact(), nullptr);
+        EXPECT_EQ(a.Object().Parent(), home);
+    }
     // The hands' own pop-ups (the gem stall by the start has one of its own).
     std::vector<UI::PopupManager::RequestToShowPopupSignal> NoFindsPopups() {
         std::vector<UI::PopupManager::RequestToShowPopupSignal> out;
@@ -63,13 +81,8 @@ TEST_F(HeroCarrying, TheShovelDigsAnArtifactOutAndItsButtonPutsItInTheHands) {
     platform::SceneObject* home = artifact.Object().Parent();
     ASSERT_TRUE(DigOut(artifact)) << "the shovel digs the artifact out";
     ASSERT_EQ(artifact.State(), State::DugOut);
-    game.RunFrames(2);
-    ASSERT_TRUE(ButtonShown(artifact)) << "the hero stands by it with empty hands";
-
-    Tap("PickUpButton");
+    ASSERT_NO_FATAL_FAILURE(TakeByItsButton(artifact));
     EXPECT_EQ(game.Signals().Count<Signals::SignalRequestToPickUpArtifact>(), 1);
-    EXPECT_EQ(artifact.State(), State::InHands);
-    EXPECT_EQ(Hero().CurrentState(), HeroState::Carrying);
     EXPECT_EQ(Hands().CurrentArtifact(), &PickUpOf(artifact));
     EXPECT_EQ(artifact.Object().Parent(), Hands().ArtifactCont());
     EXPECT_EQ(Inventory().Current(), nullptr) << "no tool in the carrying hands";
@@ -85,11 +98,7 @@ TEST_F(HeroCarrying, TheShovelDigsAnArtifactOutAndItsButtonPutsItInTheHands) {
     const Vector3 held = artifact.GetTransform().Position();
     EXPECT_LT(held.z, HeroPosition().z) << "it turned south with the hero";
 
-    Tap("Drop");
-    EXPECT_EQ(Hero().CurrentState(), HeroState::Nothing);
-    EXPECT_EQ(artifact.State(), State::DugOut);
-    EXPECT_EQ(Hands().CurrentArtifact(), nullptr);
-    EXPECT_EQ(artifact.Object().Parent(), home);
+    PutDown(artifact, home);
     const Vector3 down = artifact.GetTransform().Position();
     EXPECT_NEAR(Flat(down, held), 0.0f, 1e-3f) << "straight down from the hands";
     EXPECT_LT(down.y, 0.0f) << "onto the dug ground by the hole";
@@ -113,22 +122,14 @@ TEST_F(HeroCarrying, CarriedOffDroppedTakenAgainAndSoldAtTheArtifactStallAcrossT
     // The hero stands by on the untouched ground south of it while a shaft is dug over it.
     ASSERT_TRUE(WalkTo(lying + Vector3(0.0f, 0.0f, -0.65f), 0.05f, 0.4f));
     ASSERT_TRUE(DigShaftOver(artifact));
-    game.RunFrames(2);
-    ASSERT_TRUE(ButtonShown(artifact));
-    Tap("PickUpButton");
-    ASSERT_EQ(artifact.State(), State::InHands);
-    ASSERT_EQ(Hero().CurrentState(), HeroState::Carrying);
+    ASSERT_NO_FATAL_FAILURE(TakeByItsButton(artifact));
 
     // Carried three cells east (the upgrade stall in the south corner would ask for its window).
     const Vector3 away = HeroPosition() + Vector3(3.0f, 0.0f, 0.0f);
     ASSERT_TRUE(WalkTo(away, 0.1f));
     EXPECT_LT(Flat(artifact.GetTransform().Position(), HeroPosition()), 0.6f) << "it went along in the hands";
 
-    Tap("Drop");
-    EXPECT_EQ(Hero().CurrentState(), HeroState::Nothing);
-    EXPECT_EQ(artifact.State(), State::DugOut);
-    EXPECT_EQ(Hands().CurrentArtifact(), nullptr);
-    EXPECT_EQ(artifact.Object().Parent(), home);
+    PutDown(artifact, home);
     const Vector3 dropped = artifact.GetTransform().Position();
     EXPECT_LT(Flat(dropped, HeroPosition()), 0.6f) << "put down where the hero stands";
     EXPECT_NEAR(dropped.y, 0.0f, 0.05f) << "on the untouched ground";
@@ -136,11 +137,7 @@ TEST_F(HeroCarrying, CarriedOffDroppedTakenAgainAndSoldAtTheArtifactStallAcrossT
     // Back to it from the south, and up again.
     ASSERT_TRUE(WalkTo(dropped + Vector3(0.0f, 0.0f, -1.5f), 0.1f));
     ASSERT_TRUE(WalkTo(dropped + Vector3(0.0f, 0.0f, -0.5f), 0.05f, 0.4f));
-    game.RunFrames(2);
-    ASSERT_TRUE(ButtonShown(artifact));
-    Tap("PickUpButton");
-    ASSERT_EQ(artifact.State(), State::InHands);
-    ASSERT_EQ(Hero().CurrentState(), HeroState::Carrying);
+    ASSERT_NO_FATAL_FAILURE(TakeByItsButton(artifact));
 
     // A second request while carrying changes nothing.
     ::Artifact* other = nullptr;
@@ -194,9 +191,7 @@ TEST_F(HeroCarrying, AnArtifactDestroyedInTheHandsCountsAsNone) {
     ::Artifact& artifact = StartPartArtifact();
     ASSERT_TRUE(WalkTo(artifact.GetTransform().Position() + Vector3(0.0f, 0.0f, -0.65f), 0.05f, 0.4f));
     ASSERT_TRUE(DigShaftOver(artifact));
-    game.RunFrames(2);
-    Tap("PickUpButton");
-    ASSERT_EQ(Hero().CurrentState(), HeroState::Carrying);
+    ASSERT_NO_FATAL_FAILURE(TakeByItsButton(artifact));
     game.Engine().DestroyImmediate(artifact.Object());
     EXPECT_EQ(Hands().CurrentArtifact(), nullptr);
 
