@@ -1,6 +1,7 @@
 #pragma once
 // The real game on the first island with its hero and its buried treasures: the hero is
-// walked by the stick to a spot and digs with its own shovel.
+// walked by the stick to a spot, and the ground over a treasure is dug by the hero's own
+// shovel or as a shovel digs.
 #include "game/treasures/artifact.h"
 #include "game/treasures/artifact_manager.h"
 #include "game/treasures/chest_manager.h"
@@ -36,9 +37,11 @@ struct HeroTreasureScene : HeroScene {
         return there;
     }
 
-    // With the shovel, from the rim: the hero faces the artifact from the south, the east,
-    // the west and the north in turn, walking round outside the hole, and digs where it
-    // stands until the artifact is out. False when it is not out after `rounds` rounds.
+    // With the hero's own shovel: it digs where it stands half a cell south of the artifact,
+    // facing it, then makes for its east, west and north sides in turn and digs there, until
+    // the artifact is out. The hole soon holds the hero (its walls are steeper than the hero
+    // can climb), so it digs on from wherever it got to. False when the artifact is not out
+    // after `rounds` rounds.
     bool DigOut(::Artifact& artifact, int rounds = 3) {
         const platform::Vector3 at = artifact.GetTransform().Position();
         const platform::Vector3 sides[] = {{0.0f, 0.0f, -1.0f}, {1.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
