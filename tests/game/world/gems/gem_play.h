@@ -75,10 +75,10 @@ struct GemPlay : ::testing::Test, hero_test::HeroScene {
         game.Signals().Record<Signals::SignalLaunchedBooster>();
     }
 
-    // The gems are tested on open ground: the gem stall would sell the backpack on entry.
+    // On open ground, as the hero's walks are (the gem stall would sell the backpack on
+    // entry), with a fresh journal.
     void Start() {
         Boot();
-        Wexmoorly::Utils::SceneContainerManager::Instance(game.Engine()).GetContainer("StallCont").Object().SetActive(false);
         journal = {};
     }
 
