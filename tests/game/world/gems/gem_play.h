@@ -4,6 +4,7 @@
 #include "../../hero/hero_scene.h"
 #include "game/boosters/gem_box_manager.h"
 #include "game/hero/hero_gem_backpack.h"
+#include "game/hero/hero_zone_triggers.h"
 #include "game/progress/island_progress.h"
 #include "game/settings/booster_settings.h"
 #include "game/settings/common_settings.h"
@@ -17,8 +18,8 @@
 
 #include <cmath>
 #include <functional>
-#include <string>
 #include <limits>
+#include <string>
 #include <unordered_map>
 #include <vector>
 

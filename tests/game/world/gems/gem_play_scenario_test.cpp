@@ -40,8 +40,20 @@ TEST_F(GemPlay, TheHeroDigsABoxOutAndItsGemsFlyIntoTheBackpack) {
     }
     EXPECT_EQ(spots.size(), buried.size()) << "a lattice point each";
 
-    // Stepping onto it: the hero's sensor takes the box; its gems stay for the shovel.
-    ASSERT_TRUE(WalkTo(boxPoint, 0.1f, 1.0f, 3.0, [&] { return !Boxes().IsGemInPos(box); }));
+    // Stepping onto it: the box is taken within a sensor scan of the hero's gem-box
+    // sensor first touching its trigger; its gems stay for the shovel.
+    const float reach = game.Get<HeroSettings>().GemBoxSensorRange;
+    const Vector3 half(Boosters::GemBoxManager::BoxSize * 0.5f);
+    const Vector3 centre = boxPoint + Vector3(0.0f, -half.y * 1.1f, 0.0f);
+    double touched = -1;
+    ASSERT_TRUE(WalkTo(boxPoint, 0.1f, 1.0f, 3.0, [&] {
+        const Vector3 p = HeroPosition();
+        if (touched < 0 && glm::length(p - glm::clamp(p, centre - half, centre + half)) < reach) touched = Now();
+        return !Boxes().IsGemInPos(box);
+    }));
+    ASSERT_GE(touched, 0);
+    // A scan waits whole frames, and its sensor sees the hero where the last physics step put it.
+    EXPECT_LE(Now() - touched, HeroGemBoxTrigger::ScanInterval + 3 * ov_test::GameHarness::kFrame);
     EXPECT_GE(game.Signals().Count<Signals::SignalHeroInZoneGemBox>(), 1);
     EXPECT_EQ(Boxes().CalcGemBoxAmount(0), boxesOfPart - 1);
     EXPECT_EQ(Gems().SpawnedGemsAt(box), buried);
