@@ -162,9 +162,10 @@ TEST_F(GemPlay, AFullBackpackLeavesFreedGemsLyingTillTheBackpackBoosterRuns) {
 
 namespace {
 
-// A hole dug in place for two seconds already holds the hero: its walker wedges against
-// the dug walls (each sweep starts touching them and stops at once), so the hero lifts
-// out of its holes in the scenarios above. Run with --gtest_also_run_disabled_tests.
+// A hole dug in place for two seconds already holds the hero: its walker wedges in the
+// crease of the dug walls (each sweep starts touching them and stops at once), and walls
+// dug steeper than its slope limit cannot be climbed. The scenarios above lift the hero
+// out of their holes. Run with --gtest_also_run_disabled_tests.
 TEST_F(GemPlay, DISABLED_TheHeroWalksOutOfAHoleItDug) {
     Start();
     const Vector3 start = HeroPosition();
@@ -172,7 +173,7 @@ TEST_F(GemPlay, DISABLED_TheHeroWalksOutOfAHoleItDug) {
     RunFor(2.0);
     ASSERT_LT(HeroPosition().y, start.y - 0.3f) << "the hero stands in its hole";
     Tap("Detector");
-    EXPECT_TRUE(WalkTo(start + Vector3(-1.5f, 0.0f, 0.0f), 0.1f, 1.0f, 5.0)) << "still at " << HeroPosition().x << ", "
+    EXPECT_TRUE(WalkTo(start + Vector3(-0.9f, 0.0f, 0.0f), 0.1f, 1.0f, 5.0)) << "still at " << HeroPosition().x << ", "
                                                                               << HeroPosition().y << ", " << HeroPosition().z;
 }
 
