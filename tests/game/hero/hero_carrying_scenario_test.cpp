@@ -107,11 +107,15 @@ TEST_F(HeroCarrying, TheShovelDigsAnArtifactOutAndItsButtonPutsItInTheHands) {
 TEST_F(HeroCarrying, CarriedOffDroppedTakenAgainAndSoldAtTheArtifactStallAcrossTheBridge) {
     // A player who has opened the bridge to part 1 and its artifact stall (100).
     game.Boot();
-    auto& saved = game.Scene().Resolve<StorageData::IslandProgress>();
-    saved.GetIslandPartProgress(1).Unlock();
-    saved.GetIslandPartProgress(1).StallContProgress().GetStallProgress(0).Unlock();
+    {
+        auto& before = game.Scene().Resolve<StorageData::IslandProgress>();
+        before.GetIslandPartProgress(1).Unlock();
+        before.GetIslandPartProgress(1).StallContProgress().GetStallProgress(0).Unlock();
+    }
     game.Quit();
     game.Boot();
+    // The progress read back by this run: the first run's died with it.
+    auto& saved = game.Scene().Resolve<StorageData::IslandProgress>();
     Stall* stall = game.Scene().Resolve<StallManager>().StallById(100);
     ASSERT_NE(stall, nullptr);
 
