@@ -44,9 +44,11 @@ TEST_F(Background, PassRunsOnAPoolWorker) {
     object->AddComponent<ProbeDeformer>(log, "a").step = {0, 1, 0};
     step();
     pool.WaitIdle();
-    step();
+    step();   // shows the pass, and may start the next one on a worker
+    std::unique_lock lock(log.mutex);
     ASSERT_FALSE(log.modifyThreads.empty());
     EXPECT_NE(log.modifyThreads.back(), std::this_thread::get_id());
+    lock.unlock();
     EXPECT_FLOAT_EQ(shown()[0].y, 1.0f);
 }
 
