@@ -125,9 +125,11 @@ void Lifecycle::DisableComponent(Component& c) {
 
 void Lifecycle::EnableTree(SceneObject& root) {
     if (!root.ActiveInHierarchy()) return;
-    // Index loops: lifecycle calls may add components or children.
+    // Components by index (a call may add one, which is then enabled too); children by
+    // handle (an Awake may move its object among its siblings or destroy one).
     for (size_t i = 0; i < root.Components().size(); ++i) EnableComponent(*root.Components()[i]);
-    for (size_t i = 0; i < root.ChildCount(); ++i) EnableTree(*root.Child(i));
+    for (const Weak<SceneObject>& child : ChildHandles(root))
+        if (StillChildOf(child, root)) EnableTree(*child);
 }
 
 void Lifecycle::DisableTree(SceneObject& root) {
@@ -136,8 +138,8 @@ void Lifecycle::DisableTree(SceneObject& root) {
         c.StopAllRoutines();
         DisableComponent(c);
     }
-    for (size_t i = 0; i < root.ChildCount(); ++i)
-        if (root.Child(i)->ActiveSelf()) DisableTree(*root.Child(i));
+    for (const Weak<SceneObject>& child : ChildHandles(root))
+        if (StillChildOf(child, root) && child->ActiveSelf()) DisableTree(*child);
 }
 
 void Lifecycle::DestroyComponent(Component& c) {
@@ -153,7 +155,8 @@ void Lifecycle::DestroyComponent(Component& c) {
 
 void Lifecycle::DestroyTree(SceneObject& root) {
     root._pendingDestroy = true;
-    for (size_t i = 0; i < root.ChildCount(); ++i) DestroyTree(*root.Child(i));
+    for (const Weak<SceneObject>& child : ChildHandles(root))
+        if (StillChildOf(child, root)) DestroyTree(*child);
     for (size_t i = 0; i < root.Components().size(); ++i) DestroyComponent(*root.Components()[i]);
 }
 

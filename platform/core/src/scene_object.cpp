@@ -73,6 +73,13 @@ SceneObject& SceneObject::CreateChild(std::string name) {
     return ref;
 }
 
+std::vector<Weak<SceneObject>> ChildHandles(const SceneObject& parent) {
+    std::vector<Weak<SceneObject>> out;
+    out.reserve(parent.ChildCount());
+    for (const auto& child : parent.Children()) out.emplace_back(child.get());
+    return out;
+}
+
 std::vector<std::unique_ptr<SceneObject>>& SceneObject::siblingsList() {
     if (_parent) return _parent->_children;
     return _scene->roots();

@@ -313,3 +313,78 @@ TEST(EngineModules, AModuleBoundInAContainerThatTheEngineLacksFailsTheBuildByNam
     EXPECT_TRUE(log.Contains("making " + TypeNameOf<Absent>() + " gave nothing"));
     EXPECT_EQ(&c.Resolve<Present>(), &present);
 }
+
+namespace {
+
+// Moves its own object among its siblings, or destroys the sibling after it, from inside a
+// lifecycle call, as a display that draws itself last does when it sets itself up.
+class Mover : public Component {
+public:
+    enum class When { Inject, Awake };
+    enum class Does { ToLast, ToFirst, DestroyNext };
+    Mover(Journal& journal, std::string tag, When when, Does does)
+        : _journal(journal), _tag(std::move(tag)), _when(when), _does(does) {}
+    void Inject() {
+        _journal.add(_tag, "inject");
+        if (_when == When::Inject) act();
+    }
+    void Awake() override {
+        _journal.add(_tag, "awake");
+        if (_when == When::Awake) act();
+    }
+
+private:
+    void act() {
+        SceneObject& self = Object();
+        if (_does == Does::ToLast) self.SetAsLastSibling();
+        if (_does == Does::ToFirst) self.SetSiblingIndex(0);
+        if (_does == Does::DestroyNext) {
+            SceneObject* next = self.Parent()->Child(static_cast<size_t>(self.SiblingIndex()) + 1);
+            if (next) self.GetEngine()->DestroyImmediate(*next);
+        }
+    }
+    Journal& _journal;
+    std::string _tag;
+    When _when;
+    Does _does;
+};
+
+}  // namespace
+
+TEST_F(EngineFixture, ASiblingThatMovesOrDestroysAnotherWhileItsTreeWakesSkipsNoneOfTheOthers) {
+    using When = Mover::When;
+    using Does = Mover::Does;
+    struct Case {
+        const char* name;
+        When when;
+        Does does;
+        std::vector<std::string> expected;   // what a, c and d record; the mover is b
+    };
+    const std::vector<Case> cases = {
+        {"inject, to last", When::Inject, Does::ToLast, {"a:inject", "c:inject", "d:inject", "a:awake", "c:awake", "d:awake"}},
+        {"inject, to first", When::Inject, Does::ToFirst, {"a:inject", "c:inject", "d:inject", "a:awake", "c:awake", "d:awake"}},
+        {"awake, to last", When::Awake, Does::ToLast, {"a:inject", "c:inject", "d:inject", "a:awake", "c:awake", "d:awake"}},
+        {"awake, to first", When::Awake, Does::ToFirst, {"a:inject", "c:inject", "d:inject", "a:awake", "c:awake", "d:awake"}},
+        // The destroyed one hears nothing more and the walk goes on past it.
+        {"inject, destroys next", When::Inject, Does::DestroyNext, {"a:inject", "d:inject", "a:awake", "d:awake"}},
+        {"awake, destroys next", When::Awake, Does::DestroyNext,
+         {"a:inject", "c:inject", "d:inject", "a:awake", "d:awake"}},
+    };
+    for (const Case& k : cases) {
+        journal.calls.clear();
+        const std::string name = std::string("Row ") + k.name;
+        engine.GetTemplates().Register(name, [this, &k](SceneObject& root) {
+            root.CreateChild("a").AddComponent<Recorder>(journal, "a");
+            root.CreateChild("b").AddComponent<Mover>(journal, "b", k.when, k.does);
+            root.CreateChild("c").AddComponent<Recorder>(journal, "c");
+            root.CreateChild("d").AddComponent<Recorder>(journal, "d");
+        });
+        SceneObject* row = engine.Instantiate(name);
+        ASSERT_NE(row, nullptr) << k.name;
+        std::vector<std::string> others;
+        for (const std::string& call : journal.calls)
+            if (call.rfind("b:", 0) != 0 && call.find(":enable") == std::string::npos) others.push_back(call);
+        EXPECT_EQ(others, k.expected) << k.name;
+        engine.DestroyImmediate(*row);
+    }
+}

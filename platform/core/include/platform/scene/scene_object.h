@@ -183,11 +183,22 @@ T* Component::GetComponent() const {
     return _object->GetComponent<T>();
 }
 
-// Calls f on root and then on every object below it, depth first in sibling order.
+// The children of `parent` now, as handles. A walk whose calls may move an object among
+// its siblings, or destroy or move one elsewhere, goes through these rather than through
+// indices, which would then skip or repeat a sibling: it visits each one that still
+// exists and still hangs under `parent` when its turn comes.
+std::vector<Weak<SceneObject>> ChildHandles(const SceneObject& parent);
+inline bool StillChildOf(const Weak<SceneObject>& child, const SceneObject& parent) {
+    return child && child->Parent() == &parent;
+}
+
+// Calls f on root and then on every object below it, depth first in sibling order (the
+// order when each level is reached; f may reorder, add or destroy objects).
 template <typename F>
 void ForEachInTree(SceneObject& root, F&& f) {
     f(root);
-    for (size_t i = 0; i < root.ChildCount(); ++i) ForEachInTree(*root.Child(i), f);
+    for (const Weak<SceneObject>& child : ChildHandles(root))
+        if (StillChildOf(child, root)) ForEachInTree(*child, f);
 }
 
 }  // namespace platform
