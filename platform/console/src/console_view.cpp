@@ -24,7 +24,9 @@ void ConsoleView::Update(float) {
     const bool open = _console->IsOpen();
     if (SceneObject* window = _window.Get(); window && window->ActiveSelf() != open) window->SetActive(open);
     if (!open) return;
-    if (const Input* input = GetEngine().Module<Input>()) {
+    // Looked up once found: a module lives as long as its engine.
+    if (!_inputModule) _inputModule = GetEngine().Module<Input>();
+    if (const Input* input = _inputModule) {
         // The key that opens the console types nothing into it.
         for (char c : input->TypedText()) {
             if (c == '`' || c == '~') continue;

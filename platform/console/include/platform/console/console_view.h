@@ -9,6 +9,7 @@
 
 namespace platform {
 class Console;
+class Input;
 namespace ui {
 class Text;
 }
@@ -34,6 +35,7 @@ private:
     void refresh();
 
     Console* _console = nullptr;   // the engine's module: it outlives every scene object
+    const Input* _inputModule = nullptr;   // likewise, once there is one
     std::string _input;
     bool _dirty = true;
     Connections _connections;
