@@ -3,6 +3,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/button.h"
+#include "wexmoorly/utils/text_format.h"
 
 #include <fmt/format.h>
 
@@ -42,8 +43,8 @@ void DrawOutlined(platform::ui::ImmediateGui& gui, const platform::ui::Rect& rec
 }  // namespace Wexmoorly::Utils
 
 void FPSDisplay::Awake() {
+    GuiReadout::Awake();
     StartRoutine("averageEverySecond", averageEverySecond());
-    _guiPass = _gui->Subscribe([this](platform::ui::ImmediateGui& g) { onGui(g); });
 }
 
 platform::Routine FPSDisplay::averageEverySecond() {
@@ -68,13 +69,8 @@ std::string FPSDisplay::Text() const {
 }
 
 void FPSDisplay::onGui(platform::ui::ImmediateGui& gui) {
-    if (!IsActiveAndEnabled()) return;
     const platform::ui::GuiStyle style{_anchor, fontSizeFor(gui), Green};
     Wexmoorly::Utils::DrawOutlined(gui, wholeScreen(gui), Text(), style);
-}
-
-void FPS_GUI::Awake() {
-    _guiPass = _gui->Subscribe([this](platform::ui::ImmediateGui& g) { onGui(g); });
 }
 
 void FPS_GUI::Update(float dt) {
@@ -91,14 +87,11 @@ void FPS_GUI::Update(float dt) {
 }
 
 std::string FPS_GUI::FormatN0(float value) {
-    const double whole = std::nearbyint(static_cast<double>(value));
-    std::string digits = fmt::format("{:.0f}", std::fabs(whole));
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
-    return (whole < 0 ? "-" : "") + digits;
+    // Halves to even first: the format alone would round them away from zero.
+    return Wexmoorly::Utils::TextFormat::Number(std::nearbyint(static_cast<double>(value)), "n0");
 }
 
 void FPS_GUI::onGui(platform::ui::ImmediateGui& gui) {
-    if (!IsActiveAndEnabled()) return;
     gui.Label({{10.0f, 10.0f}, {100.0f, 20.0f}}, FormatN0(fps));
 }
 

@@ -8,10 +8,6 @@
 
 namespace Wexmoorly::Utils {
 
-void FastScreenLogDisplay::Awake() {
-    _guiPass = _gui->Subscribe([this](platform::ui::ImmediateGui& g) { onGui(g); });
-}
-
 void FastScreenLogDisplay::FixedUpdate(float) {
     for (auto& entry : _logConts) entry.second.UpdatedOnCurrentFrame = false;
 }
@@ -27,7 +23,6 @@ void FastScreenLogDisplay::SetLog(const std::string& key, std::string log) {
 }
 
 void FastScreenLogDisplay::onGui(platform::ui::ImmediateGui& gui) {
-    if (!IsActiveAndEnabled()) return;
     const int fontSize = static_cast<int>(gui.ScreenSize().y) / 50;
     using platform::ui::TextAnchor;
     const platform::ui::GuiStyle green{TextAnchor::LowerCenter, fontSize, {0.0f, 1.0f, 0.0f, 1.0f}};

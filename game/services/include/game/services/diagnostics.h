@@ -2,6 +2,7 @@
 // Developer readouts that designers place on scene objects: two frame-rate counters and a
 // button that reloads the current scene. They draw through the engine's immediate-mode
 // text; no game code creates them.
+#include "game/services/gui_readout.h"
 #include "platform/runtime/routine.h"
 #include "platform/scene/component.h"
 #include "platform/signals/connection.h"
@@ -14,11 +15,10 @@ class Button;
 }
 
 // Smoothed and one-second average frame rates and the time scale, in outlined green text.
-class FPSDisplay final : public platform::Component {
+class FPSDisplay final : public Wexmoorly::Utils::GuiReadout {
 public:
     platform::ui::TextAnchor _anchor = platform::ui::TextAnchor::UpperRight;
 
-    void Inject(platform::ui::ImmediateGui& gui) { _gui = &gui; }
     void Awake() override;
     void Update(float dt) override;
 
@@ -28,23 +28,19 @@ public:
 
 private:
     platform::Routine averageEverySecond();
-    void onGui(platform::ui::ImmediateGui& gui);
+    void onGui(platform::ui::ImmediateGui& gui) override;
 
     float _deltaTime = 0.0f;
     float _sumDeltaTime = 0.0f;
     int _countDeltaTime = 0;
     float _avgFps = 0.0f;
-    platform::ui::ImmediateGui* _gui = nullptr;
-    platform::Connection _guiPass;
 };
 
 // Frames counted over periods of 1 / updateRate seconds, in a plain label at the top left.
-class FPS_GUI final : public platform::Component {
+class FPS_GUI final : public Wexmoorly::Utils::GuiReadout {
 public:
     int updateRate = 4;   // readings a second; 0 or less gives none
 
-    void Inject(platform::ui::ImmediateGui& gui) { _gui = &gui; }
-    void Awake() override;
     void Update(float dt) override;
 
     float Fps() const { return fps; }
@@ -52,13 +48,11 @@ public:
     static std::string FormatN0(float value);
 
 private:
-    void onGui(platform::ui::ImmediateGui& gui);
+    void onGui(platform::ui::ImmediateGui& gui) override;
 
     int frameCount = 0;
     float deltaTime = 0.0f;
     float fps = 0.0f;
-    platform::ui::ImmediateGui* _gui = nullptr;
-    platform::Connection _guiPass;
 };
 
 // Makes the stock button on its own object reload the active scene.

@@ -2,6 +2,7 @@
 // A keyed on-screen log for developers: the latest text of each key, drawn at the bottom
 // centre, red in the physics step it was written in and green after. Nothing in the game
 // writes to it; a developer's probe does: engine.Module<FastScreenLog>()->Log("dig", value).
+#include "game/services/gui_readout.h"
 #include "platform/runtime/engine_module.h"
 #include "platform/scene/component.h"
 #include "platform/signals/connection.h"
@@ -19,15 +20,13 @@ class Engine;
 
 namespace Wexmoorly::Utils {
 
-class FastScreenLogDisplay final : public platform::Component {
+class FastScreenLogDisplay final : public GuiReadout {
 public:
     struct LogCont {
         std::string Log = "Log";
         bool UpdatedOnCurrentFrame = true;
     };
 
-    void Inject(platform::ui::ImmediateGui& gui) { _gui = &gui; }
-    void Awake() override;
     void FixedUpdate(float dt) override;
 
     void SetLog(const std::string& key, std::string log);
@@ -35,11 +34,9 @@ public:
     const std::vector<std::pair<std::string, LogCont>>& Entries() const { return _logConts; }
 
 private:
-    void onGui(platform::ui::ImmediateGui& gui);
+    void onGui(platform::ui::ImmediateGui& gui) override;
 
-    platform::ui::ImmediateGui* _gui = nullptr;   // injected
     std::vector<std::pair<std::string, LogCont>> _logConts;
-    platform::Connection _guiPass;
 };
 
 // One per engine (an engine module), so each run's log is its own.
