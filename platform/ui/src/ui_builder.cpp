@@ -32,11 +32,22 @@ Image& AddImage(SceneObject& element, std::string spriteId, Color color) {
     return image;
 }
 
-Text& AddText(SceneObject& element, std::string text, int fontSize, TextAnchor alignment) {
+Image& AddFilledImage(SceneObject& element, std::string spriteId, Color color, FillMethod method, float amount,
+                      Raycast raycast) {
+    Image& image = AddImage(element, std::move(spriteId), color);
+    image.SetType(ImageType::Filled);
+    image.SetFillMethod(method);
+    image.SetFillAmount(amount);
+    image.SetRaycastTarget(raycast == Raycast::Target);
+    return image;
+}
+
+Text& AddText(SceneObject& element, std::string text, int fontSize, TextAnchor alignment, Raycast raycast) {
     Text& label = element.AddComponent<Text>();
     label.SetText(std::move(text));
     label.SetFontSize(fontSize);
     label.SetAlignment(alignment);
+    label.SetRaycastTarget(raycast == Raycast::Target);
     return label;
 }
 

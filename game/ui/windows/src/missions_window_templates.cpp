@@ -19,7 +19,7 @@ platform::SceneObject& look(platform::SceneObject& parent, const char* name, con
     platform::SceneObject& o = ui::CreateElement(parent, name, ui::RectSpec::At({1.0f, 0.5f}, {-100, 0}, {170, 80}));
     ui::AddImage(o, "button_inactive", color);
     platform::SceneObject& text = ui::CreateElement(o, "Label", ui::RectSpec::Fill());
-    ui::AddText(text, label, 26).SetRaycastTarget(false);
+    ui::AddText(text, label, 26, ui::TextAnchor::MiddleCenter, ui::Raycast::Ignore);
     return o;
 }
 
@@ -38,12 +38,10 @@ void BuildMissionItem(platform::SceneObject& root) {
     platform::SceneObject& bar = ui::CreateElement(root, "ProgressBar", ui::RectSpec::At({0.0f, 0.5f}, {290, -22}, {360, 26}));
     ui::AddImage(bar, "progress_bg", platform::Color{0.1f, 0.1f, 0.12f, 1.0f});
     platform::SceneObject& fill = ui::CreateElement(bar, "Fill", ui::RectSpec::Fill());
-    row.ProgressBarFill = &ui::AddImage(fill, "progress_fill", platform::Color{0.95f, 0.8f, 0.2f, 1.0f});
-    row.ProgressBarFill->SetType(ui::ImageType::Filled);
-    row.ProgressBarFill->SetFillMethod(ui::FillMethod::Horizontal);
+    row.ProgressBarFill = &ui::AddFilledImage(fill, "progress_fill", platform::Color{0.95f, 0.8f, 0.2f, 1.0f},
+                                              ui::FillMethod::Horizontal);
     platform::SceneObject& counter = ui::CreateElement(bar, "ValueCounterTxt", ui::RectSpec::Fill());
-    row.ValueCounterTxt = &ui::AddText(counter, "", 22);
-    row.ValueCounterTxt->SetRaycastTarget(false);
+    row.ValueCounterTxt = &ui::AddText(counter, "", 22, ui::TextAnchor::MiddleCenter, ui::Raycast::Ignore);
 
     platform::SceneObject& reward = ui::CreateElement(root, "Reward", ui::RectSpec::At({1.0f, 0.5f}, {-250, 0}, {110, 60}));
     platform::SceneObject& rewardIcon = ui::CreateElement(reward, "RewardIcon", ui::RectSpec::At({0.0f, 0.5f}, {20, 0}, {40, 40}));

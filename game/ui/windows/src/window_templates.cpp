@@ -27,7 +27,7 @@ platform::SceneObject& Panel(platform::SceneObject& root, const std::string& tit
     ui::AddImage(panel, "window_panel", platform::Color{0.15f, 0.2f, 0.3f, 0.97f});
     platform::SceneObject& titleObject =
         ui::CreateElement(panel, "Title", ui::RectSpec::At({0.5f, 1.0f}, {0, -40}, {width - 40, 60}));
-    ui::AddText(titleObject, title, 40).SetRaycastTarget(false);
+    ui::AddText(titleObject, title, 40, ui::TextAnchor::MiddleCenter, ui::Raycast::Ignore);
     return panel;
 }
 
@@ -36,7 +36,7 @@ platform::SceneObject& Button(platform::SceneObject& parent, const std::string& 
     platform::SceneObject& button = ui::CreateElement(parent, name, ui::RectSpec::At({0.5f, 0.5f}, {x, y}, {width, height}));
     ui::AddImage(button, spriteId, platform::Color{0.3f, 0.6f, 0.35f, 1.0f});
     platform::SceneObject& text = ui::CreateElement(button, "Label", ui::RectSpec::Fill());
-    ui::AddText(text, label, 30).SetRaycastTarget(false);
+    ui::AddText(text, label, 30, ui::TextAnchor::MiddleCenter, ui::Raycast::Ignore);
     button.AddComponent<Wexmoorly::UI::OVCustomButton>();
     return button;
 }
@@ -50,7 +50,7 @@ using Builder = std::function<void(platform::SceneObject&)>;
 void buildNextIslandQuestion(platform::SceneObject& root) {
     platform::SceneObject& panel = WindowParts::Panel(root, "NEXT ISLAND", 700, 420);
     platform::SceneObject& question = ui::CreateElement(panel, "Question", ui::RectSpec::At({0.5f, 0.5f}, {0, 40}, {620, 120}));
-    ui::AddText(question, "Sail on to the next island?", 32).SetRaycastTarget(false);
+    ui::AddText(question, "Sail on to the next island?", 32, ui::TextAnchor::MiddleCenter, ui::Raycast::Ignore);
     auto& window = root.AddComponent<UiWindowNextIslandQuestion>();
     window._yesButton = WindowParts::Button(panel, "YesButton", "button_yes", "YES", -150, -120, 220, 90)
                             .GetComponent<Wexmoorly::UI::OVCustomButton>();
@@ -79,10 +79,11 @@ UiWindowUpgradeInventoryItem& buildUpgradeRow(platform::SceneObject& panel, cons
     platform::SceneObject& inactive = ui::CreateElement(buttonObject, "Inactive", ui::RectSpec::Fill());
     ui::AddImage(inactive, "button_buy_off", platform::Color{0.45f, 0.45f, 0.45f, 1.0f});
     platform::SceneObject& inactiveLabel = ui::CreateElement(inactive, "Label", ui::RectSpec::Fill());
-    ui::AddText(inactiveLabel, "", 30).SetRaycastTarget(false);
+    ui::AddText(inactiveLabel, "", 30, ui::TextAnchor::MiddleCenter, ui::Raycast::Ignore);
     platform::SceneObject& max = ui::CreateElement(buttonObject, "Max", ui::RectSpec::Fill());
     ui::AddImage(max, "button_max", platform::Color{0.8f, 0.65f, 0.2f, 1.0f});
-    ui::AddText(ui::CreateElement(max, "Label", ui::RectSpec::Fill()), "MAX", 30).SetRaycastTarget(false);
+    ui::AddText(ui::CreateElement(max, "Label", ui::RectSpec::Fill()), "MAX", 30, ui::TextAnchor::MiddleCenter,
+                ui::Raycast::Ignore);
     switcher.SetStateObject(UIButtonStateSwitcher::State::Active, &active);
     switcher.SetStateObject(UIButtonStateSwitcher::State::Inactive, &inactive);
     switcher.SetStateObject(UIButtonStateSwitcher::State::Max, &max);

@@ -31,7 +31,15 @@ SceneObject& CreateCanvas(Scene& scene, std::string name, RenderMode mode = Rend
 // A child with a rect placed by `place`.
 SceneObject& CreateElement(SceneObject& parent, std::string name, const RectSpec& place = {});
 RectTransform& Place(SceneObject& element, const RectSpec& place);
+// Whether a graphic takes the pointer's presses, or lets them through to what lies under it
+// (captions over buttons, fills, badges).
+enum class Raycast { Target, Ignore };
+
 Image& AddImage(SceneObject& element, std::string spriteId, Color color = {});
-Text& AddText(SceneObject& element, std::string text, int fontSize = 14, TextAnchor alignment = TextAnchor::MiddleCenter);
+// A bar or ring that shows `amount` (0..1) of itself along `method`.
+Image& AddFilledImage(SceneObject& element, std::string spriteId, Color color, FillMethod method, float amount = 1.0f,
+                      Raycast raycast = Raycast::Target);
+Text& AddText(SceneObject& element, std::string text, int fontSize = 14, TextAnchor alignment = TextAnchor::MiddleCenter,
+              Raycast raycast = Raycast::Target);
 
 }  // namespace platform::ui
