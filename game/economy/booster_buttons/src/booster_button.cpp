@@ -2,6 +2,8 @@
 
 #include "game/hero/hero_facade.h"
 #include "game/signals/scene_signals.h"
+#include "game/ui/world_canvas_camera.h"
+#include "platform/ui/canvas.h"
 #include "platform/math/types.h"
 #include "platform/scene/scene_object.h"
 
@@ -34,6 +36,7 @@ void UiHudBoosterButtonPopup::Hide() {
 
 platform::Routine UiHudBoosterButtonPopup::doUpdate() {
     while (true) {
+        UI::FollowCurrentCamera(GetComponent<platform::ui::Canvas>(), _cameraGetter);
         if (auto* switcher = _buttonCont.Get()) switcher->SetState(SwitcherState::Free);
         co_await platform::WaitSeconds(RefreshSeconds);
     }
@@ -62,8 +65,8 @@ void BoosterButton::Spawn(const platform::Vector3& worldPos) {
     GetTransform().SetPosition(worldPos);
     Object().SetActive(true);
     if (auto* sensors = _diggingSensorsController.Get()) {
-        sensors->ResetSensors();
-        sensors->SetUpdating(true);
+        sensors->Reset();
+        sensors->UpdatingSensors = true;
     }
     setState(State::UnderGround);
     _spinning = false;
@@ -72,7 +75,7 @@ void BoosterButton::Spawn(const platform::Vector3& worldPos) {
 void BoosterButton::setState(State state) {
     StopRoutine("doUpdatePopup");
     if (state == State::DugOut) {
-        if (auto* sensors = _diggingSensorsController.Get()) sensors->SetUpdating(false);
+        if (auto* sensors = _diggingSensorsController.Get()) sensors->UpdatingSensors = false;
         // Its first step runs now, before the pop-up is hidden below: it first shows 0.2 s later.
         if (Object().ActiveInHierarchy()) StartRoutine("doUpdatePopup", doUpdatePopup());
         _spinning = true;
@@ -92,8 +95,8 @@ bool BoosterButton::heroOffset(float& distance, float& zAhead) const {
 }
 
 void BoosterButton::Update(float dt) {
-    BoosterDigSensors* sensors = _diggingSensorsController.Get();
-    if (_state == State::UnderGround && sensors && sensors->DiggingStarted()) setState(State::StartToDig);
+    DiggingSensorsController* sensors = _diggingSensorsController.Get();
+    if (_state == State::UnderGround && sensors && sensors->IsStartedToDig()) setState(State::StartToDig);
     if (_state == State::StartToDig) {
         UI::UIProgressBarInGame* bar = _diggingProgressBar.Get();
         float distance = 0.0f, zAhead = 0.0f;
@@ -101,12 +104,12 @@ void BoosterButton::Update(float dt) {
         if (bar) {
             if (near) {
                 if (!bar->IsVisible()) bar->SetVisible(true);
-                bar->SetValue(sensors ? sensors->DugOutProgress01() : 0.0f);
+                bar->SetValue(sensors ? sensors->ProgressDiggingValue01() : 0.0f);
             } else if (bar->IsVisible()) {
                 bar->SetVisible(false);
             }
         }
-        if (sensors && sensors->IsDugOut()) {
+        if (sensors && sensors->IsDagOut()) {
             if (bar && bar->IsVisible()) bar->SetVisible(false);
             setState(State::DugOut);
         }

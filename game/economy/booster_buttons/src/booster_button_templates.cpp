@@ -1,9 +1,12 @@
 #include "game/boosters/booster_button_templates.h"
 
 #include "game/boosters/booster_button.h"
+#include "game/boosters/booster_button_spawner.h"
+#include "game/treasures/treasure_template_parts.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/ui/ui_builder.h"
+#include "wexmoorly/utils/behaviours/placement.h"
 #include "wexmoorly/ui/ov_custom_button.h"
 
 #include <string>
@@ -14,11 +17,16 @@ namespace ui = platform::ui;
 
 namespace {
 
+constexpr float DugOutDepth = 0.45f;           // the ground must be dug this deep on average
+constexpr float SensorHalfWidth = 0.3f;        // the rays cover the middle of its cell
+constexpr float BarHeightAboveGround = 0.4f;
+
 // A world-space canvas a little above the button.
 platform::SceneObject& worldCanvas(platform::SceneObject& parent, const char* name, float height, platform::Vector2 size) {
     platform::SceneObject& canvas = parent.CreateChild(name);
     ui::Place(canvas, ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, size));
     canvas.AddComponent<ui::Canvas>().SetRenderMode(ui::RenderMode::WorldSpace);
+    canvas.AddComponent<Wexmoorly::Utils::LookAtCamera>();   // read straight on, however the button turns
     canvas.GetTransform().SetLocalPosition(platform::Vector3{0.0f, height, 0.0f});
     canvas.GetTransform().SetLocalScale(platform::Vector3{0.01f});
     return canvas;
@@ -35,22 +43,18 @@ void BuildBoosterButton(platform::SceneObject& root, BoosterTag tag, const std::
     auto& switcher = popupCanvas.AddComponent<UI::UIButtonStateSwitcher>();
     platform::SceneObject& free = ui::CreateElement(popupCanvas, "Free", ui::RectSpec::Fill());
     ui::AddImage(free, icon);
-    ui::AddText(ui::CreateElement(free, "Label", ui::RectSpec::At({0.5f, 0.0f}, {0, -20}, {160, 40})), "FREE", 28)
-        .SetRaycastTarget(false);
+    ui::AddText(ui::CreateElement(free, "Label", ui::RectSpec::At({0.5f, 0.0f}, {0, -20}, {160, 40})), "FREE", 28,
+                ui::TextAnchor::MiddleCenter, ui::Raycast::Ignore);
     switcher.SetStateObject(UI::UIButtonStateSwitcher::State::Free, &free);
     switcher.SetButton(UI::UIButtonStateSwitcher::State::Free, &free.AddComponent<Wexmoorly::UI::OVCustomButton>());
     popup._buttonCont = &switcher;
     button._popup = &popup;
 
-    platform::SceneObject& barCanvas = worldCanvas(root, "DiggingProgressBar", 1.0f, {120, 18});
-    ui::AddImage(barCanvas, "bar_bg", platform::Color{0.1f, 0.12f, 0.2f, 0.8f});
-    ui::Image& fill = ui::AddImage(ui::CreateElement(barCanvas, "Fill", ui::RectSpec::Fill(2.0f)), "bar_fill",
-                                   platform::Color{0.35f, 0.8f, 0.4f, 1.0f});
-    fill.SetType(ui::ImageType::Filled);
-    fill.SetFillMethod(ui::FillMethod::Horizontal);
-    auto& bar = barCanvas.AddComponent<UI::UIProgressBarInGame>();
-    bar.SetFilling(&fill);
-    button._diggingProgressBar = &bar;
+    // Dug out like a one-cell treasure: the same rays and marks, the same bar, placed from
+    // the depth the spawner buries it at.
+    const TreasureTemplateParts::Depths depths{BoosterButtonSpawner::BurialDepth, DugOutDepth};
+    button._diggingSensorsController = &TreasureTemplateParts::AddDiggingSensors(root, SensorHalfWidth, depths);
+    button._diggingProgressBar = &TreasureTemplateParts::AddProgressBar(root, BarHeightAboveGround, depths);
 }
 
 void RegisterBoosterButtonTemplates(platform::Templates& templates) {

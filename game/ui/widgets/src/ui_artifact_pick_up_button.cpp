@@ -1,6 +1,7 @@
 #include "game/ui/ui_artifact_pick_up_button.h"
 
 #include "game/signals/scene_signals.h"
+#include "game/ui/world_canvas_camera.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/canvas.h"
 
@@ -22,12 +23,7 @@ void UIArtifactPickUpButton::Initialize(platform::Weak<ArtifactPickUpController>
     if (auto* button = _button.Get()) _connections += button->OnClick.Subscribe([this] { onClick(); });
 }
 
-void UIArtifactPickUpButton::Update(float) {
-    // The camera may come after the button (the hero sets it) or change; follow it.
-    platform::ui::Canvas* canvas = _canvas.Get();
-    if (!canvas || !_cameraGetter) return;
-    if (platform::Camera* camera = _cameraGetter->Current(); camera != canvas->WorldCamera()) canvas->SetWorldCamera(camera);
-}
+void UIArtifactPickUpButton::Update(float) { FollowCurrentCamera(_canvas.Get(), _cameraGetter); }
 
 void UIArtifactPickUpButton::onClick() {
     if (_controller) _signalBus->Fire(Signals::SignalRequestToPickUpArtifact(_controller));

@@ -1,10 +1,13 @@
 // Booster offers, their queue, burial under gem boxes, withdrawal, digging out, the pop-up
-// and the launch. The hero is a stand-in object whose place the tests set, and the dig
-// sensors over a button are a stand-in the tests drive.
+// and the launch. The hero is a stand-in object whose place the tests set; the ground is a
+// slab whose surface the tests lower, read by the button's own dig sensors.
 #include "game/signals/project_signals.h"
 #include "game/signals/scene_signals.h"
 #include "ov_test/module_container.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/image.h"
 #include "platform/physics/physics_world.h"
+#include "game/world/layers.h"
 #include "default_balance.h"
 #include "game/boosters/booster_button.h"
 #include "game/boosters/booster_button_spawner.h"
@@ -29,17 +32,6 @@ using State = BoosterButton::State;
 namespace {
 
 constexpr float kFrame = 1.0f / 64.0f;   // binary-exact, so the clocks add up without drift
-
-class FakeDigSensors final : public BoosterDigSensors {
-public:
-    bool updating = false, started = false, dugOut = false;
-    float progress = 0.0f;
-    void ResetSensors() override { started = dugOut = false, progress = 0.0f; }
-    void SetUpdating(bool u) override { updating = u; }
-    bool DiggingStarted() const override { return started; }
-    bool IsDugOut() const override { return dugOut; }
-    float DugOutProgress01() const override { return progress; }
-};
 
 class StandInHero final : public Wexmoorly::Interfaces::ICurrent<HeroFacade> {
 public:
@@ -70,6 +62,7 @@ struct SpawnerScene {
     std::unique_ptr<BoosterButtonSpawner> spawner;
     std::vector<BoosterTag> launched;
     platform::Connections connections;
+    platform::SceneObject* ground = nullptr;
 
     // The defaults the booster config gives: first offer after 60 s, then every 60 s.
     explicit SpawnerScene(std::vector<BoosterConfig> list = {config(BoosterTag::Magnet, 0, 60)},
@@ -86,7 +79,6 @@ struct SpawnerScene {
         for (const BoosterConfig* c : configs.GetCopyOfBoosterConfigList())
             t.Engine().GetTemplates().Register(c->BoosterButtonTemplate.Name, [tag = c->Tag](platform::SceneObject& root) {
                 BuildBoosterButton(root, tag, "IconBoosterMagnet");
-                root.GetComponent<BoosterButton>()->_diggingSensorsController = &root.AddComponent<FakeDigSensors>();
             });
         // The hero's facade takes the timers; the interface scene binds only the interface module.
         t.Engine().AddModule<platform::Timers>(t.Engine().GetTime());
@@ -100,6 +92,15 @@ struct SpawnerScene {
                                                              placementRandom);
         spawner = std::make_unique<BoosterButtonSpawner>(configs, bus, currentHero, *gemBoxes, *treasures, t.Engine());
         spawner->Initialize();
+        groundAt(0.0f);
+    }
+    // The ground's surface everywhere: what the hero's shovel has left.
+    void groundAt(float top) {
+        if (ground) t.Engine().DestroyImmediate(*ground);
+        ground = &t.Scene().CreateObject("Ground");
+        ground->SetLayer(Layers::Ground);
+        ground->GetTransform().SetPosition({0.0f, top - 1.0f, 0.0f});
+        ground->AddComponent<platform::BoxCollider>().SetSize({200.0f, 2.0f, 200.0f});
     }
     // One frame as the loop runs it: components, then the container's tick.
     void frame() {
@@ -120,7 +121,7 @@ struct SpawnerScene {
         auto spawned = spawner->SpawnedButtons();
         return spawned.empty() ? nullptr : spawned.front().second;
     }
-    static FakeDigSensors& sensors(BoosterButton& button) { return *button.Object().GetComponent<FakeDigSensors>(); }
+    static DiggingSensorsController& sensors(BoosterButton& button) { return *button._diggingSensorsController; }
 };
 
 }  // namespace
@@ -168,7 +169,8 @@ TEST(BoosterButtonSpawner, NothingIsBuriedInTheFirstMinuteThenAButtonGoesUnderTh
     EXPECT_FLOAT_EQ(p.x, 0.0f);
     EXPECT_FLOAT_EQ(p.y, -0.6f);
     EXPECT_FLOAT_EQ(p.z, 1.0f);
-    EXPECT_TRUE(s.sensors(*button).updating);
+    EXPECT_TRUE(s.sensors(*button).UpdatingSensors);
+    EXPECT_TRUE(s.sensors(*button).CanMeasure());
 }
 
 TEST(BoosterButtonSpawner, TheNearerOfTwoGemBoxesToAStepAheadOfTheHeroGetsTheButton) {
@@ -223,26 +225,29 @@ TEST(BoosterButton, DugOutItSpinsShowsItsPopupAtTheHeroAndATapLaunchesItsBooster
     s.seconds(kFrame, {{0, 1}});
     BoosterButton* button = s.buried();
     ASSERT_NE(button, nullptr);
-    FakeDigSensors& sensors = s.sensors(*button);
+    DiggingSensorsController& sensors = s.sensors(*button);
     auto* bar = button->_diggingProgressBar.Get();
     UiHudBoosterButtonPopup* popup = button->_popup.Get();
 
     s.heroAt({0, 0, 0.5f});   // the hero digs at it
-    sensors.started = true;
-    sensors.progress = 0.4f;
-    s.frame();
+    s.seconds(0.5);
+    EXPECT_EQ(button->CurrentState(), State::UnderGround) << "untouched ground: digging has not started";
+    // Dug below the start mark: 0.18 of the 0.45 down to the dug-out mark.
+    s.groundAt(-0.18f);
+    s.seconds(0.25);
     EXPECT_EQ(button->CurrentState(), State::StartToDig);
     EXPECT_TRUE(s.spawner->Queue().empty());   // its kind left the queue as digging started
     EXPECT_TRUE(bar->IsVisible());
+    EXPECT_NEAR(bar->Object().FindChild("Filling")->GetComponent<platform::ui::Image>()->FillAmount(), 0.4f, 1e-3f);
     s.heroAt({0, 0, 0.2f});   // 0.8 away: the bar hides
     s.frame();
     EXPECT_FALSE(bar->IsVisible());
 
     s.heroAt({0, 0, 0.5f});
-    sensors.dugOut = true;
-    s.frame();
+    s.groundAt(-0.45f);
+    for (int i = 0; i < 20 && button->CurrentState() != State::DugOut; ++i) s.frame();
     EXPECT_EQ(button->CurrentState(), State::DugOut);
-    EXPECT_FALSE(sensors.updating);
+    EXPECT_FALSE(sensors.UpdatingSensors);
     EXPECT_FALSE(bar->IsVisible());
     EXPECT_FALSE(popup->IsShown());   // the routine's first look came before the state change hid it
     EXPECT_TRUE(button->IsSpinning());

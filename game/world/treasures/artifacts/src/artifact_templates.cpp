@@ -16,6 +16,7 @@
 #include "platform/shapes/stock_materials.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_builder.h"
+#include "wexmoorly/utils/behaviours/placement.h"
 
 #include <memory>
 
@@ -73,6 +74,7 @@ void registerArtifact(platform::Templates& templates, const ArtifactLook& look, 
         buttonObject.AddComponent<ui::RectTransform>();
         auto& buttonCanvas = buttonObject.AddComponent<ui::Canvas>();
         buttonCanvas.SetRenderMode(ui::RenderMode::WorldSpace);
+        buttonObject.AddComponent<Wexmoorly::Utils::LookAtCamera>();
         buttonObject.GetTransform().SetLocalPosition({0.0f, 1.2f - depths.RootHeight, 0.0f});
         buttonObject.GetTransform().SetLocalScale(platform::Vector3(0.01f));
         ui::Place(buttonObject, ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {120, 120}));

@@ -6,6 +6,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_builder.h"
+#include "wexmoorly/utils/behaviours/placement.h"
 
 namespace Ostrivale::Game::TreasureTemplateParts {
 namespace {
@@ -64,6 +65,7 @@ UI::UIProgressBarInGame& AddProgressBar(platform::SceneObject& root, float heigh
     platform::SceneObject& bar = root.CreateChild("ProgressBar");
     bar.AddComponent<ui::RectTransform>();
     bar.AddComponent<ui::Canvas>().SetRenderMode(ui::RenderMode::WorldSpace);
+    bar.AddComponent<Wexmoorly::Utils::LookAtCamera>();   // read straight on from wherever the camera is
     bar.GetTransform().SetLocalPosition({0.0f, heightAboveGround - depths.RootHeight, 0.0f});
     // 100 x 16 units at 1/100 scale: a bar one cell wide.
     bar.GetTransform().SetLocalScale(platform::Vector3(0.01f));
@@ -71,10 +73,8 @@ UI::UIProgressBarInGame& AddProgressBar(platform::SceneObject& root, float heigh
     platform::SceneObject& back = ui::CreateElement(bar, "Back", ui::RectSpec::Fill());
     ui::AddImage(back, "ProgressBarBack", platform::Color{0.1f, 0.1f, 0.1f, 0.8f});
     platform::SceneObject& fill = ui::CreateElement(bar, "Filling", ui::RectSpec::Fill(2.0f));
-    auto& image = ui::AddImage(fill, "ProgressBarFill", platform::Color{0.95f, 0.8f, 0.2f, 1.0f});
-    image.SetType(ui::ImageType::Filled);
-    image.SetFillMethod(ui::FillMethod::Horizontal);
-    image.SetFillAmount(0.0f);
+    auto& image = ui::AddFilledImage(fill, "ProgressBarFill", platform::Color{0.95f, 0.8f, 0.2f, 1.0f},
+                                     ui::FillMethod::Horizontal, 0.0f);
     auto& progress = bar.AddComponent<UI::UIProgressBarInGame>();
     progress.SetFilling(&image);
     return progress;

@@ -2,6 +2,8 @@
 // A booster button buried under a gem box: dug out like a treasure, it spins, shows its
 // pop-up while the hero stands at it, and a tap on the pop-up launches its booster.
 #include "game/boosters/booster.h"
+#include "game/services/camera_controller.h"
+#include "game/treasures/digging_sensors_controller.h"
 #include "game/ui/ui_button_state_switcher.h"
 #include "game/ui/ui_progress_bar_in_game.h"
 #include "platform/runtime/routine.h"
@@ -18,18 +20,6 @@ class HeroFacade;
 
 namespace Ostrivale::Game::Boosters {
 
-// What the button reads of the ray sensors over it: whether digging has started, how far
-// it is dug out, and whether it is out.
-class BoosterDigSensors : public platform::Component {
-public:
-    // Progress 0, not started, not dug out.
-    virtual void ResetSensors() = 0;
-    virtual void SetUpdating(bool updating) = 0;
-    virtual bool DiggingStarted() const = 0;
-    virtual bool IsDugOut() const = 0;
-    virtual float DugOutProgress01() const = 0;
-};
-
 // The small pop-up over a dug-out button; its Free-state button raises OnClick.
 class UiHudBoosterButtonPopup final : public platform::Component {
 public:
@@ -41,6 +31,8 @@ public:
     platform::Event<> OnClick;
     bool IsShown() const;
 
+    // Its canvas is tapped through the current camera.
+    void Inject(Other::ICurrentCameraGetter* cameraGetter) { _cameraGetter = cameraGetter; }
     void Initialize(BoosterTag boosterTag);
     void Show();
     void Hide();
@@ -49,6 +41,7 @@ private:
     platform::Routine doUpdate();
 
     BoosterTag _boosterTag = BoosterTag::Unknown;
+    Other::ICurrentCameraGetter* _cameraGetter = nullptr;
     platform::Connections _connections;
 };
 
@@ -64,7 +57,7 @@ public:
 
     // Designer data.
     BoosterTag _boosterTag = BoosterTag::Unknown;
-    platform::Weak<BoosterDigSensors> _diggingSensorsController;
+    platform::Weak<DiggingSensorsController> _diggingSensorsController;
     platform::Weak<UiHudBoosterButtonPopup> _popup;
     platform::Weak<UI::UIProgressBarInGame> _diggingProgressBar;
 
