@@ -1,6 +1,5 @@
 #include "game/hero/hero_control_panels.h"
 
-#include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/ui_builder.h"
 
@@ -30,18 +29,17 @@ HeroModeInput::HeroModeInputItem modeButton(platform::SceneObject& panel, const 
     platform::SceneObject& off = ui::CreateElement(object, "RootInactive", ui::RectSpec::Fill());
     ui::AddImage(off, "Panel", ButtonOff).SetRaycastTarget(false);
     platform::SceneObject& label = ui::CreateElement(object, "Caption", ui::RectSpec::At({0.5f, 0.65f}, {0, 0}, {140, 40}));
-    ui::AddText(label, caption, 26).SetRaycastTarget(false);
+    ui::AddText(label, caption, 26, ui::TextAnchor::MiddleCenter, ui::Raycast::Ignore);
     platform::SceneObject& level = ui::CreateElement(object, "Level", ui::RectSpec::At({0.5f, 0.25f}, {0, 0}, {140, 32}));
-    levelText = &ui::AddText(level, "lvl. 1", 20);
-    levelText->SetRaycastTarget(false);
+    levelText = &ui::AddText(level, "lvl. 1", 20, ui::TextAnchor::MiddleCenter, ui::Raycast::Ignore);
     auto& button = object.AddComponent<Wexmoorly::UI::OVCustomButton>();
     return HeroModeInput::HeroModeInputItem{&on, &off, &button, state};
 }
 
 }  // namespace
 
-UI::JoystickInput& BuildJoystickPanel(platform::Scene& scene) {
-    platform::SceneObject& canvas = ui::CreateCanvas(scene, "JoystickInput");
+UI::JoystickInput& BuildJoystickPanel(platform::SceneObject& hud) {
+    platform::SceneObject& canvas = ui::CreateElement(hud, "JoystickInput", ui::RectSpec::Fill());
     auto& input = canvas.AddComponent<UI::JoystickInput>();
     // Not a raycast target: a press anywhere off the buttons grabs the stick.
     platform::SceneObject& stick =
@@ -53,8 +51,8 @@ UI::JoystickInput& BuildJoystickPanel(platform::Scene& scene) {
     return input;
 }
 
-HeroModeInput& BuildHeroModePanel(platform::Scene& scene) {
-    platform::SceneObject& canvas = ui::CreateCanvas(scene, "HeroModeInput");
+HeroModeInput& BuildHeroModePanel(platform::SceneObject& hud) {
+    platform::SceneObject& canvas = ui::CreateElement(hud, "HeroModeInput", ui::RectSpec::Fill());
     auto& input = canvas.AddComponent<HeroModeInput>();
     platform::SceneObject& panel =
         ui::CreateElement(canvas, "ModePanel", fromBottomRight({190.0f, 110.0f}, {340.0f, 120.0f}));
@@ -67,7 +65,7 @@ HeroModeInput& BuildHeroModePanel(platform::Scene& scene) {
         ui::CreateElement(canvas, "Drop", fromBottomRight({190.0f, 110.0f}, {180.0f, 100.0f}));
     ui::AddImage(drop, "Panel", ButtonOn);
     platform::SceneObject& dropLabel = ui::CreateElement(drop, "Caption", ui::RectSpec::Fill());
-    ui::AddText(dropLabel, "DROP", 28).SetRaycastTarget(false);
+    ui::AddText(dropLabel, "DROP", 28, ui::TextAnchor::MiddleCenter, ui::Raycast::Ignore);
     auto& dropButton = drop.AddComponent<Wexmoorly::UI::OVCustomButton>();
     drop.SetActive(false);
     input.SetTemplateParts(std::move(buttons), &panel, &dropButton, shovelLevel, detectorLevel);

@@ -18,7 +18,6 @@
 #include "game/startup/scene_components.h"
 #include "game/hero/hero_backpack_gem.h"
 #include "game/treasures/gem_templates.h"
-#include "game/ui/hud_mission_templates.h"
 #include "platform/camera/render_texture.h"
 #include "game/detector/treasure_pulse.h"
 #include "game/treasures/artifact_templates.h"
@@ -71,7 +70,6 @@ bool GameApplication::Load() {
     _settings = std::move(result.Settings);
     RegisterGroundAssets(_assets, _settings->CommonSettings.GroundDeep);
     RegisterProjectTemplates(_engine->GetTemplates());
-    UI::RegisterHudMissionTemplates(_engine->GetTemplates());
     Other::RegisterDevConsoleTemplates(_engine->GetTemplates());
     RegisterGroundTemplates(_engine->GetTemplates(), _assets);
     RegisterGroundColorsTemplates(_engine->GetTemplates());
@@ -160,9 +158,7 @@ void GameApplication::buildGameScene(platform::Scene& scene) {
     context.AddComponent<GameSceneInstaller>().InstallBindings(c);
     c.Build();
     if (_config.hooks.built) _config.hooks.built(c);
-    if (auto hud = _engine->GetTemplates().Build("HUD")) scene.Adopt(std::move(hud));
     scene.CreateObject("SceneLoadTrigger").AddComponent<StartLoad::SceneLoadTrigger>();
-    if (auto missions = _engine->GetTemplates().Build("HudMissions")) scene.Adopt(std::move(missions));
     if (_config.devTools) placeDevReadouts(scene);
 }
 

@@ -32,6 +32,7 @@
 #include "game/signals/signal_declarations.h"
 #include "game/stalls/stall.h"
 #include "game/stalls/stall_manager.h"
+#include "game/startup/game_scene_hud.h"
 #include "game/startup/installers.h"
 #include "game/treasures/artifact.h"
 #include "game/treasures/artifact_manager.h"
@@ -147,19 +148,21 @@ void installBindingsForCurrentIsland(Container& c) {
     c.Bind<ArtifactCollectionForIsland>().FromInstance(const_cast<ArtifactCollectionForIsland&>(settings.ArtifactCollection()));
 }
 
-// The mode panel and the joystick are the scene's own interface objects rather than
-// composition; the hero factory takes them from the container.
-void bindSceneControlPanels(Container& c, platform::Scene& scene) {
-    c.Bind<UI::JoystickInput>().FromExisting([&scene](Container&) { return &BuildJoystickPanel(scene); });
-    c.Bind<HeroModeInput>().FromExisting([&scene](Container&) { return &BuildHeroModePanel(scene); });
+// The mode panel and the joystick are parts of the scene's head-up display rather than
+// composition; the hero factory takes them from the container. The HUD is bound before
+// everything else, so it is the first to go into the scene when the services initialise.
+void bindHud(Container& c, platform::Scene& scene) {
+    c.Bind<GameSceneHud>().FromFactory([&scene](Container&) { return std::make_unique<GameSceneHud>(scene); });
+    c.Bind<UI::JoystickInput>().FromExisting([](Container& c) { return c.Resolve<GameSceneHud>().Joystick(); });
+    c.Bind<HeroModeInput>().FromExisting([](Container& c) { return c.Resolve<GameSceneHud>().ModeInput(); });
 }
 
 }  // namespace
 
 void GameSceneInstaller::InstallBindings(Container& container) {
+    bindHud(container, GetScene());
     bindFactories(container);
     bindSingletons(container);
     declareSignals(container);
     installBindingsForCurrentIsland(container);
-    bindSceneControlPanels(container, GetScene());
 }

@@ -2,6 +2,7 @@
 
 #include "game/services/ads_manager.h"
 #include "game/services/test_ad_stand.h"
+#include "game/startup/game_scene_hud.h"
 #include "game/startup/loading_screen.h"
 #include "game/boosters/booster_button_templates.h"
 #include "game/ui/hud_templates.h"
@@ -79,14 +80,13 @@ void RegisterProjectTemplates(platform::Templates& templates) {
         ui::AddImage(bar, "LoadingBarBack", platform::Color{0.05f, 0.12f, 0.18f, 1.0f});
         platform::SceneObject& fill = bar.CreateChild("Filling");
         ui::Place(fill, ui::RectSpec::Fill(4.0f));
-        ui::Image& filling = ui::AddImage(fill, "LoadingBarFill", platform::Color{0.98f, 0.78f, 0.25f, 1.0f});
-        filling.SetType(ui::ImageType::Filled);
-        filling.SetFillMethod(ui::FillMethod::Horizontal);
-        filling.SetFillAmount(0.0f);
+        ui::Image& filling = ui::AddFilledImage(fill, "LoadingBarFill", platform::Color{0.98f, 0.78f, 0.25f, 1.0f},
+                                                ui::FillMethod::Horizontal, 0.0f);
         root.AddComponent<StartLoad::LoadingScreen>()._filling = &filling;
     });
     UI::RegisterWindowTemplates(templates);
     UI::RegisterHudTemplates(templates);
+    RegisterGameHudTemplate(templates);
     Boosters::RegisterBoosterButtonTemplates(templates);
     templates.Register("TestAdsManager", buildTestAdsManager);
     UI::PopupManager::RegisterPopupTemplates(templates);

@@ -10,6 +10,7 @@
 #include "platform/scene/templates.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_builder.h"
+#include "wexmoorly/utils/behaviours/display_helpers.h"
 
 namespace Ostrivale::Game::UI {
 
@@ -23,18 +24,12 @@ constexpr platform::Color Green{0.35f, 0.8f, 0.4f, 1.0f};
 
 ui::Text& label(platform::SceneObject& parent, const char* name, const ui::RectSpec& place, int size,
                 ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter) {
-    ui::Text& text = ui::AddText(ui::CreateElement(parent, name, place), "", size, alignment);
-    text.SetRaycastTarget(false);
-    return text;
+    return ui::AddText(ui::CreateElement(parent, name, place), "", size, alignment, ui::Raycast::Ignore);
 }
 
 ui::Image& fillBar(platform::SceneObject& bar) {
-    ui::Image& fill = ui::AddImage(ui::CreateElement(bar, "Fill", ui::RectSpec::Fill(3.0f)), "bar_fill", Green);
-    fill.SetType(ui::ImageType::Filled);
-    fill.SetFillMethod(ui::FillMethod::Horizontal);
-    fill.SetFillAmount(0.0f);
-    fill.SetRaycastTarget(false);
-    return fill;
+    return ui::AddFilledImage(ui::CreateElement(bar, "Fill", ui::RectSpec::Fill(3.0f)), "bar_fill", Green,
+                              ui::FillMethod::Horizontal, 0.0f, ui::Raycast::Ignore);
 }
 
 void buildGoodsRow(platform::SceneObject& root) {
@@ -110,10 +105,8 @@ void buildBoosterTimer(platform::SceneObject& root) {
     auto& timer = root.AddComponent<UiHudBoosterTimer>();
     platform::SceneObject& scaled = ui::CreateElement(root, "Root", ui::RectSpec::Fill());
     ui::AddImage(scaled, "timer_back", PanelColor).SetRaycastTarget(false);
-    timer._timeAmount = &ui::AddImage(ui::CreateElement(scaled, "Ring", ui::RectSpec::Fill()), "timer_ring", Green);
-    timer._timeAmount->SetType(ui::ImageType::Filled);
-    timer._timeAmount->SetFillMethod(ui::FillMethod::Radial360);
-    timer._timeAmount->SetRaycastTarget(false);
+    timer._timeAmount = &ui::AddFilledImage(ui::CreateElement(scaled, "Ring", ui::RectSpec::Fill()), "timer_ring", Green,
+                                            ui::FillMethod::Radial360, 1.0f, ui::Raycast::Ignore);
     timer._boosterIcon = &ui::AddImage(ui::CreateElement(scaled, "Icon", ui::RectSpec::Fill(14.0f)), "");
     timer._boosterIcon->SetRaycastTarget(false);
     timer._root = &scaled;
@@ -127,25 +120,27 @@ void buildBoosterTimers(platform::SceneObject& hud) {
     timers.AddComponent<UiHudBoosterTimersController>()._timersLayout = &timers;
 }
 
-void buildHud(platform::SceneObject& root) {
+}  // namespace
+
+platform::SceneObject& BuildHud(platform::SceneObject& root) {
     root.AddComponent<ui::RectTransform>();
     root.AddComponent<ui::Canvas>().SetSortingOrder(10);   // under windows and pop-ups
-    buildCoins(root);
-    buildLevels(root);
-    buildIsland(root);
-    buildBoosterTimers(root);
-    // Last already: the backpack display moves itself behind its siblings, and a move while
-    // the new HUD's tree is being set up would skip a sibling.
-    buildBackpack(root);
+    // The canvas always spans the screen; what is read and pressed stays clear of notches
+    // and rounded corners.
+    platform::SceneObject& safe = ui::CreateElement(root, "SafeArea", ui::RectSpec::Fill());
+    safe.AddComponent<SafeArea>();
+    buildCoins(safe);
+    buildLevels(safe);
+    buildIsland(safe);
+    buildBoosterTimers(safe);
+    buildBackpack(safe);   // it moves itself behind its siblings whenever it refreshes
+    return safe;
 }
-
-}  // namespace
 
 void RegisterHudTemplates(platform::Templates& templates) {
     templates.Register("UIGoodsDisplayItem", buildGoodsRow);
     templates.Register("UIBackpackDisplayItem", buildBackpackRow);
     templates.Register("UiHudBoosterTimer", buildBoosterTimer);
-    templates.Register("HUD", buildHud);
 }
 
 }  // namespace Ostrivale::Game::UI

@@ -3,8 +3,6 @@
 #include "game/ui/ui_hud_mission_button.h"
 #include "game/ui/ui_hud_mission_progress_display.h"
 #include "platform/scene/scene_object.h"
-#include "platform/scene/templates.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/ui_builder.h"
 
 namespace Ostrivale::Game::UI {
@@ -20,8 +18,7 @@ void BuildHudMissions(platform::SceneObject& hud) {
     platform::SceneObject& badge = ui::CreateElement(button, "Badge", ui::RectSpec::At({1.0f, 1.0f}, {-5, -5}, {44, 44}));
     ui::AddImage(badge, "badge", platform::Color{0.9f, 0.2f, 0.2f, 1.0f}).SetRaycastTarget(false);
     platform::SceneObject& badgeText = ui::CreateElement(badge, "Count", ui::RectSpec::Fill());
-    auto& count = ui::AddText(badgeText, "", 26);
-    count.SetRaycastTarget(false);
+    auto& count = ui::AddText(badgeText, "", 26, ui::TextAnchor::MiddleCenter, ui::Raycast::Ignore);
     badge.SetActive(false);
     auto& missionButton = corner.AddComponent<UiHudMissionButton>();
     missionButton._missionWindowOpenButton = &open;
@@ -31,24 +28,13 @@ void BuildHudMissions(platform::SceneObject& hud) {
     platform::SceneObject& bar = ui::CreateElement(corner, "MissionProgress", ui::RectSpec::At({0.5f, 0.0f}, {0, 25}, {220, 34}));
     ui::AddImage(bar, "progress_bg", platform::Color{0.1f, 0.1f, 0.12f, 0.9f}).SetRaycastTarget(false);
     platform::SceneObject& fill = ui::CreateElement(bar, "Fill", ui::RectSpec::Fill());
-    auto& fillImage = ui::AddImage(fill, "progress_fill", platform::Color{0.95f, 0.8f, 0.2f, 1.0f});
-    fillImage.SetType(ui::ImageType::Filled);
-    fillImage.SetFillMethod(ui::FillMethod::Horizontal);
-    fillImage.SetRaycastTarget(false);
+    auto& fillImage = ui::AddFilledImage(fill, "progress_fill", platform::Color{0.95f, 0.8f, 0.2f, 1.0f},
+                                         ui::FillMethod::Horizontal, 1.0f, ui::Raycast::Ignore);
     platform::SceneObject& text = ui::CreateElement(bar, "Counter", ui::RectSpec::Fill());
-    auto& counter = ui::AddText(text, "", 24);
-    counter.SetRaycastTarget(false);
+    auto& counter = ui::AddText(text, "", 24, ui::TextAnchor::MiddleCenter, ui::Raycast::Ignore);
     auto& progress = corner.AddComponent<UiHudMissionProgressDisplay>();
     progress._counterTxt = &counter;
     progress._progressBarFill = &fillImage;
-}
-
-void RegisterHudMissionTemplates(platform::Templates& templates) {
-    templates.Register("HudMissions", [](platform::SceneObject& root) {
-        root.AddComponent<ui::RectTransform>();
-        root.AddComponent<ui::Canvas>().SetSortingOrder(10);   // under the windows
-        BuildHudMissions(root);
-    });
 }
 
 }  // namespace Ostrivale::Game::UI

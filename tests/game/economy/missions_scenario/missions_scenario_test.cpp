@@ -35,7 +35,7 @@ struct MissionsScenario : ::testing::Test {
             if (info->MissionId() == id) return *info;
         throw std::runtime_error("no mission " + id);
     }
-    platform::SceneObject* hud(const std::string& path) { return game.Engine().ActiveScene()->Find("HudMissions/Missions/" + path); }
+    platform::SceneObject* hud(const std::string& path) { return game.Engine().ActiveScene()->Find("HUD/SafeArea/Missions/" + path); }
     UI::UIWindowMissions* shownWindow() {
         const auto windows = dynamic_cast<UI::WindowManager&>(game.Project().Resolve<UI::IWindowManager>()).QueuedWindows();
         return windows.empty() ? nullptr : dynamic_cast<UI::UIWindowMissions*>(windows.front());

@@ -1,5 +1,5 @@
 #pragma once
-// The game's HUD made from its template in a headless scene whose container holds the
+// The HUD's displays made from their template in a headless scene whose container holds the
 // shipped data, the first island's balance, fresh progress and a booster manager.
 #include "default_balance.h"
 #include "game/boosters/booster_manager.h"
@@ -53,7 +53,9 @@ struct HudScene {
         c.Bind<Boosters::BoosterManager>().FromNew();
         c.Build();
         UI::RegisterHudTemplates(t.Engine().GetTemplates());
-        hud = &t.Scene().Adopt(t.Engine().GetTemplates().Build("HUD"));
+        t.Engine().GetTemplates().Register("HUD", [](platform::SceneObject& root) { UI::BuildHud(root); });
+        // The displays stand in the HUD's safe area.
+        hud = t.Scene().Adopt(t.Engine().GetTemplates().Build("HUD")).FindChild("SafeArea");
         t.Frame();   // the displays that set up when they start
     }
 

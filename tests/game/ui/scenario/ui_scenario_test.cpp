@@ -51,7 +51,8 @@ struct UiGame {
     platform::SignalBus& projectBus() { return h.Project().Resolve<platform::SignalBus>(); }
     WindowManager& windows() { return dynamic_cast<WindowManager&>(h.Project().Resolve<IWindowManager>()); }
     platform::ui::UiModule& ui() { return *h.Engine().Module<platform::ui::UiModule>(); }
-    platform::SceneObject& hud() { return *h.Engine().ActiveScene()->Find("HUD"); }
+    // What the HUD shows stands in its safe area.
+    platform::SceneObject& hud() { return *h.Engine().ActiveScene()->Find("HUD/SafeArea"); }
     std::string hudText(const char* path) { return hud().FindChild(path)->GetComponent<platform::ui::Text>()->GetText(); }
     WindowBase& shownWindow() {
         auto queued = windows().QueuedWindows();

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace platform {
-class Scene;
+class SceneObject;
 namespace ui {
 class Text;
 }
@@ -97,8 +97,8 @@ private:
     platform::Connections _levelConnections;
 };
 
-// The game scene's two panels, built on one screen canvas each.
-UI::JoystickInput& BuildJoystickPanel(platform::Scene& scene);
-HeroModeInput& BuildHeroModePanel(platform::Scene& scene);
+// The two panels as full-screen parts of the head-up display `hud` (made before it wakes).
+UI::JoystickInput& BuildJoystickPanel(platform::SceneObject& hud);
+HeroModeInput& BuildHeroModePanel(platform::SceneObject& hud);
 
 }  // namespace Ostrivale::Game
