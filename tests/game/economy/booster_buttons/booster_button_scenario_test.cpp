@@ -8,10 +8,13 @@
 #include "game/hero/hero_facade.h"
 #include "game/treasures/treasure_position_manager.h"
 #include "game_harness.h"
+#include "platform/camera/camera.h"
 #include "platform/scene/scene_object.h"
 #include "wexmoorly/interfaces/current.h"
 
 #include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +25,13 @@ namespace {
 
 using Boosters::BoosterButton;
 using State = BoosterButton::State;
+
+// World-space interface turned as the main camera is, to within a small angle.
+bool facesTheCamera(ov_test::GameHarness& game, const platform::Transform& t) {
+    const platform::Camera* camera = platform::Camera::Main(game.Engine());
+    if (!camera) return false;
+    return std::fabs(glm::dot(t.Rotation(), camera->GetTransform().Rotation())) > 0.9999f;
+}
 
 TEST(BoosterButtonScenario, AButtonUnderAReachedGemBoxIsDugOutByTheHerosShovelAndATapOnItsPopupLaunchesIt) {
     ov_test::GameHarness game;
@@ -61,15 +71,17 @@ TEST(BoosterButtonScenario, AButtonUnderAReachedGemBoxIsDugOutByTheHerosShovelAn
 
     // The hero digs where it stands until the button is out.
     game.Tap("Digging");
-    bool barShown = false;
+    int barFrames = 0;
     std::vector<State> states{button.CurrentState()};
     for (int frame = 0; frame < 60 * 60 && button.CurrentState() != State::DugOut; ++frame) {
         game.RunFrames(1);
         if (states.back() != button.CurrentState()) states.push_back(button.CurrentState());
-        barShown = barShown || button._diggingProgressBar->IsVisible();
+        // Shown during a frame's updates, it turns from the next frame on.
+        if (button._diggingProgressBar->IsVisible() && ++barFrames == 2)
+            EXPECT_TRUE(facesTheCamera(game, button._diggingProgressBar->GetTransform())) << "the bar reads straight on";
     }
     ASSERT_EQ(states, (std::vector<State>{State::UnderGround, State::StartToDig, State::DugOut}));
-    EXPECT_TRUE(barShown);
+    EXPECT_GE(barFrames, 2);
     EXPECT_FALSE(button._diggingProgressBar->IsVisible());
     EXPECT_TRUE(button.IsSpinning());
 
@@ -77,6 +89,7 @@ TEST(BoosterButtonScenario, AButtonUnderAReachedGemBoxIsDugOutByTheHerosShovelAn
     EXPECT_FALSE(button._popup->IsShown());
     game.RunSeconds(0.25f);
     ASSERT_TRUE(button._popup->IsShown());
+    EXPECT_TRUE(facesTheCamera(game, button._popup->GetTransform())) << "however the button has turned";
     game.Tap("Free");
     EXPECT_EQ(button.CurrentState(), State::InPool);
     EXPECT_FALSE(button.IsSpawned());

@@ -11,6 +11,8 @@
 #include "game/signals/project_signals.h"
 #include "game/signals/scene_signals.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "game/hero/hero_control_panels.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/ui_button_state_switcher.h"
 #include "game/ui/window_manager.h"
@@ -179,6 +181,34 @@ TEST(InterfaceScenario, GoldenDumpsOfTheHudAndEachWindow) {
     g.requestWindow(WindowId::FinishPointMessage);
     g.h.RunFrames(30);
     expectGolden(platform::ui::DumpTree(g.ui()), "next_island_window.dump.txt");
+}
+
+// One HUD root holds the displays, the mission corner and the hero's two panels, and all of
+// them move with the safe area.
+TEST(InterfaceScenario, TheHudHoldsTheHerosPanelsAndTheMissionCornerInsideTheSafeArea) {
+    UiGame g;
+    platform::Scene& scene = *g.h.Engine().ActiveScene();
+    for (const char* gone : {"JoystickInput", "HeroModeInput", "HudMissions"}) EXPECT_EQ(scene.Find(gone), nullptr) << gone;
+    for (const char* part : {"JoystickInput/Joystick", "HeroModeInput/ModePanel/Digging", "Missions/MissionButton", "Coins"})
+        EXPECT_NE(g.hud().FindChild(part), nullptr) << part;
+    auto screenRect = [&](const char* path) { return g.hud().FindChild(path)->GetComponent<platform::ui::RectTransform>()->ScreenRect(); };
+    const auto digBefore = screenRect("HeroModeInput/ModePanel/Digging");
+    const auto coinsBefore = screenRect("Coins");
+    ASSERT_TRUE(digBefore && coinsBefore);
+
+    g.ui().SetSafeArea(platform::ui::Rect{{40.0f, 30.0f}, {1200.0f, 650.0f}});   // notch and rounded corners
+    g.h.RunFrames(2);
+    const auto digAfter = screenRect("HeroModeInput/ModePanel/Digging");
+    const auto coinsAfter = screenRect("Coins");
+    ASSERT_TRUE(digAfter && coinsAfter);
+    // Anchored bottom-right and top-left: each moves in by the safe area's margin there.
+    EXPECT_NEAR(digAfter->min.x - digBefore->min.x, -40.0f, 0.5f);
+    EXPECT_NEAR(digAfter->min.y - digBefore->min.y, -40.0f, 0.5f);
+    EXPECT_NEAR(coinsAfter->min.x - coinsBefore->min.x, 40.0f, 0.5f);
+    EXPECT_NEAR(coinsAfter->min.y - coinsBefore->min.y, 30.0f, 0.5f);
+    // The mode buttons still take their taps.
+    g.h.Tap("Digging");
+    EXPECT_EQ(g.h.Scene().Resolve<HeroModeInput>().CurrentState(), HeroState::Digging);
 }
 
 // The buried button's tap asks for the launch; here the request is fired as the tap fires it.
