@@ -20,9 +20,16 @@ std::filesystem::path benchSaveDir() {
     return dir;
 }
 
+GameConfig benchConfig() {
+    GameConfig config;
+    config.dataDir = OV_DATA_DIR;
+    config.saveDir = benchSaveDir();
+    return config;
+}
+
 // The first island's game scene standing, with `window` asked for (Unknown: none).
 struct RunningGame {
-    GameApplication game{GameConfig{OV_DATA_DIR, benchSaveDir(), ""}};
+    GameApplication game{benchConfig()};
     explicit RunningGame(UI::WindowId window) {
         game.Load();
         game.Start();

@@ -77,8 +77,9 @@ TEST(BoosterButtonScenario, AButtonUnderAReachedGemBoxIsDugOutByTheHerosShovelAn
         game.RunFrames(1);
         if (states.back() != button.CurrentState()) states.push_back(button.CurrentState());
         // Shown during a frame's updates, it turns from the next frame on.
-        if (button._diggingProgressBar->IsVisible() && ++barFrames == 2)
+        if (button._diggingProgressBar->IsVisible() && ++barFrames == 2) {
             EXPECT_TRUE(facesTheCamera(game, button._diggingProgressBar->GetTransform())) << "the bar reads straight on";
+        }
     }
     ASSERT_EQ(states, (std::vector<State>{State::UnderGround, State::StartToDig, State::DugOut}));
     EXPECT_GE(barFrames, 2);
