@@ -23,7 +23,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 std::filesystem::path saveDir() { return std::filesystem::temp_directory_path() / "ov_bench_simulation"; }
 
 std::unique_ptr<GameApplication> startGame() {
-    auto game = std::make_unique<GameApplication>(GameConfig{OV_DATA_DIR, saveDir(), "Game"});
+    GameConfig config;
+    config.dataDir = OV_DATA_DIR;
+    config.saveDir = saveDir();
+    config.firstScene = "Game";
+    auto game = std::make_unique<GameApplication>(config);
     if (!game->Load()) return nullptr;
     game->Start();
     return game;
