@@ -47,6 +47,7 @@ struct ColliderNative {
     std::uint64_t serial = 0;
     std::unique_ptr<NativeShape> shape;
     std::unique_ptr<btCollisionObject> standalone;   // null while part of a body
+    bool standaloneMoving = false;                   // what `standalone` was added as
     ObjectTag tag;
     BodyNative* body = nullptr;
     int childIndex = -1;
@@ -140,6 +141,7 @@ struct WorldImpl {
     std::vector<std::unique_ptr<BodyNative>> bodies;
     std::unordered_map<const RigidBody*, BodyNative*> bodyIndex;
     std::uint64_t nextSerial = 1;
+    int movingStandalones = 0;   // standalone objects added as moving (kinematic)
 
     // Pairs of colliders touching after the last step (keyed by their serials).
     struct Touch {

@@ -209,8 +209,18 @@ void WorldImpl::addStandalone(ColliderNative& c) {
     c.lastPosition = t.Position();
     c.lastRotation = t.Rotation();
     object->setWorldTransform(ShapePose(*c.collider, c.builtScale));
+    // A new proxy is tested at once against every proxy its bounds overlap, and the pair
+    // filter turns down every pair of two resting colliders. While nothing in the world
+    // moves, a resting collider can make no pair, so the search is skipped: cells made where
+    // they all overlap (before they are placed) would otherwise test every pair of them.
+    // The proxy goes into the same tree in the same place either way.
+    const bool nothingToPair = !c.tag.moving && bodies.empty() && movingStandalones == 0;
+    broadphase.m_deferedcollide = nothingToPair;
     world.addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    broadphase.m_deferedcollide = false;
     c.standalone = std::move(object);
+    c.standaloneMoving = c.tag.moving;
+    if (c.standaloneMoving) ++movingStandalones;
     wakeBodiesNear(*c.standalone);
 }
 
@@ -219,6 +229,8 @@ void WorldImpl::removeStandalone(ColliderNative& c) {
     wakeBodiesNear(*c.standalone);
     world.removeCollisionObject(c.standalone.get());
     c.standalone.reset();
+    if (c.standaloneMoving) --movingStandalones;
+    c.standaloneMoving = false;
 }
 
 void WorldImpl::placeStandalone(ColliderNative& c) {

@@ -1,4 +1,5 @@
 #include "physics_fixture.h"
+#include "platform/physics/character_controller.h"
 
 using namespace physics_test;
 
@@ -135,4 +136,28 @@ TEST_F(TriggerTest, AHandlerThatTakesTheOtherColliderLeavesNothingForLaterHandle
         if (SceneObject* o = second.Get()) engine.DestroyImmediate(*o);
         steps(1);
     }
+}
+
+TEST_F(TriggerTest, ResolvesPairsWhicheverSideJoinsTheWorldFirst) {
+    // Resting colliders made while nothing moves (a whole island of them, stacked where they
+    // are made and only then placed) pair with what moves once it comes, and those made
+    // while something moves pair with it at once; a character controller moves too.
+    record(box("early", Vector3(0.0f), Vector3(1.0f), true), "early");
+    box("stacked", Vector3(0.0f), Vector3(1.0f), true).GetTransform().SetPosition(Vector3(10.0f, 0.0f, 0.0f));
+    steps(1);
+    RigidBody& mover = ball("mover", Vector3(10.0f, 0.0f, 0.0f));
+    mover.SetKinematic(true);
+    record(box("late", Vector3(10.0f, 0.0f, 0.0f), Vector3(1.0f), true), "late");
+    steps(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late enter mover"}));
+    mover.GetTransform().SetPosition(Vector3(0.0f));
+    steps(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late enter mover", "early enter mover", "late exit mover"}));
+
+    journal.clear();
+    engine.DestroyImmediate(mover.Object());
+    object("walker", Vector3(-10.0f, 0.0f, 0.0f)).AddComponent<CharacterController>();
+    record(box("beside the walker", Vector3(-10.0f, 0.5f, 0.0f), Vector3(2.0f), true), "walker's");
+    steps(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"walker's enter walker"}));
 }
