@@ -46,10 +46,8 @@ public:
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (const auto& r : _roots) {
-            auto more = r->GetComponentsInChildren<T>(includeInactive);
-            out.insert(out.end(), more.begin(), more.end());
-        }
+        for (const auto& r : _roots)
+            if (includeInactive || r->ActiveSelf()) r->collectInChildren(out, includeInactive);
         return out;
     }
 

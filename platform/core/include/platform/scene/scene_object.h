@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace platform {
@@ -88,6 +89,10 @@ private:
     size_t siblingsCount() const;
     std::vector<std::unique_ptr<SceneObject>>& siblingsList();
     std::unique_ptr<SceneObject> detach();
+    // GetComponentsInChildren below an object already known to be active in the hierarchy
+    // (or with inactive ones included), into one list.
+    template <typename T>
+    void collectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
     std::string _name;
     Transform _transform;
@@ -102,6 +107,17 @@ private:
 };
 
 namespace detail {
+// The component as a T, or null. A final T can only be the component's own type, which
+// one comparison of types tells, where a cast searches the component's class tree.
+template <typename T>
+T* componentAs(Component* c) {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (std::is_final_v<Plain> && std::is_base_of_v<Component, Plain>)
+        return typeid(*c) == typeid(Plain) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
+
 template <typename T, typename M>
 constexpr bool overrides(M Component::*) {
     return false;
@@ -135,7 +151,7 @@ template <typename T>
 T* SceneObject::GetComponent() const {
     for (const auto& c : _components)
         if (!c->_destroyed)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::componentAs<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -152,14 +168,17 @@ template <typename T>
 std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !ActiveInHierarchy()) return out;
+    collectInChildren(out, includeInactive);
+    return out;
+}
+
+template <typename T>
+void SceneObject::collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     for (const auto& c : _components)
         if (!c->_destroyed)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    for (const auto& child : _children) {
-        auto more = child->GetComponentsInChildren<T>(includeInactive);
-        out.insert(out.end(), more.begin(), more.end());
-    }
-    return out;
+            if (auto* t = detail::componentAs<T>(c.get())) out.push_back(t);
+    for (const auto& child : _children)
+        if (includeInactive || child->_activeSelf) child->collectInChildren(out, includeInactive);
 }
 
 template <typename T>
