@@ -1,6 +1,6 @@
 // One frame of the whole game while the hero digs on the largest default island, as a
-// share of a 60 Hz frame. The hero is moved on to fresh ground between stretches of
-// digging (untimed), so every timed frame is a digging frame.
+// share of a 60 Hz frame and as times real time. The hero is moved on to fresh ground
+// between stretches of digging (untimed), so every timed frame is a digging frame.
 #include "game/hero/hero_facade.h"
 #include "game/island/island_data.h"
 #include "game/signals/scene_signals.h"
@@ -41,9 +41,11 @@ void BM_FrameWhileTheHeroDigsOnTheLargestIsland(benchmark::State& state) {
     state.counters["digs_per_second"] = static_cast<double>(digs) / (static_cast<double>(state.iterations()) * kFrame);
     state.counters["share_of_16.7ms"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // The same as simulated seconds per second of one core, the headless game's figure.
+    state.counters["x_real_time"] = benchmark::Counter(kFrame, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_FrameWhileTheHeroDigsOnTheLargestIsland)->Unit(benchmark::kMicrosecond)->Iterations(2400);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+#include "support/ratio_main.h"
