@@ -7,12 +7,15 @@
 #include "game/progress/progress_text.h"
 #include "platform/storage/save_store.h"
 #include "game/island/island_settings.h"
+#include "game/signals/project_signals.h"
 #include "game/startup/game_application.h"
+#include "platform/signals/signal_bus.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 using namespace Ostrivale::Game;
 
@@ -73,20 +76,35 @@ void BM_HeadlessGameIdleOnLargestIsland(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessGameIdleOnLargestIsland)->Unit(benchmark::kMicrosecond);
 
-// From nothing to the frame after the scene stands (the one that reports it ready), with
-// every cell's mesh coming from the save.
+// From nothing to the frame that reports the game scene ready, with every cell's mesh
+// coming from the save. The game starts as a build does, in the loading scene, which loads
+// the game scene; a game started straight in the game scene is sent to the loading scene
+// first and so builds the game scene twice.
 void BM_StartFromSaveOfLargestIsland(benchmark::State& state) {
     if (!savedLargestIsland()) {
         state.SkipWithError("data set does not load");
         return;
     }
+    int frames = 0;
     for (auto _ : state) {
-        auto game = startGame();
-        game->Engine().RunFrames(2, kFrame);
+        bool ready = false;
+        std::vector<platform::Connection> listening;
+        GameConfig config{OV_DATA_DIR, saveDir(), ""};
+        config.hooks.built = [&](platform::di::Container& scene) {
+            if (auto* bus = scene.TryResolve<platform::SignalBus>())
+                listening.push_back(bus->Subscribe<SignalSceneReady>([&ready] { ready = true; }));
+        };
+        auto game = std::make_unique<GameApplication>(config);
+        if (!game->Load()) state.SkipWithError("data set does not load");
+        game->Start();
+        for (frames = 0; !ready && frames < 600; ++frames) game->Engine().StepFrame(kFrame);
         state.PauseTiming();
+        if (!ready) state.SkipWithError("the game scene never reported ready");
+        listening.clear();
         game.reset();
         state.ResumeTiming();
     }
+    state.counters["frames"] = frames;
     std::filesystem::remove_all(saveDir());
 }
 BENCHMARK(BM_StartFromSaveOfLargestIsland)->Unit(benchmark::kMillisecond);
