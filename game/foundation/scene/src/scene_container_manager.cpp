@@ -12,6 +12,10 @@ ISceneContainerManager& SceneContainerManager::Instance(platform::Engine& engine
     // reloaded scene gets a fresh root and nothing outlives its scene.
     platform::Scene* scene = engine.ActiveScene();
     if (!scene) scene = &engine.PersistentScene();
+    // A scene holds one instance at most (a second manager removes itself as it wakes), and
+    // it is made on a root of its own: the roots are looked at before the whole scene is.
+    for (const auto& root : scene->Roots())
+        if (auto* manager = root->GetComponent<SceneContainerManager>(); manager && manager->_isInstance) return *manager;
     for (auto* manager : scene->FindObjectsOfType<SceneContainerManager>(true))
         if (manager->_isInstance) return *manager;
     platform::SceneObject& root = scene->CreateObject("SceneContainersRoot");
