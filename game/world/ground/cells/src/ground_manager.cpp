@@ -121,6 +121,8 @@ void GroundManager::createGrounds(const IslandSettingsCollection& islandSettings
     // Either every position has a saved mesh and each cell comes back as it was dug (a
     // damaged one alone from its template), or the whole island is built afresh.
     SavedMeshes saved = decodeSavedMeshes(positions);
+    for (const auto& mark : data.GroundMarks)
+        if (const auto it = saved.find({mark.Position.x, mark.Position.y}); it != saved.end()) ++it->second.uses;
     auto hasGround = [&](Vector2Int cell) { return marks.count(cell) > 0; };
 
     for (const auto& mark : data.GroundMarks) {
@@ -129,11 +131,16 @@ void GroundManager::createGrounds(const IslandSettingsCollection& islandSettings
         const bool fromSave = savedMesh != saved.end();
         Ground* ground = nullptr;
         if (fromSave) {
-            // The tree was built from the saved mesh, which this cell's copy matches bit for bit;
-            // a tree is never shared, since a dig refits it in place.
-            std::future<platform::MeshCollider::Prebuilt>& tree = savedMesh->second.tree;
-            ground = _factory.Create(mark.Level, std::make_shared<platform::Mesh>(*savedMesh->second.mesh), mark.Position,
-                                     tile.matType, tree.valid() ? tree.get() : platform::MeshCollider::Prebuilt{});
+            // The tree was built from the saved mesh, which this cell's mesh matches bit for bit;
+            // a tree is never shared, since a dig refits it in place. Nothing else reads the
+            // decoded mesh once its tree is built: the last cell at its position takes it, any
+            // earlier one (a position marked twice) a copy.
+            SavedMesh& from = savedMesh->second;
+            // The tree first: until it is built a worker still reads the decoded mesh.
+            platform::MeshCollider::Prebuilt tree = from.tree.valid() ? from.tree.get() : platform::MeshCollider::Prebuilt{};
+            std::shared_ptr<platform::Mesh> mesh =
+                --from.uses > 0 ? std::make_shared<platform::Mesh>(*from.mesh) : std::move(from.mesh);
+            ground = _factory.Create(mark.Level, std::move(mesh), mark.Position, tile.matType, std::move(tree));
         } else {
             ground = _factory.Create(mark.Level, tile.type, mark.Position, tile.matType);
         }

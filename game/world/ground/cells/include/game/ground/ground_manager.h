@@ -30,8 +30,9 @@ private:
     // The saved meshes that decode, each with its collision tree (built on a worker); a cell
     // without one is built from its template.
     struct SavedMesh {
-        std::shared_ptr<const platform::Mesh> mesh;
+        std::shared_ptr<platform::Mesh> mesh;                  // handed to the last cell made from it
         std::future<platform::MeshCollider::Prebuilt> tree;   // taken by the first cell made from the mesh
+        int uses = 0;                                          // marks at its position not yet made
     };
     using SavedMeshes = std::map<std::pair<int, int>, SavedMesh>;
 
