@@ -156,6 +156,8 @@ private:
     void rebuildCompound(BodyNative& b);
     void addStandalone(ColliderNative& c);
     void removeStandalone(ColliderNative& c);
+    // No body and no moving collider in the world: the pair filter turns down every pair.
+    bool nothingMoves() const { return bodies.empty() && movingStandalones == 0; }
     void placeStandalone(ColliderNative& c);
     // Bodies asleep on a static collider that moved or changed must notice.
     void wakeBodiesNear(const btCollisionObject& object);

@@ -214,8 +214,7 @@ void WorldImpl::addStandalone(ColliderNative& c) {
     // moves, a resting collider can make no pair, so the search is skipped: cells made where
     // they all overlap (before they are placed) would otherwise test every pair of them.
     // The proxy goes into the same tree in the same place either way.
-    const bool nothingToPair = !c.tag.moving && bodies.empty() && movingStandalones == 0;
-    broadphase.m_deferedcollide = nothingToPair;
+    broadphase.m_deferedcollide = !c.tag.moving && nothingMoves();
     world.addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     broadphase.m_deferedcollide = false;
     c.standalone = std::move(object);
@@ -363,8 +362,13 @@ void WorldImpl::RemoveBody(RigidBody& rb) {
 }
 
 void WorldImpl::RefreshAllProxies() {
+    // Each proxy is made anew and its pairs looked for again; while nothing moves there are
+    // none to find (see addStandalone), and a game setting its layer matrix up pair by pair
+    // would otherwise search every pair of colliders once for each of its calls.
+    broadphase.m_deferedcollide = nothingMoves();
     for (auto& c : colliders)
         if (c->standalone) world.refreshBroadphaseProxy(c->standalone.get());
+    broadphase.m_deferedcollide = false;
     for (auto& b : bodies)
         if (b->body->getBroadphaseHandle()) world.refreshBroadphaseProxy(b->body.get());
 }
