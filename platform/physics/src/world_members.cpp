@@ -362,13 +362,13 @@ void WorldImpl::RemoveBody(RigidBody& rb) {
 }
 
 void WorldImpl::RefreshAllProxies() {
-    // Each proxy is made anew and its pairs looked for again; while nothing moves there are
-    // none to find (see addStandalone), and a game setting its layer matrix up pair by pair
-    // would otherwise search every pair of colliders once for each of its calls.
-    broadphase.m_deferedcollide = nothingMoves();
+    // Each proxy is made anew so that its pairs are judged again by the new matrix. While
+    // nothing moves there is no pair to drop and none to make (see addStandalone): a game
+    // setting its layer matrix up pair by pair at a scene's start would otherwise make every
+    // proxy anew once for each of its calls.
+    if (nothingMoves()) return;
     for (auto& c : colliders)
         if (c->standalone) world.refreshBroadphaseProxy(c->standalone.get());
-    broadphase.m_deferedcollide = false;
     for (auto& b : bodies)
         if (b->body->getBroadphaseHandle()) world.refreshBroadphaseProxy(b->body.get());
 }

@@ -161,3 +161,24 @@ TEST_F(TriggerTest, ResolvesPairsWhicheverSideJoinsTheWorldFirst) {
     steps(2);
     EXPECT_EQ(journal, (std::vector<std::string>{"walker's enter walker"}));
 }
+
+TEST_F(TriggerTest, AChangedLayerMatrixHoldsForPairsMadeBeforeAndAfterIt) {
+    auto& zone = box("zone", Vector3(0.0f), Vector3(2.0f), true);
+    zone.Object().SetLayer(2);
+    record(zone, "zone");
+    physics.SetLayersCollide(2, 3, false);   // nothing moves yet
+    RigidBody& mover = ball("mover", Vector3(0.0f));
+    mover.SetKinematic(true);
+    mover.Object().SetLayer(3);
+    steps(2);
+    EXPECT_TRUE(journal.empty());
+    physics.SetLayersCollide(2, 3, true);    // the mover is in the world
+    steps(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"zone enter mover"}));
+    physics.SetLayersCollide(2, 3, false);   // the pair is dropped where it stands
+    steps(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"zone enter mover", "zone exit mover"}));
+    mover.GetTransform().SetPosition(Vector3(5.0f, 0.0f, 0.0f));
+    steps(2);
+    EXPECT_EQ(journal.size(), 2u);
+}
