@@ -89,7 +89,9 @@ void BM_StartFromSaveOfLargestIsland(benchmark::State& state) {
     for (auto _ : state) {
         bool ready = false;
         std::vector<platform::Connection> listening;
-        GameConfig config{OV_DATA_DIR, saveDir(), ""};
+        GameConfig config;
+        config.dataDir = OV_DATA_DIR;
+        config.saveDir = saveDir();   // from the loading scene, as a build starts
         config.hooks.built = [&](platform::di::Container& scene) {
             if (auto* bus = scene.TryResolve<platform::SignalBus>())
                 listening.push_back(bus->Subscribe<SignalSceneReady>([&ready] { ready = true; }));
