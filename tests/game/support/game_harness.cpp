@@ -109,19 +109,47 @@ void GameHarness::onBuilt(platform::di::Container& c) {
         _signals.AttachScene(*bus);
 }
 
-void GameHarness::Tap(std::string_view elementName) {
+namespace {
+
+// Whether `object`'s name and its nearest parents' names read `path` ('/'-separated).
+bool endsWithPath(const platform::SceneObject& object, std::string_view path) {
+    const platform::SceneObject* at = &object;
+    for (;;) {
+        const auto slash = path.rfind('/');
+        const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!at || at->Name() != last) return false;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+        at = at->Parent();
+    }
+}
+
+}  // namespace
+
+std::vector<platform::SceneObject*> GameHarness::Elements(std::string_view name) {
     std::vector<platform::SceneObject*> found;
     for (platform::Scene* scene : {Engine().ActiveScene(), &Engine().PersistentScene()})
         if (scene)
             for (auto* rect : scene->FindObjectsOfType<platform::ui::RectTransform>())
-                if (rect->Object().Name() == elementName) found.push_back(&rect->Object());
+                if (endsWithPath(rect->Object(), name)) found.push_back(&rect->Object());
+    return found;
+}
+
+platform::SceneObject* GameHarness::Element(std::string_view name) {
+    const std::vector<platform::SceneObject*> found = Elements(name);
     if (found.size() != 1) {
-        ADD_FAILURE() << "Tap(\"" << elementName << "\"): " << found.size() << " live interface elements have that name";
-        return;
+        ADD_FAILURE() << "\"" << name << "\": " << found.size() << " live interface elements have that name";
+        return nullptr;
     }
+    return found.front();
+}
+
+void GameHarness::Tap(std::string_view elementName) {
+    platform::SceneObject* element = Element(elementName);
+    if (!element) return;
     auto* ui = Engine().Module<platform::ui::UiModule>();
     ASSERT_NE(ui, nullptr);
-    if (!platform::ui::PointerDriver(*ui).Tap(*found.front())) {
+    if (!platform::ui::PointerDriver(*ui).Tap(*element)) {
         ADD_FAILURE() << "Tap(\"" << elementName << "\"): the element is not on screen";
         return;
     }

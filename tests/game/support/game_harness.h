@@ -84,7 +84,7 @@ public:
     // --- input, through the platform's input models
     // Tap, TapKey and TypeText run the frame that delivers them.
     // Presses and releases the pointer on the centre of the one live interface element of
-    // that name.
+    // that name (or path end, as Element takes it).
     void Tap(std::string_view elementName);
     void TapKey(platform::Key key);   // down this frame, up the next
     void TypeText(std::string text);
@@ -100,6 +100,12 @@ public:
     T& Get() {
         return Scene().Resolve<T>();
     }
+    // The one live interface element named `name`, or null (with a failure) when none or
+    // several are live. A path end such as "ShovelItem/UpgradeButton/Active" names an
+    // element by its nearest parents where a name alone is shared by several.
+    platform::SceneObject* Element(std::string_view name);
+    // Every live interface element of that name or path end.
+    std::vector<platform::SceneObject*> Elements(std::string_view name);
     SignalLog& Signals() { return _signals; }
     const platform::LogCapture& Log() const { return *_log; }
     // Error lines containing `fragment` are what the test is about, not a failure.

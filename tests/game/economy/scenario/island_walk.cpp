@@ -1,0 +1,129 @@
+#include "island_walk.h"
+
+#include "game/progress/currency_progress.h"
+#include "game/progress/island_current_progress.h"
+#include "game/progress/progress_text.h"
+#include "game/progress/save_load_data_manager.h"
+#include "platform/input/virtual_joystick.h"
+#include "platform/runtime/engine.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
+#include "platform/storage/save_store.h"
+#include "platform/ui/text.h"
+#include "wexmoorly/interfaces/current.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace economy_scenario {
+
+using namespace Ostrivale::Game;
+
+void IslandWalk::BootFrom(const std::function<void(StorageData::PlayerProgress&)>& edit) {
+    if (!_firstRunUp) FirstRun();
+    game.Quit();
+    _firstRunUp = false;
+    const std::string_view file = SaveLoadDataManager::playerProgressFileName;
+    platform::SaveStore store(game.SaveDir());
+    auto text = store.Load(file, file);
+    ASSERT_TRUE(text.Ok()) << "the first run saved nothing";
+    auto read = StorageData::ReadProgressText(text.Value());
+    ASSERT_TRUE(read) << read.error;
+    edit(*read.progress);
+    const StorageData::ProgressText written = StorageData::WriteProgressText(*read.progress);
+    ASSERT_TRUE(store.Save(file, file, written.View()).Ok());
+    game.Boot();
+}
+
+void IslandWalk::FirstRun() {
+    game.Boot();
+    _firstRunUp = true;
+}
+
+void IslandWalk::Restart() {
+    game.Quit();
+    game.Boot();
+}
+
+HeroFacade& IslandWalk::Hero() {
+    HeroFacade* hero = game.Get<Wexmoorly::Interfaces::ICurrent<HeroFacade>>().Current();
+    if (!hero) throw std::runtime_error("no hero in the game scene");
+    return *hero;
+}
+
+Vector2 IslandWalk::HeroAt() {
+    const Vector3 p = Hero().Position();
+    return {p.x, p.z};
+}
+
+bool IslandWalk::WalkTo(Vector2 target, float seconds, const std::function<bool()>& until, float near) {
+    const int frames = static_cast<int>(std::nearbyint(seconds / ov_test::GameHarness::kFrame));
+    bool holding = false;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (until && until()) break;
+        const Vector2 to = target - HeroAt();
+        const float distance = glm::length(to);
+        if (distance <= near && !until) break;
+        if (!StickLive()) break;   // a window took the stick
+        // Full stick while far, easing in over the last half metre so it does not overshoot;
+        // there, it lets go and waits for `until`.
+        const Vector2 amount = distance > near ? to / distance * std::clamp(distance * 2.0f, 0.2f, 1.0f) : Vector2(0.0f);
+        if (distance > near || holding) game.SetJoystick(amount);
+        holding = distance > near;
+        game.RunFrames(1);
+    }
+    if (StickLive()) game.SetJoystick({0.0f, 0.0f});
+    return until ? until() : glm::length(target - HeroAt()) <= near;
+}
+
+bool IslandWalk::WalkAlong(std::initializer_list<Vector2> way, float secondsEach, const std::function<bool()>& until) {
+    for (const Vector2& point : way) {
+        if (until && until()) return true;
+        if (!WalkTo(point, secondsEach, {}, 0.2f)) return until && until();
+    }
+    return !until || until();
+}
+
+bool IslandWalk::StickLive() {
+    return game.Engine().ActiveScene()->FindObjectOfType<platform::VirtualJoystick>() != nullptr;
+}
+
+UI::WindowManager& IslandWalk::Windows() {
+    return dynamic_cast<UI::WindowManager&>(game.Project().Resolve<UI::IWindowManager>());
+}
+
+UI::WindowBase* IslandWalk::ShownWindow() {
+    for (UI::WindowBase* window : Windows().QueuedWindows())
+        if (window->IsShown()) return window;
+    return nullptr;
+}
+
+std::string IslandWalk::Text(std::string_view element) {
+    platform::SceneObject* object = game.Element(element);
+    if (!object) return "<no element>";
+    auto* text = object->GetComponent<platform::ui::Text>();
+    if (!text) {
+        ADD_FAILURE() << element << " holds no text";
+        return "<no text>";
+    }
+    return text->GetText();
+}
+
+bool IslandWalk::Live(std::string_view element) { return !game.Elements(element).empty(); }
+
+double IslandWalk::Coins() { return game.Get<StorageData::CurrencyProgressCont>().General().Value(); }
+
+StorageData::IslandProgress& IslandWalk::Island() { return game.Get<StorageData::IslandProgress>(); }
+
+const Missions::IMissionInfo& IslandWalk::Mission(const std::string& id) {
+    for (const auto* info : game.Get<MissionManager>().GetMissionInfoList())
+        if (info->MissionId() == id) return *info;
+    throw std::runtime_error("no mission " + id);
+}
+
+}  // namespace economy_scenario

@@ -1,0 +1,75 @@
+#pragma once
+// The first default island in the running game, played as a player plays it: the hero is
+// walked by the on-screen stick, the interface is tapped by element name, and the test
+// reads the saved records, the interface texts and the signals back.
+//
+// The island: part 0 (cells 1..8 x 1..8) with the start at (2, 2), the open gem stall at
+// (1, 4) and the open upgrade stall at (4, 1), each with its zone in front (+z) of its
+// counter; the bridge into part 1 at (9, 4); part 1 (10..17 x 1..8) with the locked
+// artifact stall at (16, 5), the locked gem stall at (17, 8) and the finish at (16, 7).
+//
+// A scenario starts from a prepared save: the game is booted once (its first scene places
+// the island's treasures and saves them), the save is edited as the scenario needs, and the
+// game is booted again from it, as a returning player would find it.
+#include "game/hero/hero_facade.h"
+#include "game/missions/mission_manager.h"
+#include "game/progress/player_progress.h"
+#include "game/ui/window_manager.h"
+
+#include "game_harness.h"
+
+#include <functional>
+#include <string>
+
+namespace economy_scenario {
+
+using platform::Vector2;
+using platform::Vector3;
+
+class IslandWalk {
+public:
+    ov_test::GameHarness game;
+
+    // Quits the first run (booting it first unless FirstRun did), hands the saved progress
+    // to `edit`, writes it back and boots from it.
+    void BootFrom(const std::function<void(Ostrivale::Game::StorageData::PlayerProgress&)>& edit);
+    // Boots the first run, for what a test reads off it before BootFrom.
+    void FirstRun();
+    // Quits (the game saves) and boots again from the save.
+    void Restart();
+
+    Ostrivale::Game::HeroFacade& Hero();
+    Vector2 HeroAt();   // (x, z) of the hero's feet
+    // Steers the stick at `target` (x, z) frame by frame until the hero is within `near` of
+    // it or `until` holds, for at most `seconds`; lets go of the stick then. Whether it got
+    // there (or `until` held).
+    bool WalkTo(Vector2 target, float seconds, const std::function<bool()>& until = {}, float near = 0.15f);
+    // Walks a way of points, each as WalkTo; stops at the first that fails.
+    bool WalkAlong(std::initializer_list<Vector2> way, float secondsEach, const std::function<bool()>& until = {});
+    // The on-screen stick can be held: it is live in the active scene.
+    bool StickLive();
+
+    Ostrivale::Game::UI::WindowManager& Windows();
+    // The window shown now, or null.
+    Ostrivale::Game::UI::WindowBase* ShownWindow();
+    template <typename TWindow>
+    TWindow* Shown() {
+        return dynamic_cast<TWindow*>(ShownWindow());
+    }
+
+    // The text of the one live interface element of that name (Element's path end).
+    std::string Text(std::string_view element);
+    bool Live(std::string_view element);   // such an element is live, without a failure
+
+    double Coins();
+    Ostrivale::Game::StorageData::IslandProgress& Island();
+    const Ostrivale::Game::Missions::IMissionInfo& Mission(const std::string& id);
+
+private:
+    bool _firstRunUp = false;
+};
+
+// From the start, the way out of part 0's corner between the two stalls' zones, clear of both.
+inline constexpr Vector2 ClearOfStalls{2.5f, 3.7f};
+
+}  // namespace economy_scenario
