@@ -25,9 +25,9 @@ namespace economy_scenario {
 using namespace Ostrivale::Game;
 
 void IslandWalk::BootFrom(const std::function<void(StorageData::PlayerProgress&)>& edit) {
-    if (!_firstRunUp) FirstRun();
+    if (!_up) FirstRun();
     game.Quit();
-    _firstRunUp = false;
+    _up = false;
     const std::string_view file = SaveLoadDataManager::playerProgressFileName;
     platform::SaveStore store(game.SaveDir());
     auto text = store.Load(file, file);
@@ -38,11 +38,12 @@ void IslandWalk::BootFrom(const std::function<void(StorageData::PlayerProgress&)
     const StorageData::ProgressText written = StorageData::WriteProgressText(*read.progress);
     ASSERT_TRUE(store.Save(file, file, written.View()).Ok());
     game.Boot();
+    _up = true;
 }
 
 void IslandWalk::FirstRun() {
     game.Boot();
-    _firstRunUp = true;
+    _up = true;
 }
 
 void IslandWalk::Restart() {

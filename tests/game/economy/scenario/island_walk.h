@@ -30,10 +30,12 @@ class IslandWalk {
 public:
     ov_test::GameHarness game;
 
-    // Quits the first run (booting it first unless FirstRun did), hands the saved progress
+    // Quits the run that is up (booting a first one when none is), hands the saved progress
     // to `edit`, writes it back and boots from it.
     void BootFrom(const std::function<void(Ostrivale::Game::StorageData::PlayerProgress&)>& edit);
-    // Boots the first run, for what a test reads off it before BootFrom.
+    // Boots a first run, for what a test reads off it before BootFrom. The balance of an
+    // island's first scene is made before its treasures are placed, so prices and targets
+    // that count them are read from a later scene.
     void FirstRun();
     // Quits (the game saves) and boots again from the save.
     void Restart();
@@ -66,7 +68,7 @@ public:
     const Ostrivale::Game::Missions::IMissionInfo& Mission(const std::string& id);
 
 private:
-    bool _firstRunUp = false;
+    bool _up = false;
 };
 
 // From the start, the way out of part 0's corner between the two stalls' zones, clear of both.

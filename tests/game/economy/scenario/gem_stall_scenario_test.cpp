@@ -1,0 +1,192 @@
+// The hero walks into the gem stall with a full backpack: the gems sell in batches, each
+// batch thrown as a coin, the hero walks the coins up, the HUD shows the balance and the
+// coin mission counts every coin; its reward is claimed once through the HUD's mission
+// button and the missions window.
+#include "island_walk.h"
+
+#include "game/balance/balance_economy.h"
+#include "game/balance/balance_game_value.h"
+#include "game/coins/coin.h"
+#include "game/coins/coin_spawner.h"
+#include "game/progress/currency_progress.h"
+#include "game/progress/island_current_progress.h"
+#include "game/progress/inventory_progress.h"
+#include "game/signals/project_signals.h"
+#include "game/signals/scene_signals.h"
+#include "game/stalls/stall.h"
+#include "game/stalls/stall_manager.h"
+#include "game/stalls/stall_sell_gems.h"
+#include "game/ui/ui_window_missions.h"
+#include "platform/scene/scene_object.h"
+#include "wexmoorly/utils/text_format.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace Ostrivale::Game;
+
+namespace economy_scenario {
+namespace {
+
+constexpr const char* CoinMission = "sandy_cove_coins";
+
+struct GemStallScenario : ::testing::Test, IslandWalk {
+    // The backpack's gems by level, filled to its first capacity.
+    std::vector<int> backpack;
+    double coinTarget = 0.0;
+    double saleValue = 0.0;
+    // The coin mission this many coins short of its target: one coin less than the sale
+    // brings, so that the last coin goes past the target.
+    double missionShortBy = 0.0;
+
+    void SetUp() override {
+        game.Signals().Record<Signals::SignalRequestToSpawnCoinsInDirection>();
+        game.Signals().Record<Signals::SignalCollectedCurrency>();
+        game.Signals().Record<Other::SignalHapticLight>();
+        game.Signals().Record<Signals::SignalUIWindowShown>();
+    }
+    void bootWithFullBackpack() {
+        BootFrom([](StorageData::PlayerProgress&) {});   // a later scene of the island, for its target
+        const int capacity = game.Get<BalanceGameValue>().GetBackpackCapacity(0);
+        ASSERT_GE(capacity, 2);
+        for (int i = 0; i < capacity; ++i) backpack.push_back(i < capacity / 2 ? 0 : 1);
+        const std::string target = Mission(CoinMission).TargetValue();
+        for (int level : backpack) saleValue += game.Get<BalanceEconomy>().GetRewardForGem(level);
+        missionShortBy = saleValue - 1.0;
+        BootFrom([&](StorageData::PlayerProgress& save) {
+            StorageData::IslandProgress& island = save.IslandCurrentProgress().IslandProgress();
+            for (int level : backpack) island.GemProgress().AddGems(level, 1);
+            island.MissionProgress().SetMissionData(
+                CoinMission, "{\"Value\":" + std::to_string(std::stod(target) - missionShortBy) + ",\"RewardAccepted\":false}");
+        });
+        coinTarget = std::stod(Mission(CoinMission).TargetValue());
+        ASSERT_EQ(Mission(CoinMission).TargetValue(), target) << "the target moved between the first scene and a later one";
+    }
+
+    Stall& gemStall() {
+        Stall* stall = game.Get<StallManager>().StallById(0);
+        if (!stall) throw std::runtime_error("no gem stall 0");
+        return *stall;
+    }
+    StallSellGems& sale() { return *gemStall().GetComponent<StallSellGems>(); }
+    int carried() { return Island().GemProgress().TotatGems(); }
+    std::vector<Coin*> lying() {
+        std::vector<Coin*> out;
+        for (Coin* coin : game.Get<CoinSpawner>().Coins())
+            if (coin->IsRun() && !coin->IsCollecting()) out.push_back(coin);
+        return out;
+    }
+    bool anyCoinOut() {
+        for (Coin* coin : game.Get<CoinSpawner>().Coins())
+            if (coin->IsRun()) return true;
+        return false;
+    }
+    // Walks to the nearest coin lying until none is left.
+    bool collectTheCoins(float seconds) {
+        const int frames = static_cast<int>(seconds / ov_test::GameHarness::kFrame);
+        for (int frame = 0; frame < frames; frame += 10) {
+            std::vector<Coin*> coins = lying();
+            if (coins.empty()) {
+                game.RunSeconds(0.5f);   // the last pick-up tweens in
+                return !anyCoinOut();
+            }
+            Coin* nearest = nullptr;
+            float best = std::numeric_limits<float>::max();
+            for (Coin* coin : coins) {
+                const Vector3 p = coin->GetTransform().Position();
+                const float d = glm::length(Vector2(p.x, p.z) - HeroAt());
+                if (d < best) best = d, nearest = coin;
+            }
+            const Vector3 p = nearest->GetTransform().Position();
+            WalkTo({p.x, p.z}, 10 * ov_test::GameHarness::kFrame, {}, 0.1f);
+        }
+        return false;
+    }
+};
+
+TEST_F(GemStallScenario, AFullBackpackSellsInBatchesAndTheHeroWalksUpEveryCoin) {
+    bootWithFullBackpack();
+    ASSERT_EQ(carried(), static_cast<int>(backpack.size()));
+    EXPECT_EQ(Text("Backpack/Capacity"), std::to_string(backpack.size()) + "/" + std::to_string(backpack.size()));
+    const double startCoins = Coins();
+
+    // North from the start into the stall's zone, in front of its counter.
+    ASSERT_TRUE(WalkTo({1.5f, 4.2f}, 4.0f, [this] { return sale().IsSelling(); })) << "no sale started";
+    const auto pace = StallSellGems::PaceFor(static_cast<int>(backpack.size()));
+    game.RunSeconds(pace.iterationTime * static_cast<float>(pace.batches + 2));
+    EXPECT_FALSE(sale().IsSelling());
+    EXPECT_EQ(carried(), 0);
+    // One coin per batch of one gem, worth its gem.
+    const auto& thrown = game.Signals().All<Signals::SignalRequestToSpawnCoinsInDirection>();
+    ASSERT_EQ(static_cast<int>(thrown.size()), pace.batches);
+    double thrownValue = 0.0;
+    for (const auto& coin : thrown) thrownValue += coin.Value;
+    EXPECT_DOUBLE_EQ(thrownValue, saleValue);
+    EXPECT_EQ(Text("Backpack/Capacity"), "0/" + std::to_string(backpack.size()));
+
+    ASSERT_TRUE(collectTheCoins(30.0f)) << lying().size() << " coins were not reached";
+    EXPECT_DOUBLE_EQ(Coins(), startCoins + saleValue);
+    EXPECT_EQ(game.Signals().Count<Signals::SignalCollectedCurrency>(), pace.batches);
+    EXPECT_EQ(Text("UIGoodsDisplayItem/Count"), Wexmoorly::Utils::TextFormat::Number(startCoins + saleValue, "0"));
+
+    // The coin mission counted every coin, the last one in full past its target.
+    const auto& mission = Mission(CoinMission);
+    EXPECT_TRUE(mission.MissionCompleted());
+    EXPECT_EQ(mission.CurrentValue(), Wexmoorly::Utils::TextFormat::Number(coinTarget + 1.0, "0"));
+    EXPECT_FALSE(mission.RewardAccepted());
+    EXPECT_EQ(Text("Badge/Count"), "1");
+}
+
+TEST_F(GemStallScenario, TheCompletedCoinMissionIsClaimedOnceFromTheHudsMissionButton) {
+    bootWithFullBackpack();
+    ASSERT_TRUE(WalkTo({1.5f, 4.2f}, 4.0f, [this] { return sale().IsSelling(); }));
+    game.RunSeconds(2.0f);
+    ASSERT_TRUE(collectTheCoins(30.0f));
+    const auto& mission = Mission(CoinMission);
+    ASSERT_TRUE(mission.MissionCompleted());
+    const double reward = mission.RewardValue();
+    ASSERT_GT(reward, 0.0);
+    const double earned = Coins();
+    EXPECT_EQ(Text("MissionProgress/Counter"), "0 / <color=yellow>6");
+
+    game.Tap("MissionButton");
+    auto* window = Shown<UI::UIWindowMissions>();
+    ASSERT_NE(window, nullptr) << "the mission button opened no missions window";
+    EXPECT_FALSE(StickLive());
+    ASSERT_EQ(game.Elements("ClaimButton").size(), 1u) << "one mission is claimable";
+    const int hapticsBefore = game.Signals().Count<Other::SignalHapticLight>();
+    game.Tap("ClaimButton");
+    EXPECT_DOUBLE_EQ(Coins(), earned + reward);
+    EXPECT_TRUE(mission.RewardAccepted());
+    EXPECT_EQ(game.Signals().Count<Other::SignalHapticLight>(), hapticsBefore + 1);
+    EXPECT_EQ(Text("UIGoodsDisplayItem/Count"), Wexmoorly::Utils::TextFormat::Number(earned + reward, "0"));
+    EXPECT_TRUE(game.Elements("ClaimButton").empty()) << "the claimed row offers no second claim";
+    EXPECT_FALSE(Live("Badge"));
+    EXPECT_EQ(Text("MissionProgress/Counter"), "1 / <color=yellow>6");
+
+    // Closed and opened again once the blackout has faded, the window still shows it claimed.
+    game.Tap("Panel/CloseButton");
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(ShownWindow(), nullptr);
+    ASSERT_TRUE(StickLive());
+    game.Tap("MissionButton");
+    ASSERT_NE(Shown<UI::UIWindowMissions>(), nullptr);
+    EXPECT_TRUE(game.Elements("ClaimButton").empty());
+    game.Tap("Panel/CloseButton");
+    game.RunFrames(2);
+
+    // The claim and the balance are saved; nothing is paid again.
+    Restart();
+    EXPECT_TRUE(Mission(CoinMission).RewardAccepted());
+    EXPECT_DOUBLE_EQ(Coins(), earned + reward);
+    EXPECT_FALSE(Live("Badge"));
+    EXPECT_EQ(Text("MissionProgress/Counter"), "1 / <color=yellow>6");
+}
+
+}  // namespace
+}  // namespace economy_scenario
