@@ -74,6 +74,19 @@ struct GemStallScenario : ::testing::Test, IslandWalk {
         return *stall;
     }
     StallSellGems& sale() { return *gemStall().GetComponent<StallSellGems>(); }
+    // The cost texts over the booth, in row order.
+    std::vector<std::string> priceList() {
+        std::vector<std::string> costs;
+        if (Live("PriceList"))
+            for (const auto& [icon, cost] : sale().PriceList()->Rows()) costs.push_back(cost);
+        return costs;
+    }
+    std::vector<std::string> pricesOfTheLevelsCarried() {
+        std::vector<std::string> costs;
+        for (int level : {0, 1})
+            costs.push_back(Wexmoorly::Utils::TextFormat::Number(game.Get<BalanceEconomy>().GetRewardForGem(level), "0"));
+        return costs;
+    }
     int carried() { return Island().GemProgress().TotatGems(); }
     std::vector<Coin*> lying() {
         std::vector<Coin*> out;
@@ -186,6 +199,41 @@ TEST_F(GemStallScenario, TheCompletedCoinMissionIsClaimedOnceFromTheHudsMissionB
     EXPECT_DOUBLE_EQ(Coins(), earned + reward);
     EXPECT_FALSE(Live("Badge"));
     EXPECT_EQ(Text("MissionProgress/Counter"), "1 / <color=yellow>6");
+}
+
+TEST_F(GemStallScenario, LeavingMidSaleLosesNoValueAndAnEmptyBackpackIsToldSo) {
+    bootWithFullBackpack();
+    const int full = carried();
+    ASSERT_TRUE(WalkTo({1.5f, 4.2f}, 4.0f, [this] { return sale().IsSelling(); }));
+    EXPECT_EQ(priceList(), pricesOfTheLevelsCarried());
+    // A third of the sale, then back out of the zone the way the hero came.
+    const auto pace = StallSellGems::PaceFor(full);
+    game.RunSeconds(pace.iterationTime * static_cast<float>(pace.batches) / 3.0f);
+    ASSERT_TRUE(WalkTo({2.0f, 2.5f}, 3.0f, [this] { return !sale().IsSelling(); }));
+    const int left = carried();
+    EXPECT_GT(left, 0);
+    EXPECT_LT(left, full);
+    double thrown = 0.0;
+    for (const auto& coin : game.Signals().All<Signals::SignalRequestToSpawnCoinsInDirection>()) thrown += coin.Value;
+    double sold = 0.0;
+    for (int i = left; i < full; ++i) sold += game.Get<BalanceEconomy>().GetRewardForGem(backpack[i]);
+    EXPECT_DOUBLE_EQ(thrown, sold) << "every gem sold went out as a coin";
+    EXPECT_EQ(sale().PendingValue(), 0.0);
+    EXPECT_FALSE(Live("PriceList")) << "the price list hides on leaving";
+
+    // Back in: the rest sells; then, empty-handed, a third visit is told so and shown the prices.
+    ASSERT_TRUE(WalkTo({1.5f, 4.2f}, 4.0f, [this] { return sale().IsSelling(); }));
+    game.RunSeconds(pace.iterationTime * static_cast<float>(pace.batches));
+    EXPECT_EQ(carried(), 0);
+    ASSERT_TRUE(collectTheCoins(30.0f));
+    EXPECT_NEAR(Coins(), saleValue, 1e-9);
+    ASSERT_TRUE(WalkTo({2.0f, 2.5f}, 3.0f));
+    game.RunSeconds(2.0f);   // any pop-up of the walk has gone
+    ASSERT_TRUE(WalkTo({1.5f, 4.2f}, 4.0f, [this] { return Live("PriceList"); }));
+    game.RunFrames(2);
+    EXPECT_FALSE(sale().IsSelling());
+    EXPECT_EQ(priceList(), pricesOfTheLevelsCarried()) << "the levels collected here, at count 0 now";
+    EXPECT_EQ(Text("SimplePopup/Text"), "YOU HAVE NO GEMS");
 }
 
 }  // namespace
