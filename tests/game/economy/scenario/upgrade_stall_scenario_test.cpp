@@ -4,6 +4,7 @@
 #include "island_walk.h"
 
 #include "game/balance/balance_economy.h"
+#include "game/balance/balance_game_value.h"
 #include "game/progress/currency_progress.h"
 #include "game/progress/inventory_progress.h"
 #include "game/signals/project_signals.h"
@@ -67,12 +68,24 @@ TEST_F(UpgradeStallScenario, TheShopHoldsTheStickSellsTheNextShovelLevelAndGives
     EXPECT_EQ(game.Signals().All<Signals::SignalUpgraded>().front().UpgradeType, UpgradeType::Shovel);
     EXPECT_EQ(game.Signals().Count<Other::SignalHapticFine>(), 1);
     EXPECT_EQ(Text("ShovelLevel"), "lvl.2");
+    EXPECT_EQ(Text("Digging/Level"), "lvl. 2") << "the hero's dig button shows the new shovel";
     EXPECT_EQ(Text("UIGoodsDisplayItem/Count"), Wexmoorly::Utils::TextFormat::Number(StartCoins - price, "0"));
     EXPECT_EQ(Text("ShovelItem/Level"), "Level 2");
     // The upgrade mission counts the buy and offers its reward on the HUD.
     EXPECT_EQ(Mission("sandy_cove_upgrade").CurrentValue(), "1");
     EXPECT_TRUE(Mission("sandy_cove_upgrade").MissionCompleted());
     EXPECT_EQ(Text("Badge/Count"), "1");
+
+    // A second buy in the same shop: a bigger backpack, shown on the HUD; the completed
+    // mission counts no further.
+    const double backpackPrice = game.Get<BalanceEconomy>().GetPriceOfUpgradeBackpack(1);
+    ASSERT_LE(backpackPrice, StartCoins - price);
+    game.Tap("BackpackItem/UpgradeButton/Active");
+    EXPECT_EQ(game.Get<StorageData::InventoryProgress>().BackpackLevel(), 1);
+    EXPECT_DOUBLE_EQ(Coins(), StartCoins - price - backpackPrice);
+    EXPECT_EQ(Text("Backpack/Capacity"), "0/" + std::to_string(game.Get<BalanceGameValue>().GetBackpackCapacity(1)));
+    EXPECT_EQ(game.Signals().Count<Signals::SignalUpgraded>(), 2);
+    EXPECT_EQ(Mission("sandy_cove_upgrade").CurrentValue(), "1");
 
     game.Tap("Panel/CloseButton");
     game.RunFrames(2);
@@ -89,7 +102,8 @@ TEST_F(UpgradeStallScenario, TheShopHoldsTheStickSellsTheNextShovelLevelAndGives
     // The level, the balance and the counted mission are saved.
     Restart();
     EXPECT_EQ(game.Get<StorageData::InventoryProgress>().ShovelLevel(), 1);
-    EXPECT_DOUBLE_EQ(Coins(), StartCoins - price);
+    EXPECT_EQ(game.Get<StorageData::InventoryProgress>().BackpackLevel(), 1);
+    EXPECT_DOUBLE_EQ(Coins(), StartCoins - price - backpackPrice);
     EXPECT_TRUE(Mission("sandy_cove_upgrade").MissionCompleted());
 }
 
