@@ -8,6 +8,7 @@
 #include "game/balance/balance_game_value.h"
 #include "game/coins/coin.h"
 #include "game/coins/coin_spawner.h"
+#include "game/hero/hero_gem_backpack.h"
 #include "game/progress/currency_progress.h"
 #include "game/progress/island_current_progress.h"
 #include "game/progress/inventory_progress.h"
@@ -87,6 +88,7 @@ struct GemStallScenario : ::testing::Test, IslandWalk {
             costs.push_back(Wexmoorly::Utils::TextFormat::Number(game.Get<BalanceEconomy>().GetRewardForGem(level), "0"));
         return costs;
     }
+    HeroGemBackpack& heroStack() { return *Hero().GetComponent<HeroGemBackpack>(); }
     int carried() { return Island().GemProgress().TotatGems(); }
     std::vector<Coin*> lying() {
         std::vector<Coin*> out;
@@ -126,6 +128,10 @@ TEST_F(GemStallScenario, AFullBackpackSellsInBatchesAndTheHeroWalksUpEveryCoin) 
     bootWithFullBackpack();
     ASSERT_EQ(carried(), static_cast<int>(backpack.size()));
     EXPECT_EQ(Text("Backpack/Capacity"), std::to_string(backpack.size()) + "/" + std::to_string(backpack.size()));
+    ASSERT_NE(Hero().Backpack(), nullptr);
+    EXPECT_TRUE(Hero().Backpack()->IsFull());
+    game.RunFrames(2);
+    EXPECT_EQ(heroStack().ShownGems().size(), backpack.size()) << "the gems hang on the hero's back";
     const double startCoins = Coins();
 
     // North from the start into the stall's zone, in front of its counter.
@@ -141,6 +147,8 @@ TEST_F(GemStallScenario, AFullBackpackSellsInBatchesAndTheHeroWalksUpEveryCoin) 
     for (const auto& coin : thrown) thrownValue += coin.Value;
     EXPECT_DOUBLE_EQ(thrownValue, saleValue);
     EXPECT_EQ(Text("Backpack/Capacity"), "0/" + std::to_string(backpack.size()));
+    EXPECT_FALSE(Hero().Backpack()->IsFull());
+    EXPECT_TRUE(heroStack().ShownGems().empty()) << "the sold gems left the hero's back";
 
     ASSERT_TRUE(collectTheCoins(30.0f)) << lying().size() << " coins were not reached";
     EXPECT_DOUBLE_EQ(Coins(), startCoins + saleValue);
