@@ -12,6 +12,7 @@
 #include "game/progress/treasure_progress.h"
 #include "game/signals/project_signals.h"
 #include "game/signals/scene_signals.h"
+#include "game/ui/ui_window_missions.h"
 #include "game/ui/ui_window_next_island_question.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_object.h"
@@ -106,6 +107,13 @@ TEST_F(FinishPointScenario, NoKeepsTheIslandAndAsksAgainYesLoadsTheNextIsland) {
     ASSERT_TRUE(StickLive());
     const Vector2 start = HeroAt();
     EXPECT_TRUE(WalkTo(start + Vector2{0.0f, 1.0f}, 2.0f)) << "the hero walks on the new island";
+    // The interface answers there: the new island's missions open from the HUD.
+    game.Tap("MissionButton");
+    auto* missions = Shown<UI::UIWindowMissions>();
+    ASSERT_NE(missions, nullptr);
+    EXPECT_EQ(missions->Rows().size(), game.Get<MissionManager>().GetMissionInfoList().size());
+    for (const auto* mission : game.Get<MissionManager>().GetMissionInfoList())
+        EXPECT_EQ(mission->MissionId().rfind("mossy_reef_", 0), 0u) << mission->MissionId();
 }
 
 TEST_F(FinishPointScenario, BeforeTheTargetsAreMetTheFinishAsksNothing) {
