@@ -90,38 +90,6 @@ struct GemStallScenario : ::testing::Test, IslandWalk {
     }
     HeroGemBackpack& heroStack() { return *Hero().GetComponent<HeroGemBackpack>(); }
     int carried() { return Island().GemProgress().TotatGems(); }
-    std::vector<Coin*> lying() {
-        std::vector<Coin*> out;
-        for (Coin* coin : game.Get<CoinSpawner>().Coins())
-            if (coin->IsRun() && !coin->IsCollecting()) out.push_back(coin);
-        return out;
-    }
-    bool anyCoinOut() {
-        for (Coin* coin : game.Get<CoinSpawner>().Coins())
-            if (coin->IsRun()) return true;
-        return false;
-    }
-    // Walks to the nearest coin lying until none is left.
-    bool collectTheCoins(float seconds) {
-        const int frames = static_cast<int>(seconds / ov_test::GameHarness::kFrame);
-        for (int frame = 0; frame < frames; frame += 10) {
-            std::vector<Coin*> coins = lying();
-            if (coins.empty()) {
-                game.RunSeconds(0.5f);   // the last pick-up tweens in
-                return !anyCoinOut();
-            }
-            Coin* nearest = nullptr;
-            float best = std::numeric_limits<float>::max();
-            for (Coin* coin : coins) {
-                const Vector3 p = coin->GetTransform().Position();
-                const float d = glm::length(Vector2(p.x, p.z) - HeroAt());
-                if (d < best) best = d, nearest = coin;
-            }
-            const Vector3 p = nearest->GetTransform().Position();
-            WalkTo({p.x, p.z}, 10 * ov_test::GameHarness::kFrame, {}, 0.1f);
-        }
-        return false;
-    }
 };
 
 TEST_F(GemStallScenario, AFullBackpackSellsInBatchesAndTheHeroWalksUpEveryCoin) {
@@ -150,7 +118,7 @@ TEST_F(GemStallScenario, AFullBackpackSellsInBatchesAndTheHeroWalksUpEveryCoin) 
     EXPECT_FALSE(Hero().Backpack()->IsFull());
     EXPECT_TRUE(heroStack().ShownGems().empty()) << "the sold gems left the hero's back";
 
-    ASSERT_TRUE(collectTheCoins(30.0f)) << lying().size() << " coins were not reached";
+    ASSERT_TRUE(CollectTheCoins(30.0f)) << LyingCoins().size() << " coins were not reached";
     EXPECT_DOUBLE_EQ(Coins(), startCoins + saleValue);
     EXPECT_EQ(game.Signals().Count<Signals::SignalCollectedCurrency>(), pace.batches);
     EXPECT_EQ(Text("UIGoodsDisplayItem/Count"), Wexmoorly::Utils::TextFormat::Number(startCoins + saleValue, "0"));
@@ -167,7 +135,7 @@ TEST_F(GemStallScenario, TheCompletedCoinMissionIsClaimedOnceFromTheHudsMissionB
     bootWithFullBackpack();
     ASSERT_TRUE(WalkTo({1.5f, 4.2f}, 4.0f, [this] { return sale().IsSelling(); }));
     game.RunSeconds(2.0f);
-    ASSERT_TRUE(collectTheCoins(30.0f));
+    ASSERT_TRUE(CollectTheCoins(30.0f));
     const auto& mission = Mission(CoinMission);
     ASSERT_TRUE(mission.MissionCompleted());
     const double reward = mission.RewardValue();
@@ -233,7 +201,7 @@ TEST_F(GemStallScenario, LeavingMidSaleLosesNoValueAndAnEmptyBackpackIsToldSo) {
     ASSERT_TRUE(WalkTo({1.5f, 4.2f}, 4.0f, [this] { return sale().IsSelling(); }));
     game.RunSeconds(pace.iterationTime * static_cast<float>(pace.batches));
     EXPECT_EQ(carried(), 0);
-    ASSERT_TRUE(collectTheCoins(30.0f));
+    ASSERT_TRUE(CollectTheCoins(30.0f));
     EXPECT_NEAR(Coins(), saleValue, 1e-9);
     ASSERT_TRUE(WalkTo({2.0f, 2.5f}, 3.0f));
     game.RunSeconds(2.0f);   // any pop-up of the walk has gone

@@ -1,5 +1,7 @@
 #include "island_walk.h"
 
+#include "game/coins/coin.h"
+#include "game/coins/coin_spawner.h"
 #include "game/progress/currency_progress.h"
 #include "game/progress/island_current_progress.h"
 #include "game/progress/progress_text.h"
@@ -23,6 +25,11 @@
 namespace economy_scenario {
 
 using namespace Ostrivale::Game;
+
+namespace {
+// A walk toward the nearest coin is steered anew this often, as coins settle.
+constexpr int CollectStepFrames = 10;
+}  // namespace
 
 void IslandWalk::BootFrom(const std::function<void(StorageData::PlayerProgress&)>& edit) {
     if (!_up) FirstRun();
@@ -116,6 +123,35 @@ std::string IslandWalk::Text(std::string_view element) {
 }
 
 bool IslandWalk::Live(std::string_view element) { return !game.Elements(element).empty(); }
+
+std::vector<Coin*> IslandWalk::LyingCoins() {
+    std::vector<Coin*> out;
+    for (Coin* coin : game.Get<CoinSpawner>().Coins())
+        if (coin->IsRun() && !coin->IsCollecting()) out.push_back(coin);
+    return out;
+}
+
+bool IslandWalk::CollectTheCoins(float seconds) {
+    const int steps = static_cast<int>(seconds / (CollectStepFrames * ov_test::GameHarness::kFrame));
+    for (int step = 0; step < steps; ++step) {
+        const std::vector<Coin*> coins = LyingCoins();
+        if (coins.empty()) {
+            game.RunSeconds(0.5f);   // the last pick-ups fly in
+            const auto all = game.Get<CoinSpawner>().Coins();
+            return std::none_of(all.begin(), all.end(), [](const Coin* c) { return c->IsRun(); });
+        }
+        const auto flat = [](const Coin* c) {
+            const Vector3 p = c->GetTransform().Position();
+            return Vector2(p.x, p.z);
+        };
+        const Vector2 at = HeroAt();
+        const Coin* nearest = *std::min_element(coins.begin(), coins.end(), [&](const Coin* a, const Coin* b) {
+            return glm::length(flat(a) - at) < glm::length(flat(b) - at);
+        });
+        WalkTo(flat(nearest), CollectStepFrames * ov_test::GameHarness::kFrame, {}, 0.1f);
+    }
+    return false;
+}
 
 double IslandWalk::Coins() { return game.Get<StorageData::CurrencyProgressCont>().General().Value(); }
 

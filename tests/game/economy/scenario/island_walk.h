@@ -20,6 +20,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+namespace Ostrivale::Game {
+class Coin;
+}
 
 namespace economy_scenario {
 
@@ -62,6 +67,12 @@ public:
     // The text of the one live interface element of that name (Element's path end).
     std::string Text(std::string_view element);
     bool Live(std::string_view element);   // such an element is live, without a failure
+
+    // The coins lying on the island, not yet being collected.
+    std::vector<Ostrivale::Game::Coin*> LyingCoins();
+    // Walks to the nearest lying coin until none is left and none is on its way in; false
+    // when some are left after `seconds`.
+    bool CollectTheCoins(float seconds);
 
     double Coins();
     Ostrivale::Game::StorageData::IslandProgress& Island();
