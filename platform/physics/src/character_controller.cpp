@@ -93,7 +93,7 @@ void CharacterController::FixedUpdate(float dt) {
     const auto sweep = [&](const Vector3& from, const Vector3& to) {
         const btTransform a(btQuaternion::getIdentity(), ToBt(from + center));
         const btTransform b(btQuaternion::getIdentity(), ToBt(to + center));
-        return world->Sweep(capsule, a, b, filter);
+        return world->Sweep(capsule, a, b, filter, true);
     };
     const float walkable = std::cos(_slopeLimit * math::Deg2Rad);
     // Resting on an edge gives a steep contact normal; it is still ground when walkable
@@ -107,6 +107,17 @@ void CharacterController::FixedUpdate(float dt) {
     Transform& t = GetTransform();
     const Vector3 start = t.Position();
     Vector3 p = start;
+    // Out of whatever holds the capsule first (ground rebuilt round it, a seam between two
+    // meshes): a sweep that starts inside a surface meets it at once in every direction.
+    {
+        btCollisionObject probe;
+        probe.setCollisionShape(const_cast<btCapsuleShape*>(&capsule));
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(p + center)));
+        Vector3 out(0.0f);
+        for (const auto& [collider, push] : world->Penetrations(probe, filter)) out += FromBt(push);
+        const float length = glm::length(out);
+        if (length > 1e-5f) p += out * (std::min(length, _radius) / length);
+    }
     const Vector3 move = pollMove();
     const Vector3 horizontal = move * _movementSpeed;
     bool jumped = false;
@@ -116,9 +127,12 @@ void CharacterController::FixedUpdate(float dt) {
         jumped = true;
     }
 
-    // Up by the step height, so small bumps are walked over.
+    // Up by the step height, so small bumps are walked over; also from a slope too steep to
+    // stand on, where the capsule came to rest, so it is not held there for good.
+    const bool resting = _restingOnSteep;
+    _restingOnSteep = false;
     float lift = 0.0f;
-    if (_grounded && _stepOffset > 0.0f) {
+    if ((_grounded || resting) && _stepOffset > 0.0f) {
         const Vector3 up = p + Vector3(0.0f, _stepOffset, 0.0f);
         auto hit = sweep(p, up);
         lift = hit ? std::max(0.0f, _stepOffset * hit->fraction - Skin) : _stepOffset;
@@ -146,15 +160,17 @@ void CharacterController::FixedUpdate(float dt) {
     const bool wasGrounded = _grounded;
     Vector3 landingVelocity(0.0f);
     bool landed = false;
-    if (_grounded) {
+    if (_grounded || lift > 0.0f) {
         // Back down to the ground: the step height, plus what a walkable slope drops over the move.
         const float reach = lift + _stepOffset + glm::length(horizontal) * dt * std::tan(_slopeLimit * math::Deg2Rad);
         auto hit = sweep(p, p - Vector3(0.0f, reach, 0.0f));
         if (hit && supports(*hit, p)) {
             p.y -= std::max(0.0f, reach * hit->fraction - Skin);
             _verticalSpeed = 0.0f;
+            _grounded = true;
         } else {
-            p.y -= lift;
+            // Back by the lift, or onto the steep surface met before that.
+            p.y -= hit ? std::min(lift, std::max(0.0f, reach * hit->fraction - Skin)) : lift;
             _grounded = false;
         }
     }
@@ -173,6 +189,8 @@ void CharacterController::FixedUpdate(float dt) {
                     landingVelocity = Vector3(horizontal.x, _verticalSpeed, horizontal.z);
                     _grounded = true;
                     landed = true;
+                } else if (dy < 0.0f) {
+                    _restingOnSteep = true;
                 }
                 _verticalSpeed = 0.0f;
             }

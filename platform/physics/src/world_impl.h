@@ -121,8 +121,11 @@ struct WorldImpl {
     std::vector<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                                     const QueryFilter& filter, bool all);
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, const QueryFilter& filter);
+    // With `onlyFacing`, a surface the move runs along or leaves (its normal not against
+    // the move) does not stop it: a shape resting on or touching a surface can still step
+    // up from it and slide along it.
     std::optional<SweepHit> Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-                                  const QueryFilter& filter);
+                                  const QueryFilter& filter, bool onlyFacing = false);
     // Collision objects near (inside the bounds of) the shape at `at`, for depenetration.
     std::vector<std::pair<ColliderNative*, btVector3>> Penetrations(const btCollisionObject& probe,
                                                                     const QueryFilter& filter);

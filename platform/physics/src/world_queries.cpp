@@ -79,6 +79,10 @@ struct ContactCollector final : btCollisionWorld::ContactResultCallback {
     std::vector<std::pair<ColliderNative*, btVector3>> found;
 };
 
+// A move whose direction is this close to a surface's plane (the cosine to its normal)
+// runs along it: contact points of a mesh's triangles lean a little either way.
+constexpr btScalar AlongSurface = 0.05f;
+
 struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
     SweepCollector(const WorldImpl& w, const QueryFilter& f) : world(w), filter(f) {}
 
@@ -91,6 +95,7 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
         const btVector3 normal = normalInWorldSpace
                                      ? r.m_hitNormalLocal
                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (!facing.isZero() && normal.normalized().dot(facing) > -AlongSurface) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         hit = SweepHit{c, r.m_hitFraction, FromBt(r.m_hitPointLocal), FromBt(normal.normalized())};
         return r.m_hitFraction;
@@ -98,6 +103,7 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
 
     const WorldImpl& world;
     const QueryFilter& filter;
+    btVector3 facing{0, 0, 0};   // the move; zero: every hit counts
     std::optional<SweepHit> hit;
 };
 
@@ -160,8 +166,10 @@ std::vector<Collider*> WorldImpl::OverlapSphere(const Vector3& center, float rad
 }
 
 std::optional<SweepHit> WorldImpl::Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-                                         const QueryFilter& filter) {
+                                         const QueryFilter& filter, bool onlyFacing) {
     SweepCollector collector(*this, filter);
+    if (onlyFacing && !(to.getOrigin() - from.getOrigin()).fuzzyZero())
+        collector.facing = (to.getOrigin() - from.getOrigin()).normalized();
     world.convexSweepTest(&shape, from, to, collector, 0.0f);
     return collector.hit;
 }

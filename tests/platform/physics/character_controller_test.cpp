@@ -145,3 +145,45 @@ TEST_F(ControllerTest, TriggersSeeTheControllerWalkInAndOut) {
     EXPECT_GT(c.GetTransform().Position().x, 4.0f) << "a trigger does not block";
     EXPECT_EQ(seen, (std::vector<std::string>{"in hero", "out hero"}));
 }
+
+namespace {
+
+// Flat ground at 0 with a round pit of radius 0.8 whose floor lies 1 down and whose wall
+// is steeper than the slope limit: a hole as a shovel leaves it.
+std::shared_ptr<Mesh> PitMesh() {
+    auto mesh = GridMesh(80, 8.0f);
+    std::vector<Vector3> vertices = mesh->Vertices();
+    for (Vector3& v : vertices) {
+        const float d = std::hypot(v.x, v.z);
+        v.y = -std::clamp((0.8f - d) * 4.0f, 0.0f, 1.0f);
+    }
+    mesh->SetVertices(vertices);
+    return mesh;
+}
+
+}  // namespace
+
+TEST_F(ControllerTest, WalksOutOfAPitDeeperThanItsStepAndSteeperThanItsSlopeLimit) {
+    meshGround(PitMesh());
+    CharacterController& c = hero(Vector3(0.0f, -0.9f, 0.0f));
+    steps(30);
+    ASSERT_LT(c.GetTransform().Position().y, -0.9f) << "it stands on the pit's floor";
+    input.amount = Vector2(1.0f, 0.0f);
+    steps(75);   // a second and a half at 2 units per second
+    const Vector3 p = c.GetTransform().Position();
+    EXPECT_GT(p.x, 1.5f) << "out of the pit";
+    EXPECT_LT(p.x, 3.5f) << "still on the ground";
+    EXPECT_NEAR(p.y, 0.0f, 0.05f);
+    EXPECT_TRUE(c.IsGrounded());
+}
+
+TEST_F(ControllerTest, ACapsuleStartedInsideABoxIsPushedOutAndWalksOn) {
+    meshGround(GridMesh(10, 20.0f));
+    box("block", Vector3(0.45f, 0.5f, 0.0f), Vector3(0.4f, 1.0f, 4.0f));
+    CharacterController& c = hero(Vector3(0.0f, 0.0f, 0.0f));   // its radius reaches into the block
+    input.amount = Vector2(0.0f, 1.0f);
+    steps(50);
+    const Vector3 p = c.GetTransform().Position();
+    EXPECT_LT(p.x, 0.25f - c.Radius() + 0.05f) << "out of the block";
+    EXPECT_GT(p.z, 1.5f) << "and walking along it";
+}

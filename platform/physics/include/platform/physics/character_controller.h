@@ -89,6 +89,7 @@ private:
     Vector3 _velocity{0.0f};
     float _verticalSpeed = 0.0f;
     bool _grounded = false;
+    bool _restingOnSteep = false;   // the last fall was stopped by a slope too steep to stand on
 };
 
 }  // namespace platform
