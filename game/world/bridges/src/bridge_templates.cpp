@@ -61,7 +61,9 @@ void RegisterBridgeTemplates(platform::Templates& templates) {
         model.GetTransform().SetLocalPosition({0.0f, 0.0f, -BridgeLength * 0.5f});
         model.AddComponent<platform::MeshFilter>(mesh);
         model.AddComponent<platform::MeshRenderer>(material);
-        walkway.SetLayer(Layers::Ground);
+        // Walked on, but no ground cell: off the ground layer, so the shovel's sensors (and
+        // the gems' ground test) never take the deck for one.
+        walkway.SetLayer(Layers::Default);
         auto& deck = walkway.AddComponent<platform::BoxCollider>();
         deck.SetSize({BridgeWidth, 0.1f, BridgeLength});
         deck.SetCenter({0.0f, -0.05f, 0.0f});

@@ -1,5 +1,7 @@
 // Placing the bridges, their state at scene start, and the free opening for a stuck player.
 #include "bridge_scene.h"
+#include "game/hero/hero_facade.h"
+#include "wexmoorly/interfaces/current.h"
 
 namespace Ostrivale::Game::Testing {
 namespace {
@@ -75,6 +77,28 @@ TEST_F(IslandBridgeManagerTest, ABridgeBeyondPartOneIsPayableOnlyOnceThePartBefo
     EXPECT_TRUE(second->Zone()->Object().ActiveSelf());
     EXPECT_FALSE(second->BridgeRoot()->ActiveSelf());
     EXPECT_TRUE(bridges->BridgeInto(1)->BridgeRoot()->ActiveSelf());
+}
+
+// The shovel beside an open bridge digs the ground cells only: the deck it walks on is no
+// ground cell (the harness fails the test on the dig's error line if it were).
+TEST_F(IslandBridgeManagerTest, DiggingBesideAnOpenBridgeDigsOnlyTheGround) {
+    part(1).Unlock();
+    restart();
+    Bridge& bridge = bridgeIntoPart1();
+    HeroFacade* hero = game.Get<Wexmoorly::Interfaces::ICurrent<HeroFacade>>().Current();
+    ASSERT_NE(hero, nullptr);
+    // On the last cell of part 0, facing the bridge.
+    const platform::Vector3 at(static_cast<float>(bridge.Pos().x - 1), hero->Position().y, static_cast<float>(bridge.Pos().y));
+    hero->GetTransform().SetPosition(at);
+    game.SetJoystick({1.0f, 0.0f});
+    game.RunFrames(2);
+    game.SetJoystick({0.0f, 0.0f});
+    int digs = 0;
+    platform::Connections listening;
+    listening += bus->Subscribe<Signals::SignalTryDigging>([&](const Signals::SignalTryDigging&) { ++digs; });
+    game.Tap("Digging");
+    game.RunSeconds(3.0f);
+    EXPECT_GE(digs, 1) << "the shovel dug the edge of the part";
 }
 
 }  // namespace
