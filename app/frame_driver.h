@@ -4,15 +4,22 @@
 #include "platform/runtime/engine.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace app {
 
-inline void RunFixedStep(platform::Engine& engine, int frames, float dt = 1.0f / 60.0f) {
-    for (int i = 0; (frames < 0 || i < frames) && !engine.QuitRequested(); ++i) engine.StepFrame(dt);
+// Called before each frame with the step that frame will run (the autoplay player).
+using BeforeFrame = std::function<void(float)>;
+
+inline void RunFixedStep(platform::Engine& engine, int frames, const BeforeFrame& before = {}, float dt = 1.0f / 60.0f) {
+    for (int i = 0; (frames < 0 || i < frames) && !engine.QuitRequested(); ++i) {
+        if (before) before(dt);
+        engine.StepFrame(dt);
+    }
 }
 
-inline void RunRealTime(platform::Engine& engine, int frames) {
+inline void RunRealTime(platform::Engine& engine, int frames, const BeforeFrame& before = {}) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     for (int i = 0; (frames < 0 || i < frames) && !engine.QuitRequested(); ++i) {
@@ -20,7 +27,9 @@ inline void RunRealTime(platform::Engine& engine, int frames) {
         const auto frameStart = clock::now();
         const float dt = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
-        engine.StepFrame(i == 0 ? 1.0f / 60.0f : dt);
+        const float step = i == 0 ? 1.0f / 60.0f : dt;
+        if (before) before(step);
+        engine.StepFrame(step);
         if (fps > 0) std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / fps));
     }
 }

@@ -1,6 +1,7 @@
 // The game's executable: reads the command line, builds the engine and the game, runs
 // the loop until the player quits (window closed, SIGINT/SIGTERM/SIGHUP, or --frames
 // reached). A quit whose save did not reach the disk ends with a non-zero exit.
+#include "autoplay/player.h"
 #include "console_stdio.h"
 #include "frame_driver.h"
 #include "game/signals/project_signals.h"
@@ -71,15 +72,40 @@ int main(int argc, char** argv) {
                 game.Engine().ProjectContainer()->Resolve<platform::SignalBus>().Fire(
                     Ostrivale::Game::UI::SignalRequestToShowWindow(static_cast<Ostrivale::Game::UI::WindowId>(id)));
             });
-    // A frame budget runs as fast as it can at a fixed step (tests, CI); an open-ended run
-    // keeps the player's time.
-    if (options.frames >= 0)
-        app::RunFixedStep(game.Engine(), options.frames);
+    // The scripted player, stepped before every frame.
+    std::unique_ptr<autoplay::Player> player;
+    app::BeforeFrame beforeFrame;
+    if (options.autoplay) {
+        autoplay::PlayerOptions play;
+        play.quitOnIsland = options.autoplayQuitOnIsland - 1;
+        play.keepPlayingSeconds = static_cast<float>(options.autoplaySoakSeconds);
+        play.keepSavesIn = options.autoplayKeepSaves;
+        play.saveFile = config.saveDir / "player_progress_v1";
+        player = std::make_unique<autoplay::Player>(game.Engine(), play);
+        beforeFrame = [&player](float dt) { player->BeforeFrame(dt); };
+    }
+    // A frame budget runs as fast as it can at a fixed step (tests, CI), and so does a
+    // headless or off-screen autoplay; an open-ended run keeps the player's time.
+    if (options.frames >= 0 || (options.autoplay && (options.headless || options.offscreen)))
+        app::RunFixedStep(game.Engine(), options.frames, beforeFrame);
     else
-        app::RunRealTime(game.Engine(), options.frames);
+        app::RunRealTime(game.Engine(), options.frames, beforeFrame);
     // Reaching the frame limit ends the run as a quit would, so the game saves.
     game.Engine().Quit();
     const bool progressKept = !game.ProgressSaveFailed();
+    if (player) {
+        player->KeepSave("end");
+        for (const auto& line : player->Islands()) std::printf("%s\n", autoplay::SummaryLine(line).c_str());
+        std::fflush(stdout);
+        if (player->Failed()) {
+            std::fprintf(stderr, "ostrivale: the autoplay stopped: %s\n", player->Failure().c_str());
+            return 3;
+        }
+        if (!player->Done()) {
+            std::fputs("ostrivale: the autoplay was cut off before it finished\n", stderr);
+            return 3;
+        }
+    }
     if (presentation && !presentation->Finish()) return 1;
     if (!progressKept) {
         std::fputs("ostrivale: the progress of this run could not be saved (the log says why)\n", stderr);

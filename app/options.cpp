@@ -38,6 +38,13 @@ std::string HelpText() {
            "                      (100: the upgrade shop, 200: the next-island question)\n"
            "  --seed N            seed of the run's random draws, to repeat a run (default: from\n"
            "                      the clock; the seed in use is logged at start)\n"
+           "  --autoplay          a scripted player plays every island through the game's own\n"
+           "                      input and quits after the last; one summary line per island\n"
+           "                      (headless and off-screen as fast as the loop runs, a window\n"
+           "                      at real speed); a play that stops getting on exits non-zero\n"
+           "  --autoplay-quit-on-island N  with --autoplay: quit once island N has stood a while\n"
+           "  --autoplay-soak S   with --autoplay: keep playing the last island S more seconds\n"
+           "  --autoplay-keep-saves DIR    with --autoplay: copy the save there at every pause\n"
            "  --help              show this text\n";
 }
 
@@ -63,6 +70,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.console = true;
         } else if (a == "--dev") {
             o.dev = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--autoplay-quit-on-island") {
+            if (value(i, a, v) && (!parseInt(v, o.autoplayQuitOnIsland) || o.autoplayQuitOnIsland < 1))
+                result.error = "--autoplay-quit-on-island needs an island number from 1";
+        } else if (a == "--autoplay-soak") {
+            if (value(i, a, v) && (!parseInt(v, o.autoplaySoakSeconds) || o.autoplaySoakSeconds < 0))
+                result.error = "--autoplay-soak needs a whole number of seconds >= 0";
+        } else if (a == "--autoplay-keep-saves") {
+            value(i, a, o.autoplayKeepSaves);
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {
@@ -90,6 +107,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (result.error.empty() && !o.screenshot.empty() && o.frames < 0) result.error = "--screenshot needs --frames N";
     if (result.error.empty() && !o.screenshot.empty() && o.headless) result.error = "--screenshot draws: it cannot go with --headless";
+    if (result.error.empty() && !o.autoplay && (o.autoplayQuitOnIsland > 0 || o.autoplaySoakSeconds > 0 || !o.autoplayKeepSaves.empty()))
+        result.error = "the --autoplay-... options need --autoplay";
     return result;
 }
 

@@ -20,6 +20,10 @@ struct Options {
     bool dev = false;              // developer readouts in the game scene
     int window = 0;                // a window id to ask for once the game scene stands (0: none)
     std::optional<std::uint64_t> seed;   // the run's random seed (default: from the clock)
+    bool autoplay = false;         // the scripted player plays every island, then quits
+    int autoplayQuitOnIsland = 0;  // 1-based: quit once that island stands (0: play to the end)
+    int autoplaySoakSeconds = 0;   // after the last island, keep playing it this long (game time)
+    std::string autoplayKeepSaves; // a copy of the save after every pause and at the end goes here
     bool help = false;
 };
 

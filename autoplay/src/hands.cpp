@@ -1,0 +1,66 @@
+#include "autoplay/hands.h"
+
+#include "platform/input/virtual_joystick.h"
+#include "platform/runtime/engine.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/pointer_driver.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_module.h"
+
+namespace autoplay {
+
+const char* Describe(TapOutcome outcome) {
+    switch (outcome) {
+        case TapOutcome::Sent: return "sent";
+        case TapOutcome::NotFound: return "no live interface element has that name";
+        case TapOutcome::Ambiguous: return "more than one live interface element has that name";
+        case TapOutcome::OffScreen: return "the element is not on screen";
+        case TapOutcome::NoInterface: return "the engine runs no interface";
+    }
+    return "?";
+}
+
+std::vector<platform::SceneObject*> Hands::Elements(std::string_view name) const {
+    std::vector<platform::SceneObject*> found;
+    for (platform::Scene* scene : {_engine.ActiveScene(), &_engine.PersistentScene()})
+        if (scene)
+            for (auto* rect : scene->FindObjectsOfType<platform::ui::RectTransform>())
+                if (rect->Object().Name() == name) found.push_back(&rect->Object());
+    return found;
+}
+
+std::vector<platform::SceneObject*> Hands::ElementsUnder(const platform::SceneObject& root, std::string_view name) {
+    std::vector<platform::SceneObject*> found;
+    for (auto* rect : root.GetComponentsInChildren<platform::ui::RectTransform>())
+        if (rect->Object().Name() == name) found.push_back(&rect->Object());
+    return found;
+}
+
+platform::SceneObject* Hands::Element(std::string_view name) const {
+    const auto found = Elements(name);
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+TapOutcome Hands::Tap(const platform::SceneObject& element) {
+    auto* ui = _engine.Module<platform::ui::UiModule>();
+    if (!ui) return TapOutcome::NoInterface;
+    return platform::ui::PointerDriver(*ui).Tap(element) ? TapOutcome::Sent : TapOutcome::OffScreen;
+}
+
+TapOutcome Hands::Tap(std::string_view name) {
+    const auto found = Elements(name);
+    if (found.empty()) return TapOutcome::NotFound;
+    if (found.size() > 1) return TapOutcome::Ambiguous;
+    return Tap(*found.front());
+}
+
+bool Hands::Hold(platform::Vector2 amount) {
+    platform::Scene* scene = _engine.ActiveScene();
+    auto* stick = scene ? scene->FindObjectOfType<platform::VirtualJoystick>() : nullptr;
+    if (!stick || !stick->IsActiveAndEnabled()) return false;
+    stick->SetAmount(amount);
+    return true;
+}
+
+}  // namespace autoplay
