@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
         play.keepPlayingSeconds = static_cast<float>(options.autoplaySoakSeconds);
         play.keepSavesIn = options.autoplayKeepSaves;
         play.saveFile = config.saveDir / "player_progress_v1";
+        play.trace = options.autoplayTrace;
         player = std::make_unique<autoplay::Player>(game.Engine(), play);
         beforeFrame = [&player](float dt) { player->BeforeFrame(dt); };
     }

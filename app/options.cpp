@@ -45,6 +45,7 @@ std::string HelpText() {
            "  --autoplay-quit-on-island N  with --autoplay: quit once island N has stood a while\n"
            "  --autoplay-soak S   with --autoplay: keep playing the last island S more seconds\n"
            "  --autoplay-keep-saves DIR    with --autoplay: copy the save there at every pause\n"
+           "  --autoplay-trace    with --autoplay: log each thing the player sets out to do\n"
            "  --help              show this text\n";
 }
 
@@ -78,6 +79,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--autoplay-soak") {
             if (value(i, a, v) && (!parseInt(v, o.autoplaySoakSeconds) || o.autoplaySoakSeconds < 0))
                 result.error = "--autoplay-soak needs a whole number of seconds >= 0";
+        } else if (a == "--autoplay-trace") {
+            o.autoplayTrace = true;
         } else if (a == "--autoplay-keep-saves") {
             value(i, a, o.autoplayKeepSaves);
         } else if (a == "--help" || a == "-h") {
@@ -107,7 +110,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (result.error.empty() && !o.screenshot.empty() && o.frames < 0) result.error = "--screenshot needs --frames N";
     if (result.error.empty() && !o.screenshot.empty() && o.headless) result.error = "--screenshot draws: it cannot go with --headless";
-    if (result.error.empty() && !o.autoplay && (o.autoplayQuitOnIsland > 0 || o.autoplaySoakSeconds > 0 || !o.autoplayKeepSaves.empty()))
+    if (result.error.empty() && !o.autoplay && (o.autoplayQuitOnIsland > 0 || o.autoplaySoakSeconds > 0 || !o.autoplayKeepSaves.empty() || o.autoplayTrace))
         result.error = "the --autoplay-... options need --autoplay";
     return result;
 }

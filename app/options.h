@@ -24,6 +24,7 @@ struct Options {
     int autoplayQuitOnIsland = 0;  // 1-based: quit once that island stands (0: play to the end)
     int autoplaySoakSeconds = 0;   // after the last island, keep playing it this long (game time)
     std::string autoplayKeepSaves; // a copy of the save after every pause and at the end goes here
+    bool autoplayTrace = false;    // the player logs each thing it sets out to do
     bool help = false;
 };
 

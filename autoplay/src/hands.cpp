@@ -4,6 +4,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/pointer_driver.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_module.h"
@@ -21,19 +22,36 @@ const char* Describe(TapOutcome outcome) {
     return "?";
 }
 
+namespace {
+
+// Whether `object`'s name and its nearest parents' names read `path` ('/'-separated).
+bool endsWithPath(const platform::SceneObject& object, std::string_view path) {
+    const platform::SceneObject* at = &object;
+    for (;;) {
+        const auto slash = path.rfind('/');
+        const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!at || at->Name() != last) return false;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+        at = at->Parent();
+    }
+}
+
+}  // namespace
+
 std::vector<platform::SceneObject*> Hands::Elements(std::string_view name) const {
     std::vector<platform::SceneObject*> found;
     for (platform::Scene* scene : {_engine.ActiveScene(), &_engine.PersistentScene()})
         if (scene)
             for (auto* rect : scene->FindObjectsOfType<platform::ui::RectTransform>())
-                if (rect->Object().Name() == name) found.push_back(&rect->Object());
+                if (endsWithPath(rect->Object(), name)) found.push_back(&rect->Object());
     return found;
 }
 
 std::vector<platform::SceneObject*> Hands::ElementsUnder(const platform::SceneObject& root, std::string_view name) {
     std::vector<platform::SceneObject*> found;
     for (auto* rect : root.GetComponentsInChildren<platform::ui::RectTransform>())
-        if (rect->Object().Name() == name) found.push_back(&rect->Object());
+        if (endsWithPath(rect->Object(), name)) found.push_back(&rect->Object());
     return found;
 }
 
@@ -45,6 +63,11 @@ platform::SceneObject* Hands::Element(std::string_view name) const {
 TapOutcome Hands::Tap(const platform::SceneObject& element) {
     auto* ui = _engine.Module<platform::ui::UiModule>();
     if (!ui) return TapOutcome::NoInterface;
+    // A world-space canvas is on screen once it has its camera (it may get it a frame
+    // after it shows); asking the driver before would only log that it has none.
+    if (const auto* canvas = element.GetComponentInParent<platform::ui::Canvas>();
+        !canvas || (canvas->IsWorldSpace() && !canvas->WorldCamera()))
+        return TapOutcome::OffScreen;
     return platform::ui::PointerDriver(*ui).Tap(element) ? TapOutcome::Sent : TapOutcome::OffScreen;
 }
 

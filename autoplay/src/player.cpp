@@ -24,9 +24,6 @@
 #include "game/ui/ui_artifact_pick_up_button.h"
 #include "game/ui/window_base.h"
 #include "platform/runtime/engine.h"
-#include "platform/physics/character_controller.h"
-#include "platform/physics/physics_world.h"
-#include "platform/input/virtual_joystick.h"
 #include "platform/runtime/log.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
@@ -36,7 +33,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace autoplay {
@@ -48,6 +44,8 @@ namespace {
 
 constexpr float TapGap = 0.25f;        // seconds between two taps, as a quick thumb
 constexpr float DecideEvery = 0.25f;   // seconds between two looks at the plan
+constexpr float ReenterAfter = 1.5f;     // seconds in a zone that asks on entry without its window
+constexpr float CoinPatience = 3.0f;     // seconds beside a coin that is not taken
 constexpr float PickUpPatience = 8.0f;   // seconds beside an artifact for its button
 
 float flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
@@ -137,6 +135,7 @@ void Player::onNewScene() {
     _answeredYes = false;
     _missionsClaimed = 0;
     _pickUpWaits.clear();
+    _leftCoins.clear();
     _coinsAtLastShop = -1.0;
     _goal.reset();
     _walker.Stop();
@@ -196,28 +195,18 @@ void Player::playScene(float dt) {
             return;
         }
         const bool same = _goal && _goal->what == next->what && _goal->mode == next->mode && _goal->dig == next->dig &&
-                          flat(_goal->where, next->where) < 0.5f;
+                          flat(_goal->where, next->where) < 0.2f;
         if (!same) {
             _goal = next;
             _intent = next->what;
+            if (_options.trace) platform::Log::Info("autoplay: {}", _intent);
             _digStep = 0;
-                _walker.Go(_view.RouteTo(next->where), next->within);
+            _walker.Go(_view.RouteTo(next->where), next->within);
             if (!_walker.Walking() && flat(*_view.HeroPosition(), next->where) > next->within)
                 _walker.Go({next->where}, next->within);   // no way on the grid: straight at it
         }
     }
     if (_goal) follow(*_goal, dt);
-    if (std::getenv("OV_AUTOPLAY_TRACE") && std::fmod(_clock, 1.0f) < dt) {
-        const Vector3 h = *_view.HeroPosition();
-        auto* cc = _view.Hero()->GetComponent<platform::CharacterController>();
-        auto* stick = _engine.ActiveScene()->FindObjectOfType<platform::VirtualJoystick>();
-        std::string blocker;
-        if (stick && glm::length(stick->Amount()) > 0.1f)
-            if (auto hit = _engine.Module<platform::PhysicsWorld>()->SphereCast(h + Vector3(0, 0.5f, 0), 0.25f, Vector3(stick->Amount().x, 0, stick->Amount().y), 1.0f, platform::AllLayers & ~(1 << 3) & ~(1 << 8)))
-                blocker = fmt::format(" hit {} at {:.2f}", hit->object->Name(), hit->distance);
-        platform::Log::Info("autoplay trace {:.0f}: ({:.2f}, {:.2f}, {:.2f}) {}{} g={} v={:.2f} speed={:.2f} stick=({:.2f},{:.2f})", _clock, h.x, h.y, h.z, _intent, blocker,
-                            cc->IsGrounded(), glm::length(cc->Velocity()), cc->MovementSpeed(), stick ? stick->Amount().x : 9.f, stick ? stick->Amount().y : 9.f);
-    }
 }
 
 bool Player::setMode(int state) {
@@ -239,7 +228,29 @@ void Player::follow(const Goal& goal, float dt) {
         return;
     }
     if (_walker.Walking()) {
+        _arrivedFor = 0.0f;
         _hands.Hold(_walker.Steer(hero, dt));
+        return;
+    }
+    // Not there (a walk cut short, a step out): on to the goal again.
+    if (!goal.dig && flat(hero, goal.where) > goal.within + 0.1f) {
+        auto route = _view.RouteTo(goal.where);
+        _walker.Go(route.empty() ? std::vector<Vector3>{goal.where} : std::move(route), goal.within);
+        _hands.Hold(_walker.Steer(hero, dt));
+        return;
+    }
+    // A zone that asks on entry (the upgrade stall, the finish point) asks nothing of a hero
+    // already standing in it: out a step and back in.
+    if (goal.reenter && (_arrivedFor += dt) > ReenterAfter) {
+        _arrivedFor = 0.0f;
+        for (const GridCell step : {GridCell{0, -1}, GridCell{-1, 0}, GridCell{1, 0}, GridCell{0, 1}}) {
+            const GridCell out{CellOf(goal.where).x + 2 * step.x, CellOf(goal.where).y + 2 * step.y};
+            if (_view.IsWalkable(out)) {
+                _walker.Go(_view.RouteTo(at(out)), 0.3f);
+                _intent = goal.what + " (stepping out to come in again)";
+                break;
+            }
+        }
         return;
     }
     if (goal.dig) {
@@ -265,6 +276,15 @@ bool Player::handleWindows() {
     _intent = "answering the window " + window.Name();
     if (const auto* yes = liveNamedUnder(window, "YesButton")) {
         auto* progress = _view.Find<StorageData::IslandProgress>();
+        // Passing through on the way to sell or to pick coins up: not yet.
+        bool coinsLying = false;
+        if (auto* spawner = _view.Find<CoinSpawner>())
+            for (Coin* c : spawner->Coins()) coinsLying = coinsLying || (c->IsRun() && !c->IsCollecting());
+        if (progress && (progress->GemProgress().TotatGems() > 0 || coinsLying))
+            if (const auto* no = liveNamedUnder(window, "NoButton")) {
+                tap(*no, "not yet");
+                return true;
+            }
         if (tap(*yes, "next island")) {
             finishIsland();
             if (progress && progress->IslandIndex() >= _lastIsland && _afterLast < 0.0f) _afterLast = 0.0f;
@@ -375,21 +395,39 @@ std::optional<Player::Goal> Player::decide() {
     if (input->CurrentState() == HeroState::Carrying)
         if (Stall* s = stallOf(StallType::SellArtifacts, true)) return Goal{"carrying an artifact to its stall", zoneOf(s), 0.3f, 0, false, true};
 
-    // The finish point once it shows.
-    if (auto* finish = _view.Find<GoToNextIslandPointManager>())
-        if (auto* point = finish->Point(); point && point->Object().ActiveInHierarchy())
-            return Goal{"entering the finish point", point->Object().GetTransform().Position(), 0.2f, 0, false, true};
-
     // Coins lying about.
     {
+        // One the hero stands by without taking (wedged where its sensor does not reach) is
+        // left alone a while.
         const Coin* nearest = nullptr;
         if (auto* spawner = _view.Find<CoinSpawner>())
-            for (Coin* c : spawner->Coins())
-                if (c->IsRun() && !c->IsCollecting() && reachable(c->GetTransform().Position()))
-                    if (!nearest || flat(hero, c->GetTransform().Position()) < flat(hero, nearest->GetTransform().Position()))
-                        nearest = c;
-        if (nearest) return Goal{"collecting coins", nearest->GetTransform().Position(), 0.3f, 0};
+            for (Coin* c : spawner->Coins()) {
+                const Vector3 p = c->GetTransform().Position();
+                const auto left = _leftCoins.find({CellOf(p).x, CellOf(p).y});
+                if (left != _leftCoins.end() && left->second > _clock) continue;
+                if (c->IsRun() && !c->IsCollecting() && reachable(p))
+                    if (!nearest || flat(hero, p) < flat(hero, nearest->GetTransform().Position())) nearest = c;
+            }
+        if (nearest) {
+            const Vector3 p = nearest->GetTransform().Position();
+            if (flat(hero, p) < 0.8f && (_byCoin += DecideEvery) > CoinPatience) {
+                _byCoin = 0.0f;
+                _leftCoins[{CellOf(p).x, CellOf(p).y}] = _clock + 60.0f;
+                platform::Log::Info("autoplay: a coin at {} stays where it is; left for a minute", cellText(CellOf(p)));
+            }
+            return Goal{"collecting coins", p, 0.3f, 0};
+        }
     }
+
+    // The finish point once it shows, with the backpack sold first: the next island starts
+    // with an empty one.
+    if (auto* finish = _view.Find<GoToNextIslandPointManager>())
+        if (auto* point = finish->Point(); point && point->Object().ActiveInHierarchy()) {
+            if (progress->GemProgress().TotatGems() > 0)
+                if (Stall* s = stallOf(StallType::SellGems, true)) return Goal{"selling gems", zoneOf(s), 0.3f, 0, false, true};
+            const Vector3 finishAt = point->Object().GetTransform().Position();
+            return Goal{"entering the finish point", finishAt, 0.2f, 0, false, true, true};
+        }
 
     IHeroGemBackpack* backpack = facade->Backpack();
     const bool full = backpack && backpack->IsFull();
@@ -457,10 +495,11 @@ std::optional<Player::Goal> Player::decide() {
                 const double next = std::min({balance->GetPriceOfUpgradeShovel(inventory->ShovelLevel()),
                                               balance->GetPriceOfUpgradeBackpack(inventory->BackpackLevel()),
                                               balance->GetPriceOfUpgradeDetector(inventory->DetectorLevel())});
-                if (coins - next >= (pay ? cheapest : 0.0)) return Goal{"buying upgrades", zoneOf(up), 0.3f, 0, false, true};
+                if (coins - next >= (pay ? cheapest : 0.0)) return Goal{"buying upgrades", zoneOf(up), 0.3f, 0, false, true, true};
             }
         // Pay when the coins cover it, or when there is nothing left to earn here.
-        if (pay && (coins >= cheapest || (coins > 0.0 && !gemWork && carried == 0))) return pay;
+        // The zone takes nothing once less than a coin is left in hand.
+        if (pay && coins >= 1.0 && (coins >= cheapest || (!gemWork && carried == 0))) return pay;
     }
 
     // One whose button does not show while the hero stands by is left for later.

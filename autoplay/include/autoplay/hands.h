@@ -33,7 +33,8 @@ public:
     explicit Hands(platform::Engine& engine) : _engine(engine) {}
 
     // The live (active in the hierarchy) interface elements of that name, in the active
-    // scene and then the persistent one, each in tree order.
+    // scene and then the persistent one, each in tree order. A name may be a path of the
+    // nearest parents' names, '/'-separated ("UpgradeButton/Active").
     std::vector<platform::SceneObject*> Elements(std::string_view name) const;
     // The same, only in the tree under `root` (root included).
     static std::vector<platform::SceneObject*> ElementsUnder(const platform::SceneObject& root, std::string_view name);

@@ -37,6 +37,7 @@ struct PlayerOptions {
     // Where a copy of the save is kept after every pause and at the end (empty: none).
     std::filesystem::path keepSavesIn;
     std::filesystem::path saveFile;     // the save the game writes (to copy from)
+    bool trace = false;                 // log every new thing it sets out to do
 };
 
 // One line of the end report per island played to its finish.
@@ -78,6 +79,7 @@ private:
         int mode = 0;           // the hero mode wanted on the way (HeroState value; 0: as it is)
         bool dig = false;       // once there, dig round the spot
         bool stay = false;      // once there, stand still (paying, selling)
+        bool reenter = false;   // a zone that asks on entry: stood in too long, step out and in
     };
 
     void playScene(float dt);
@@ -113,6 +115,9 @@ private:
     int _lastIsland = 0;
     int _missionsClaimed = 0;
     int _digStep = 0;
+    float _arrivedFor = 0.0f;         // time stood at the goal
+    float _byCoin = 0.0f;             // time stood by the coin it makes for
+    std::map<std::pair<int, int>, float> _leftCoins;   // by cell: game time until coins there are sought again
     double _coinsAtLastShop = -1.0;   // the coins when the upgrade window was last closed
     bool _answeredYes = false;
     bool _done = false;

@@ -1,10 +1,8 @@
 #include "game_harness.h"
 
+#include "autoplay/game_view.h"
+#include "autoplay/steps.h"
 #include "platform/input/input.h"
-#include "platform/input/virtual_joystick.h"
-#include "platform/ui/pointer_driver.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_module.h"
 
 #include <gtest/gtest.h>
 
@@ -109,31 +107,7 @@ void GameHarness::onBuilt(platform::di::Container& c) {
         _signals.AttachScene(*bus);
 }
 
-namespace {
-
-// Whether `object`'s name and its nearest parents' names read `path` ('/'-separated).
-bool endsWithPath(const platform::SceneObject& object, std::string_view path) {
-    const platform::SceneObject* at = &object;
-    for (;;) {
-        const auto slash = path.rfind('/');
-        const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
-        if (!at || at->Name() != last) return false;
-        if (slash == std::string_view::npos) return true;
-        path = path.substr(0, slash);
-        at = at->Parent();
-    }
-}
-
-}  // namespace
-
-std::vector<platform::SceneObject*> GameHarness::Elements(std::string_view name) {
-    std::vector<platform::SceneObject*> found;
-    for (platform::Scene* scene : {Engine().ActiveScene(), &Engine().PersistentScene()})
-        if (scene)
-            for (auto* rect : scene->FindObjectsOfType<platform::ui::RectTransform>())
-                if (endsWithPath(rect->Object(), name)) found.push_back(&rect->Object());
-    return found;
-}
+std::vector<platform::SceneObject*> GameHarness::Elements(std::string_view name) { return autoplay::Hands(Engine()).Elements(name); }
 
 platform::SceneObject* GameHarness::Element(std::string_view name) {
     const std::vector<platform::SceneObject*> found = Elements(name);
@@ -147,22 +121,32 @@ platform::SceneObject* GameHarness::Element(std::string_view name) {
 void GameHarness::Tap(std::string_view elementName) {
     platform::SceneObject* element = Element(elementName);
     if (!element) return;
-    auto* ui = Engine().Module<platform::ui::UiModule>();
-    ASSERT_NE(ui, nullptr);
-    if (!platform::ui::PointerDriver(*ui).Tap(*element)) {
-        ADD_FAILURE() << "Tap(\"" << elementName << "\"): the element is not on screen";
+    const autoplay::TapOutcome outcome = autoplay::Hands(Engine()).Tap(*element);
+    if (outcome != autoplay::TapOutcome::Sent) {
+        ADD_FAILURE() << "Tap(\"" << elementName << "\"): " << autoplay::Describe(outcome);
         return;
     }
     RunFrames(1);
 }
 
 void GameHarness::SetJoystick(platform::Vector2 amount) {
-    auto* stick = Engine().ActiveScene()->FindObjectOfType<platform::VirtualJoystick>();
-    if (!stick) {
-        ADD_FAILURE() << "SetJoystick: the active scene has no on-screen joystick";
-        return;
+    if (!autoplay::Hands(Engine()).Hold(amount)) ADD_FAILURE() << "SetJoystick: the active scene shows no on-screen joystick";
+}
+
+bool GameHarness::WalkTo(platform::Vector3 point, float maxSeconds, float within) {
+    autoplay::Hands hands(Engine());
+    const autoplay::GameView view(Engine());
+    const bool there = autoplay::WalkTo(hands, view, [this] { RunFrames(1); }, point, within, maxSeconds, kFrame);
+    if (!there) {
+        const auto at = view.HeroPosition().value_or(platform::Vector3(0.0f));
+        ADD_FAILURE() << "WalkTo(" << point.x << ", " << point.z << "): the hero stands at (" << at.x << ", " << at.z << ") after "
+                      << maxSeconds << " s";
     }
-    stick->SetAmount(amount);
+    return there;
+}
+
+bool GameHarness::RunUntil(const std::function<bool()>& done, float maxSeconds) {
+    return autoplay::RunUntil([this] { RunFrames(1); }, done, maxSeconds, kFrame);
 }
 
 void GameHarness::TapKey(platform::Key key) {

@@ -12,7 +12,7 @@
 //   EXPECT_TRUE(game.Log().Contains("loaded"));
 //
 // Input reaches the game only through the platform's input models, as the device layer
-// feeds them. Each harness saves into a directory of its own, removed when it goes; a
+// feeds them, by the autoplay player's own hands and steps (autoplay/). Each harness saves into a directory of its own, removed when it goes; a
 // restart (Quit, then Boot) keeps it. When the harness goes, every line the game logged
 // with an "ERROR#" tag fails the test unless the test expected it (ExpectErrors), and so
 // does an error line without a tag.
@@ -93,6 +93,13 @@ public:
     void ReleaseKey(platform::Key key);
     // Holds the on-screen joystick of the active scene at `amount` (length 0 to 1, y up).
     void SetJoystick(platform::Vector2 amount);
+    // Walks the hero by the joystick over the island's walkable ground to within `within`
+    // of `point`, then lets go; false (and a failure) when it is not there in `maxSeconds`.
+    bool WalkTo(platform::Vector3 point, float maxSeconds = 30.0f, float within = 0.3f);
+
+    // --- waiting
+    // Runs frames until `done` holds, at most `maxSeconds`; false when it never did.
+    bool RunUntil(const std::function<bool()>& done, float maxSeconds);
 
     // --- state
     // A service of the active scene's container, or of the project's above it.
