@@ -27,7 +27,7 @@ std::string HelpText() {
            "  --headless          run the game without a window or drawing\n"
            "  --offscreen         render without a display (software GL is fine)\n"
            "  --frames N          stop after N frames, as if the player quit\n"
-           "  --screenshot FILE   with --frames: write a PNG of the last frame\n"
+           "  --screenshot FILE   with --frames or --autoplay: write a PNG of the last frame\n"
            "  --size WxH          window or off-screen size (default 1280x720)\n"
            "  --save-dir DIR      where progress is saved (default: the user's data directory)\n"
            "  --data DIR          the designer data set (default: the shipped data)\n"
@@ -108,7 +108,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             result.error = "unknown option " + a;
         }
     }
-    if (result.error.empty() && !o.screenshot.empty() && o.frames < 0) result.error = "--screenshot needs --frames N";
+    if (result.error.empty() && !o.screenshot.empty() && o.frames < 0 && !o.autoplay)
+        result.error = "--screenshot needs --frames N (or --autoplay: the last frame)";
     if (result.error.empty() && !o.screenshot.empty() && o.headless) result.error = "--screenshot draws: it cannot go with --headless";
     if (result.error.empty() && !o.autoplay && (o.autoplayQuitOnIsland > 0 || o.autoplaySoakSeconds > 0 || !o.autoplayKeepSaves.empty() || o.autoplayTrace))
         result.error = "the --autoplay-... options need --autoplay";

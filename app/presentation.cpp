@@ -45,6 +45,20 @@ std::unique_ptr<Presentation> Presentation::Attach(platform::Engine& engine, con
 
 bool Presentation::Finish() const {
     if (_options.screenshot.empty()) return true;
+    // A run without a frame budget (the autoplay) ends on a frame no one could name ahead:
+    // the picture is the last one drawn.
+    if (_options.frames < 0) {
+        if (_renderer.Stats().framesDrawn == 0) {
+            std::fprintf(stderr, "ostrivale: no frame was drawn, so there is no screenshot\n");
+            return false;
+        }
+        if (!platform::render::WritePng(_renderer.ReadFrame(), _options.screenshot)) {
+            std::fprintf(stderr, "ostrivale: cannot write the screenshot %s\n", _options.screenshot.c_str());
+            return false;
+        }
+        platform::Log::Info("screenshot: {}", _options.screenshot);
+        return true;
+    }
     const auto& frame = _renderer.Captured();
     if (!frame) {
         std::fprintf(stderr, "ostrivale: frame %d was never drawn, so there is no screenshot\n", _options.frames);

@@ -33,6 +33,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include <unistd.h>
 #include <limits>
 
 namespace autoplay {
@@ -78,6 +81,29 @@ void Player::quit() {
     _hands.Release();
     _done = true;
     _engine.GetApplication().RequestQuit();
+    // Memory that rose at each of the last samples, and by more than a twentieth since the
+    // first of them, keeps growing: a leak the run would carry on with.
+    constexpr size_t Rising = 4;
+    if (_failure.empty() && _memory.size() >= Rising) {
+        const auto last = _memory.end() - Rising;
+        const bool rising = std::adjacent_find(last, _memory.end(), [](long a, long b) { return b <= a; }) == _memory.end();
+        if (rising && _memory.back() > *last + *last / 20) {
+            _failure = "the memory kept growing:";
+            for (long kib : _memory) _failure += fmt::format(" {} KiB", kib);
+        }
+    }
+}
+
+void Player::sampleMemory() {
+    // The resident set, in pages, is the second figure of /proc/self/statm.
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm) return;
+    long size = 0, resident = 0;
+    if (std::fscanf(statm, "%ld %ld", &size, &resident) == 2) {
+        _memory.push_back(resident * (sysconf(_SC_PAGESIZE) / 1024));
+        platform::Log::Info("autoplay: {:.0f} s of game time, {} KiB resident", _clock, _memory.back());
+    }
+    std::fclose(statm);
 }
 
 bool Player::tap(const platform::SceneObject& element, const std::string& why) {
@@ -105,6 +131,10 @@ void Player::BeforeFrame(float dt) {
     }
     playScene(dt);
     if (_done) return;
+    if (_options.memorySampleSeconds > 0.0f && (_sinceSample += dt) >= _options.memorySampleSeconds) {
+        _sinceSample = 0.0f;
+        sampleMemory();
+    }
     if ((_sincePause += dt) >= _options.pauseEverySeconds) {
         _sincePause = 0.0f;
         pauseAndResume();

@@ -30,7 +30,7 @@ struct PlayerOptions {
     // Quit (as closing the window) once this island index has stood for quitAfterSeconds:
     // a run cut short, to be resumed. Negative: play to the end.
     int quitOnIsland = -1;
-    float quitAfterSeconds = 30.0f;
+    float quitAfterSeconds = 5.0f;
     // After the last island's yes: keep playing the repeated last island this long (the
     // soak) before quitting; 0 quits at once.
     float keepPlayingSeconds = 0.0f;
@@ -38,6 +38,9 @@ struct PlayerOptions {
     std::filesystem::path keepSavesIn;
     std::filesystem::path saveFile;     // the save the game writes (to copy from)
     bool trace = false;                 // log every new thing it sets out to do
+    // Game time between two samples of the process's resident memory (0: none). A run whose
+    // samples rise at every one of the last few, and by more than a twentieth, fails.
+    float memorySampleSeconds = 600.0f;
 };
 
 // One line of the end report per island played to its finish.
@@ -70,6 +73,8 @@ public:
     void KeepSave(const std::string& name) { keepSave(name); }
     // What it is doing now, for the log and the watchdog's report.
     const std::string& Intent() const { return _intent; }
+    // Resident memory in KiB at each sample, in order.
+    const std::vector<long>& MemorySamples() const { return _memory; }
 
 private:
     struct Goal {
@@ -95,6 +100,7 @@ private:
     std::string stateReport() const;
     bool tap(const platform::SceneObject& element, const std::string& why);
     void quit();
+    void sampleMemory();
 
     platform::Engine& _engine;
     PlayerOptions _options;
@@ -126,6 +132,8 @@ private:
     std::string _intent = "starting";
     std::string _failure;
     std::vector<IslandSummary> _islands;
+    std::vector<long> _memory;
+    float _sinceSample = 0.0f;
 };
 
 }  // namespace autoplay
