@@ -90,9 +90,10 @@ TEST_F(HeroCarrying, TheShovelDigsAnArtifactOutAndItsButtonPutsItInTheHands) {
     EXPECT_TRUE(Live("Drop"));
     EXPECT_FALSE(Live("Digging")) << "the mode buttons give way to the drop button";
 
-    // Turning round in the hole, the hero holds it in front of itself.
-    HoldStick({0.0f, -1.0f});
-    RunSeconds(1.0);
+    // Turning round in the hole, the hero holds it in front of itself (a light touch of the
+    // stick: the hero turns at once but walks slowly, and stays in the hole).
+    HoldStick({0.0f, -0.1f});
+    RunSeconds(0.3);
     HoldStick({0.0f, 0.0f});
     game.RunFrames(2);
     const Vector3 held = artifact.GetTransform().Position();

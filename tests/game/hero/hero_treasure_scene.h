@@ -39,8 +39,7 @@ struct HeroTreasureScene : HeroScene {
 
     // With the hero's own shovel: it digs where it stands half a cell south of the artifact,
     // facing it, then makes for its east, west and north sides in turn and digs there, until
-    // the artifact is out. The hole soon holds the hero (its walls are steeper than the hero
-    // can climb), so it digs on from wherever it got to. False when the artifact is not out
+    // the artifact is out; it digs on from wherever it got to. False when the artifact is not out
     // after `rounds` rounds.
     bool DigOut(::Artifact& artifact, int rounds = 3) {
         const platform::Vector3 at = artifact.GetTransform().Position();
