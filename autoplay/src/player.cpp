@@ -165,6 +165,7 @@ void Player::onNewScene() {
     _answeredYes = false;
     _missionsClaimed = 0;
     _pickUpWaits.clear();
+    _boosterWaits.clear();
     _leftCoins.clear();
     _coinsAtLastShop = -1.0;
     _goal.reset();
@@ -262,17 +263,36 @@ void Player::follow(const Goal& goal, float dt) {
         _hands.Hold(_walker.Steer(hero, dt));
         return;
     }
+    // A zone is stood in at one of a few spots in turn: the first may be a hole dug there,
+    // too deep for the zone to see the hero.
+    static constexpr float Spots[][2] = {{0.0f, 0.0f}, {0.6f, 0.0f}, {-0.6f, 0.0f}, {0.0f, -0.6f}, {0.0f, 0.6f}};
+    const Vector3 where = goal.stay ? goal.where + Vector3(Spots[_zoneSpot % 5][0], 0.0f, Spots[_zoneSpot % 5][1]) : goal.where;
     // Not there (a walk cut short, a step out): on to the goal again.
-    if (!goal.dig && flat(hero, goal.where) > goal.within + 0.1f) {
-        auto route = _view.RouteTo(goal.where);
-        _walker.Go(route.empty() ? std::vector<Vector3>{goal.where} : std::move(route), goal.within);
+    if (!goal.dig && flat(hero, where) > goal.within + 0.1f) {
+        auto route = _view.RouteTo(where);
+        _walker.Go(route.empty() ? std::vector<Vector3>{where} : std::move(route), goal.within);
         _hands.Hold(_walker.Steer(hero, dt));
         return;
+    }
+    // Standing in a zone that does nothing (no sale, no payment, no question): the next spot.
+    if (goal.stay) {
+        auto* currency = _view.Find<StorageData::CurrencyProgressCont>();
+        auto* progress = _view.Find<StorageData::IslandProgress>();
+        const std::pair<double, int> now{currency ? currency->General().Value() : 0.0,
+                                         progress ? progress->GemProgress().TotatGems() : 0};
+        if (now != _atZone) {
+            _atZone = now;
+            _idleInZone = 0.0f;
+        } else if ((_idleInZone += dt) > ReenterAfter * 2.0f) {
+            _idleInZone = 0.0f;
+            ++_zoneSpot;
+        }
     }
     // A zone that asks on entry (the upgrade stall, the finish point) asks nothing of a hero
     // already standing in it: out a step and back in.
     if (goal.reenter && (_arrivedFor += dt) > ReenterAfter) {
         _arrivedFor = 0.0f;
+        ++_zoneSpot;
         for (const GridCell step : {GridCell{0, -1}, GridCell{-1, 0}, GridCell{1, 0}, GridCell{0, 1}}) {
             const GridCell out{CellOf(goal.where).x + 2 * step.x, CellOf(goal.where).y + 2 * step.y};
             if (_view.IsWalkable(out)) {
@@ -546,12 +566,19 @@ std::optional<Player::Goal> Player::decide() {
             return Goal{fmt::format("picking up the artifact at {}", cellText(cell)), spot, 0.2f, 0, false, true};
         }
 
-    // Dug-out booster buttons: close enough for the pop-up.
+    // Dug-out booster buttons: close enough for the pop-up. One whose pop-up offers nothing
+    // to tap (a video the advertising cannot show) is left.
     if (auto* spawner = _view.Find<Boosters::BoosterButtonSpawner>())
-        for (const auto& [cell, button] : spawner->SpawnedButtons())
-            if (button && button->CurrentState() == Boosters::BoosterButton::State::DugOut && reachable(at(cell)))
-                return Goal{fmt::format("walking to the booster at {}", cellText(cell)), at(cell) + Vector3(0.0f, 0.0f, -0.5f), 0.2f,
-                            0, false, true};
+        for (const auto& [cell, button] : spawner->SpawnedButtons()) {
+            if (!button || button->CurrentState() != Boosters::BoosterButton::State::DugOut || !reachable(at(cell))) continue;
+            float& waited = _boosterWaits[{cell.x, cell.y}];
+            if (waited > PickUpPatience) continue;
+            const Vector3 spot = at(cell) + Vector3(0.0f, 0.0f, -0.5f);
+            if (flat(hero, spot) < 0.6f) waited += DecideEvery;
+            if (waited > PickUpPatience)
+                platform::Log::Info("autoplay: the booster at {} offers nothing to tap; left", cellText(cell));
+            return Goal{fmt::format("walking to the booster at {}", cellText(cell)), spot, 0.2f, 0, false, true};
+        }
 
     if (buried) {
         const bool there = flat(hero, *buried) < 1.0f;

@@ -122,6 +122,9 @@ private:
     int _missionsClaimed = 0;
     int _digStep = 0;
     float _arrivedFor = 0.0f;         // time stood at the goal
+    int _zoneSpot = 0;                // which spot of a zone it stands on
+    float _idleInZone = 0.0f;         // time stood there with no coin or gem changing hands
+    std::pair<double, int> _atZone{-1.0, -1};   // coins and carried gems when that began
     float _byCoin = 0.0f;             // time stood by the coin it makes for
     std::map<std::pair<int, int>, float> _leftCoins;   // by cell: game time until coins there are sought again
     double _coinsAtLastShop = -1.0;   // the coins when the upgrade window was last closed
@@ -129,6 +132,7 @@ private:
     bool _done = false;
     std::optional<Goal> _goal;
     std::map<std::pair<int, int>, float> _pickUpWaits;   // by artifact cell: time stood by it
+    std::map<std::pair<int, int>, float> _boosterWaits;  // by booster button cell: the same
     std::string _intent = "starting";
     std::string _failure;
     std::vector<IslandSummary> _islands;
