@@ -210,8 +210,8 @@ struct GemPlay : ::testing::Test, hero_test::HeroScene {
         }
         return Gems().SpawnedGemsAt(box);
     }
-    // The hero cannot yet walk out of a hole dug this deep: its walker wedges against the
-    // dug walls. It is lifted out onto undug ground at `at`, on the flat.
+    // Out of the hole at once onto undug ground at `at`, on the flat, where a scenario
+    // wants the hero elsewhere without walking there.
     void LiftOutOfTheHole(Vector3 at) {
         HeroObject().GetTransform().SetPosition({at.x, HeroPosition().y + 1.0f, at.z});
         RunFor(0.5);   // it drops onto the ground

@@ -64,7 +64,9 @@ TEST_F(GemPlay, TheHeroDigsABoxOutAndItsGemsFlyIntoTheBackpack) {
     ASSERT_TRUE(DigOut(box, [&] { return Carried().TotatGems() >= wanted; }, 90.0))
         << Carried().TotatGems() << " of " << buried.size() << " collected";
     HoldStick({0.0f, 0.0f});
-    RunFor(1.0);   // the last flights land
+    // The shovel put away, so no more come out, and the last flights land.
+    game.Tap("Detector");
+    RunFor(Gem::PhysicsMomentSeconds + Gem::FlightSeconds + 0.1);
     ExpectGemsFreedOnlyFromDugGround();
 
     // Out of the ground, each waited its physics moment and flew for its flight's time.
@@ -162,11 +164,9 @@ TEST_F(GemPlay, AFullBackpackLeavesFreedGemsLyingTillTheBackpackBoosterRuns) {
 
 namespace {
 
-// A hole dug in place for two seconds already holds the hero: its walker wedges in the
-// crease of the dug walls (each sweep starts touching them and stops at once), and walls
-// dug steeper than its slope limit cannot be climbed. The scenarios above lift the hero
-// out of their holes. Run with --gtest_also_run_disabled_tests.
-TEST_F(GemPlay, DISABLED_TheHeroWalksOutOfAHoleItDug) {
+// A hole dug in place for two seconds does not hold the hero: touching the dug walls does
+// not stop its walker, and it steps up walls dug steeper than its slope limit.
+TEST_F(GemPlay, TheHeroWalksOutOfAHoleItDug) {
     Start();
     const Vector3 start = HeroPosition();
     Tap("Digging");
