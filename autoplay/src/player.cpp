@@ -396,7 +396,11 @@ bool Player::tapPopups() {
             }
     auto* input = _view.Find<HeroModeInput>();
     const bool carrying = input && input->CurrentState() == HeroState::Carrying;
-    if (!carrying)
+    // Taken only when there is a stall to take it to.
+    bool stallOpen = false;
+    if (auto* stalls = _view.Find<StallManager>())
+        for (Stall* s : stalls->Stalls()) stallOpen = stallOpen || (s->GetStallType() == StallType::SellArtifacts && s->IsOpen());
+    if (!carrying && stallOpen)
         for (auto* pickUp : scene->FindObjectsOfType<UI::UIArtifactPickUpButton>())
             if (pickUp->IsShown())
                 if (const auto* button = liveButtonUnder(pickUp->Object())) {
@@ -441,9 +445,15 @@ std::optional<Player::Goal> Player::decide() {
         return fallback.GetTransform().Position();
     };
 
-    // Carrying: to the artifact stall.
-    if (input->CurrentState() == HeroState::Carrying)
-        if (Stall* s = stallOf(StallType::SellArtifacts, true)) return Goal{"carrying an artifact to its stall", zoneOf(s), 0.3f, 0, false, true};
+    // Carrying: to the artifact stall; with none open, put it down (the hands are wanted
+    // for the tools) and take it again once one is.
+    Stall* artifactStall = stallOf(StallType::SellArtifacts, true);
+    if (input->CurrentState() == HeroState::Carrying) {
+        if (artifactStall) return Goal{"carrying an artifact to its stall", zoneOf(artifactStall), 0.3f, 0, false, true};
+        if (_tapCooldown <= 0.0f)
+            if (auto* drop = _hands.Element("Drop")) tap(*drop, "no artifact stall open");
+        return std::nullopt;
+    }
 
     // Coins lying about.
     {
@@ -555,7 +565,7 @@ std::optional<Player::Goal> Player::decide() {
     // One whose button does not show while the hero stands by is left for later.
     if (auto* artifacts = _view.Find<ArtifactManager>())
         for (::Artifact* a : artifacts->Artifacts()) {
-            if (a->State() != ::Artifact::ArtifactState::DugOut || !reachable(a->GetTransform().Position())) continue;
+            if (!artifactStall || a->State() != ::Artifact::ArtifactState::DugOut || !reachable(a->GetTransform().Position())) continue;
             const GridCell cell = a->CellPosition();
             float& waited = _pickUpWaits[{cell.x, cell.y}];
             if (waited > PickUpPatience) continue;
