@@ -75,7 +75,7 @@ ISLANDS = [
              "treasure": (2, 5, 5, 7), "stalls": [((1, 4), SELL_GEMS, True), ((4, 1), UPGRADE, True)],
              "chests": [(0, 1)], "artifacts": [(0, 1)], "trees": [(1, 8), (8, 1), (8, 8)], "stones": []},
             {"ground": [(10, 1, 17, 8), (12, 9, 15, 10)], "gems": [(11, 7), (13, 6), (15, 4), (16, 2), (13, 9), (14, 3)],
-             "treasure": (11, 2, 14, 5), "stalls": [((16, 5), SELL_ARTIFACTS, False), ((17, 6), SELL_GEMS, False)],
+             "treasure": (11, 2, 14, 5), "stalls": [((16, 5), SELL_ARTIFACTS, False), ((14, 9), SELL_GEMS, False)],
              "chests": [(0, 1), (1, 1)], "artifacts": [(0, 1)], "trees": [(10, 8), (17, 1), (12, 10), (15, 10)],
              "stones": [(11, 1)]},
         ],
