@@ -30,6 +30,7 @@ struct NativeShape {
 
 struct ColliderNative;
 struct BodyNative;
+class SweepMemory;
 
 // The user pointer of every collision object in the world.
 struct ObjectTag {
@@ -39,6 +40,7 @@ struct ObjectTag {
     bool moving = false;                 // dynamic, kinematic or carried by a body
     bool detect = true;
     int layer = 0;                       // the layer the broadphase pairs were made with
+    std::uint64_t stamp = 0;             // new with each build of the object or its bounds
 };
 
 struct ColliderNative {
@@ -145,6 +147,8 @@ struct WorldImpl {
     std::unordered_map<const RigidBody*, BodyNative*> bodyIndex;
     std::uint64_t nextSerial = 1;
     int movingStandalones = 0;   // standalone objects added as moving (kinematic)
+    std::uint64_t nextStamp = 1;
+    std::unique_ptr<SweepMemory> sweepMemory;
 
     // Pairs of colliders touching after the last step (keyed by their serials).
     struct Touch {

@@ -1,6 +1,7 @@
 // Which native objects stand for which colliders and bodies, and how colliders join bodies.
 #include "platform/physics/character_controller.h"
 #include "platform/runtime/log.h"
+#include "sweep_memory.h"
 #include "world_impl.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ bool QueryFilter::Accepts(const ColliderNative& c) const {
     return MaskContains(mask, c.collider->Object().Layer());
 }
 
-WorldImpl::WorldImpl() {
+WorldImpl::WorldImpl() : sweepMemory(std::make_unique<SweepMemory>()) {
     // Bullet's combine hooks are plain functions of the two objects; these read each object's
     // own combine modes, so every world shares them safely.
     gCalculateCombinedFrictionCallback = &combinedFriction;
@@ -162,6 +163,7 @@ void WorldImpl::UpdateExtent(Collider& collider) {
                                                                              &dispatcher);
         world.updateSingleAabb(c->standalone.get());
         wakeBodiesNear(*c->standalone);
+        c->tag.stamp = nextStamp++;   // the triangles moved where they stand
     }
     if (c && c->body) rebuildCompound(*c->body);
 }
@@ -205,6 +207,7 @@ void WorldImpl::addStandalone(ColliderNative& c) {
     object->forceActivationState(c.tag.moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     applyMaterial(*object, c.collider->Material());
     c.tag.layer = c.collider->Object().Layer();
+    c.tag.stamp = nextStamp++;
     const Transform& t = c.collider->GetTransform();
     c.lastPosition = t.Position();
     c.lastRotation = t.Rotation();

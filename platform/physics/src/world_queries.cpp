@@ -1,4 +1,5 @@
 // Ray casts, overlaps and sweeps with layer masks and the trigger switch.
+#include "sweep_memory.h"
 #include "world_impl.h"
 
 #include <algorithm>
@@ -167,10 +168,16 @@ std::vector<Collider*> WorldImpl::OverlapSphere(const Vector3& center, float rad
 
 std::optional<SweepHit> WorldImpl::Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
                                          const QueryFilter& filter, bool onlyFacing) {
+    const std::optional<SweepKey> key = SweepMemory::KeyOf(shape, from, to, filter, onlyFacing);
+    SweepMemory& memory = *sweepMemory;
+    const bool rememberable = key && SweepMemory::Gather(broadphase, shape, *key, memory.around);
+    if (rememberable)
+        if (const std::optional<SweepHit>* known = memory.Recall(*key, memory.around)) return *known;
     SweepCollector collector(*this, filter);
     if (onlyFacing && !(to.getOrigin() - from.getOrigin()).fuzzyZero())
         collector.facing = (to.getOrigin() - from.getOrigin()).normalized();
     world.convexSweepTest(&shape, from, to, collector, 0.0f);
+    if (rememberable) memory.Remember(*key, memory.around, collector.hit);
     return collector.hit;
 }
 

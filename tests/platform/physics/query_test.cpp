@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <optional>
+
 using namespace physics_test;
 
 namespace {
@@ -147,4 +150,59 @@ TEST_F(QueryTest, ACollidersAncestorMovingMovesTheCollider) {
     steps(1);
     EXPECT_FALSE(physics.Raycast(Vector3(5.0f, 10.0f, 0.0f), Down));
     EXPECT_TRUE(physics.Raycast(Vector3(-5.0f, 10.0f, 0.0f), Down));
+}
+
+// A cast made again along the same path may be answered from what the last one found; it
+// must still see every change round its path that a cast made afresh would.
+TEST_F(QueryTest, ASphereCastMadeAgainSeesEveryChangeRoundItsPath) {
+    const Vector3 from(0.1f, 3.0f, 0.05f);
+    const auto cast = [&](LayerMask mask = AllLayers) { return physics.SphereCast(from, 0.3f, Down, 10.0f, mask); };
+    // Round the middle only: the ground's bounds stay as they were (its corner stands lower).
+    const auto lowered = [](const Mesh& mesh, float by) {
+        std::vector<Vector3> vertices = mesh.Vertices();
+        for (Vector3& v : vertices)
+            if (glm::length(Vector2(v.x, v.z)) < 1.0f) v.y -= by;
+        return vertices;
+    };
+    struct Case {
+        const char* change;
+        std::function<void(MeshCollider&, Mesh&)> apply;
+        std::optional<float> further;   // than the first hit; none: nothing is hit
+        LayerMask mask = AllLayers;
+    };
+    const Case cases[] = {
+        {"nothing", [](MeshCollider&, Mesh&) {}, 0.0f},
+        {"the ground lowered in place", [&](MeshCollider& c, Mesh& m) { m.SetVertices(lowered(m, 0.5f)); c.Rebuild(); }, 0.5f},
+        {"the ground moved by code", [&](MeshCollider& c, Mesh&) {
+             c.GetTransform().SetPosition(Vector3(0.0f, -0.25f, 0.0f));
+             physics.SyncTransforms();
+         },
+         0.25f},
+        {"the ground on another layer", [](MeshCollider& c, Mesh&) { c.Object().SetLayer(3); }, std::nullopt, ~LayerBit(3)},
+        {"the ground made a trigger", [](MeshCollider& c, Mesh&) { c.SetTrigger(true); }, std::nullopt},
+        {"the ground switched off", [](MeshCollider& c, Mesh&) { c.SetEnabled(false); }, std::nullopt},
+        {"a stone put on the ground", [&](MeshCollider&, Mesh&) { box("stone", Vector3(0.0f, 0.5f, 0.0f), Vector3(1.0f)); },
+         -1.0f},
+    };
+    for (const Case& c : cases) {
+        auto mesh = GridMesh(10, 4.0f);
+        std::vector<Vector3> corner = mesh->Vertices();
+        corner.front().y = -1.0f;
+        mesh->SetVertices(corner);
+        MeshCollider& ground = meshGround(mesh);
+        ground.Rebuild();   // bounds as a refit gives them, so that a later refit keeps them
+        const auto first = cast(c.mask);
+        ASSERT_TRUE(first) << c.change;
+        ASSERT_TRUE(cast(c.mask)) << c.change;
+        EXPECT_EQ(cast(c.mask)->distance, first->distance) << c.change;
+        c.apply(ground, *mesh);
+        const auto again = cast(c.mask);
+        if (!c.further) {
+            EXPECT_FALSE(again) << c.change;
+        } else {
+            ASSERT_TRUE(again) << c.change;
+            EXPECT_NEAR(again->distance - first->distance, *c.further, 1e-3f) << c.change;
+        }
+        while (!scene().Roots().empty()) engine.DestroyImmediate(*scene().Roots().front());
+    }
 }
