@@ -30,7 +30,7 @@ struct NativeShape {
 
 struct ColliderNative;
 struct BodyNative;
-class SweepMemory;
+struct QueryMemories;
 
 // The user pointer of every collision object in the world.
 struct ObjectTag {
@@ -148,7 +148,7 @@ struct WorldImpl {
     std::uint64_t nextSerial = 1;
     int movingStandalones = 0;   // standalone objects added as moving (kinematic)
     std::uint64_t nextStamp = 1;
-    std::unique_ptr<SweepMemory> sweepMemory;
+    std::unique_ptr<QueryMemories> memory;   // of the last queries' answers
 
     // Pairs of colliders touching after the last step (keyed by their serials).
     struct Touch {

@@ -1,7 +1,7 @@
 // Which native objects stand for which colliders and bodies, and how colliders join bodies.
 #include "platform/physics/character_controller.h"
 #include "platform/runtime/log.h"
-#include "sweep_memory.h"
+#include "query_memory.h"
 #include "world_impl.h"
 
 #include <algorithm>
@@ -66,7 +66,7 @@ bool QueryFilter::Accepts(const ColliderNative& c) const {
     return MaskContains(mask, c.collider->Object().Layer());
 }
 
-WorldImpl::WorldImpl() : sweepMemory(std::make_unique<SweepMemory>()) {
+WorldImpl::WorldImpl() : memory(std::make_unique<QueryMemories>()) {
     // Bullet's combine hooks are plain functions of the two objects; these read each object's
     // own combine modes, so every world shares them safely.
     gCalculateCombinedFrictionCallback = &combinedFriction;

@@ -1,5 +1,5 @@
 // Ray casts, overlaps and sweeps with layer masks and the trigger switch.
-#include "sweep_memory.h"
+#include "query_memory.h"
 #include "world_impl.h"
 
 #include <algorithm>
@@ -148,10 +148,16 @@ std::vector<RaycastHit> WorldImpl::Raycast(const Vector3& origin, const Vector3&
 
 std::vector<std::pair<ColliderNative*, btVector3>> WorldImpl::Penetrations(const btCollisionObject& probe,
                                                                            const QueryFilter& filter) {
+    const btTransform& at = probe.getWorldTransform();
+    const std::optional<QueryKey> key = KeyOf(*probe.getCollisionShape(), at, at, filter);
+    const bool rememberable = key && Gather(broadphase, *probe.getCollisionShape(), *key, memory->around);
+    if (rememberable)
+        if (const Contacts* known = memory->contacts.Recall(*key, memory->around)) return *known;
     ContactCollector collector(*this, filter, probe);
     world.contactTest(const_cast<btCollisionObject*>(&probe), collector);
     std::sort(collector.found.begin(), collector.found.end(),
               [](const auto& a, const auto& b) { return a.first->serial < b.first->serial; });
+    if (rememberable) memory->contacts.Remember(*key, memory->around, collector.found);
     return collector.found;
 }
 
@@ -168,16 +174,15 @@ std::vector<Collider*> WorldImpl::OverlapSphere(const Vector3& center, float rad
 
 std::optional<SweepHit> WorldImpl::Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
                                          const QueryFilter& filter, bool onlyFacing) {
-    const std::optional<SweepKey> key = SweepMemory::KeyOf(shape, from, to, filter, onlyFacing);
-    SweepMemory& memory = *sweepMemory;
-    const bool rememberable = key && SweepMemory::Gather(broadphase, shape, *key, memory.around);
+    const std::optional<QueryKey> key = KeyOf(shape, from, to, filter, onlyFacing);
+    const bool rememberable = key && Gather(broadphase, shape, *key, memory->around);
     if (rememberable)
-        if (const std::optional<SweepHit>* known = memory.Recall(*key, memory.around)) return *known;
+        if (const std::optional<SweepHit>* known = memory->sweeps.Recall(*key, memory->around)) return *known;
     SweepCollector collector(*this, filter);
     if (onlyFacing && !(to.getOrigin() - from.getOrigin()).fuzzyZero())
         collector.facing = (to.getOrigin() - from.getOrigin()).normalized();
     world.convexSweepTest(&shape, from, to, collector, 0.0f);
-    if (rememberable) memory.Remember(*key, memory.around, collector.hit);
+    if (rememberable) memory->sweeps.Remember(*key, memory->around, collector.hit);
     return collector.hit;
 }
 

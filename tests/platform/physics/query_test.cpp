@@ -152,11 +152,14 @@ TEST_F(QueryTest, ACollidersAncestorMovingMovesTheCollider) {
     EXPECT_TRUE(physics.Raycast(Vector3(-5.0f, 10.0f, 0.0f), Down));
 }
 
-// A cast made again along the same path may be answered from what the last one found; it
-// must still see every change round its path that a cast made afresh would.
-TEST_F(QueryTest, ASphereCastMadeAgainSeesEveryChangeRoundItsPath) {
+// A cast or an overlap test made again at the same place may be answered from what the last
+// one found; it must still see every change round it that a query made afresh would.
+TEST_F(QueryTest, AQueryMadeAgainSeesEveryChangeRoundIt) {
     const Vector3 from(0.1f, 3.0f, 0.05f);
     const auto cast = [&](LayerMask mask = AllLayers) { return physics.SphereCast(from, 0.3f, Down, 10.0f, mask); };
+    const auto overlaps = [&](LayerMask mask = AllLayers) {
+        return !physics.OverlapSphere(Vector3(0.1f, 0.1f, 0.05f), 0.3f, mask).empty();
+    };
     // Round the middle only: the ground's bounds stay as they were (its corner stands lower).
     const auto lowered = [](const Mesh& mesh, float by) {
         std::vector<Vector3> vertices = mesh.Vertices();
@@ -195,7 +198,11 @@ TEST_F(QueryTest, ASphereCastMadeAgainSeesEveryChangeRoundItsPath) {
         ASSERT_TRUE(first) << c.change;
         ASSERT_TRUE(cast(c.mask)) << c.change;
         EXPECT_EQ(cast(c.mask)->distance, first->distance) << c.change;
+        EXPECT_TRUE(overlaps(c.mask)) << c.change;
+        EXPECT_TRUE(overlaps(c.mask)) << c.change;
         c.apply(ground, *mesh);
+        // Only what stands on the ground still reaches the sphere resting in it.
+        EXPECT_EQ(overlaps(c.mask), c.further && *c.further <= 0.0f) << c.change;
         const auto again = cast(c.mask);
         if (!c.further) {
             EXPECT_FALSE(again) << c.change;

@@ -1,4 +1,4 @@
-#include "sweep_memory.h"
+#include "query_memory.h"
 
 #include <bit>
 #include <cstdint>
@@ -18,21 +18,31 @@ bool same(const Neighbour& a, const Neighbour& b) {
     return a.tag == b.tag && a.stamp == b.stamp && a.layer == b.layer && a.trigger == b.trigger && same(a.pose, b.pose) &&
            same(a.lo, b.lo) && same(a.hi, b.hi);
 }
-bool same(const SweepKey& a, const SweepKey& b) {
+}  // namespace
+
+bool Same(const QueryKey& a, const QueryKey& b) {
     return a.shapeType == b.shapeType && a.upAxis == b.upAxis && same(a.dimensions, b.dimensions) &&
            same(a.margin, b.margin) && same(a.from, b.from) && same(a.to, b.to) && a.filter.mask == b.filter.mask &&
            a.filter.triggers == b.filter.triggers && a.filter.exclude == b.filter.exclude && a.onlyFacing == b.onlyFacing;
 }
 
+bool Same(const std::vector<Neighbour>& a, const std::vector<Neighbour>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!same(a[i], b[i])) return false;
+    return true;
+}
+
+namespace {
 // Beyond the reach Bullet itself looks in (the path widened by the shape's bounds), so that
 // rounding in its tests never reaches a collider this list leaves out.
 constexpr btScalar Slack = 0.05f;
 
 }  // namespace
 
-std::optional<SweepKey> SweepMemory::KeyOf(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-                                           const QueryFilter& filter, bool onlyFacing) {
-    SweepKey key;
+std::optional<QueryKey> KeyOf(const btCollisionShape& shape, const btTransform& from, const btTransform& to,
+                              const QueryFilter& filter, bool onlyFacing) {
+    QueryKey key;
     key.shapeType = shape.getShapeType();
     if (key.shapeType == CAPSULE_SHAPE_PROXYTYPE)
         key.upAxis = static_cast<const btCapsuleShape&>(shape).getUpAxis();
@@ -47,8 +57,8 @@ std::optional<SweepKey> SweepMemory::KeyOf(const btConvexShape& shape, const btT
     return key;
 }
 
-bool SweepMemory::Gather(btBroadphaseInterface& broadphase, const btConvexShape& shape, const SweepKey& key,
-                         std::vector<Neighbour>& out) {
+bool Gather(btBroadphaseInterface& broadphase, const btCollisionShape& shape, const QueryKey& key,
+            std::vector<Neighbour>& out) {
     out.clear();
     btVector3 centre;
     btScalar radius;
@@ -79,25 +89,6 @@ bool SweepMemory::Gather(btBroadphaseInterface& broadphase, const btConvexShape&
     } collect(key.filter, out);
     broadphase.aabbTest(lo - reach, hi + reach, collect);
     return !collect.bodyNear;
-}
-
-const std::optional<SweepHit>* SweepMemory::Recall(const SweepKey& key, const std::vector<Neighbour>& around) const {
-    for (const Entry& e : _entries) {
-        if (!e.used || !same(e.key, key) || e.around.size() != around.size()) continue;
-        bool all = true;
-        for (size_t i = 0; i < around.size() && all; ++i) all = same(e.around[i], around[i]);
-        if (all) return &e.hit;
-    }
-    return nullptr;
-}
-
-void SweepMemory::Remember(const SweepKey& key, const std::vector<Neighbour>& around, const std::optional<SweepHit>& hit) {
-    Entry& e = _entries[_next];
-    _next = (_next + 1) % _entries.size();
-    e.key = key;
-    e.around.assign(around.begin(), around.end());
-    e.hit = hit;
-    e.used = true;
 }
 
 }  // namespace platform::physics_detail

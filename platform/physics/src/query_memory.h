@@ -1,0 +1,87 @@
+#pragma once
+// Queries answered from memory. A walker standing still sweeps the same capsule along the
+// same path every step and tests it for overlaps where it stands, as do the sensors it
+// carries, and each such query tests every triangle under it. A query's answer depends
+// only on the colliders its filter accepts within its reach, met in the broadphase's order:
+// while that list, with each one's build, pose and bounds, is what it was when the answer
+// was found, the answer is the one found then, to the bit.
+#include "world_impl.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace platform::physics_detail {
+
+// One collider the filter accepts within a query's reach, as the query would meet it.
+struct Neighbour {
+    const ObjectTag* tag = nullptr;
+    std::uint64_t stamp = 0;
+    btTransform pose;
+    btVector3 lo, hi;   // its broadphase bounds
+    int layer = 0;
+    bool trigger = false;
+};
+
+// A sweep from `from` to `to`, or an overlap test at `from` (and `to`).
+struct QueryKey {
+    int shapeType = 0;
+    int upAxis = 0;
+    btVector3 dimensions;
+    btScalar margin = 0;
+    btTransform from, to;
+    QueryFilter filter;
+    bool onlyFacing = false;
+};
+
+// The key of a query with this shape, or nothing for a shape not remembered (only spheres
+// and capsules are: what they cover is known from their dimensions).
+std::optional<QueryKey> KeyOf(const btCollisionShape& shape, const btTransform& from, const btTransform& to,
+                              const QueryFilter& filter, bool onlyFacing = false);
+// The accepted colliders within reach of the query, in the broadphase's order, into `out`;
+// false when the query cannot be remembered (a body is within reach).
+bool Gather(btBroadphaseInterface& broadphase, const btCollisionShape& shape, const QueryKey& key,
+            std::vector<Neighbour>& out);
+bool Same(const QueryKey& a, const QueryKey& b);
+bool Same(const std::vector<Neighbour>& a, const std::vector<Neighbour>& b);
+
+// The last few answers of one kind of query. A walker and its sensors make a few different
+// queries a step; a handful of answers covers them.
+template <class Answer, size_t Size>
+class QueryMemory {
+public:
+    // The answer found for the same query among the same neighbours, if kept.
+    const Answer* Recall(const QueryKey& key, const std::vector<Neighbour>& around) const {
+        for (const Entry& e : _entries)
+            if (e.used && Same(e.key, key) && Same(e.around, around)) return &e.answer;
+        return nullptr;
+    }
+    void Remember(const QueryKey& key, const std::vector<Neighbour>& around, const Answer& answer) {
+        Entry& e = _entries[_next];
+        _next = (_next + 1) % Size;
+        e.key = key;
+        e.around.assign(around.begin(), around.end());
+        e.answer = answer;
+        e.used = true;
+    }
+
+private:
+    struct Entry {
+        QueryKey key;
+        std::vector<Neighbour> around;
+        Answer answer;
+        bool used = false;
+    };
+    std::array<Entry, Size> _entries;
+    size_t _next = 0;
+};
+
+using Contacts = std::vector<std::pair<ColliderNative*, btVector3>>;
+
+struct QueryMemories {
+    QueryMemory<std::optional<SweepHit>, 8> sweeps;
+    QueryMemory<Contacts, 16> contacts;
+    std::vector<Neighbour> around;   // scratch for Gather, spared an allocation a query
+};
+
+}  // namespace platform::physics_detail
