@@ -57,13 +57,29 @@ std::optional<QueryKey> KeyOf(const btCollisionShape& shape, const btTransform& 
     return key;
 }
 
-bool Gather(btBroadphaseInterface& broadphase, const btCollisionShape& shape, const QueryKey& key,
-            std::vector<Neighbour>& out) {
-    out.clear();
+QueryKey RayKeyOf(const btVector3& from, const btVector3& to, const btVector3& direction, btScalar length,
+                  const QueryFilter& filter, bool all) {
+    QueryKey key;
+    key.shapeType = -1;
+    key.dimensions = direction;
+    key.margin = length;
+    key.from = btTransform(btMatrix3x3::getIdentity(), from);
+    key.to = btTransform(btMatrix3x3::getIdentity(), to);
+    key.filter = filter;
+    key.onlyFacing = all;
+    return key;
+}
+
+btScalar ReachOf(const btCollisionShape& shape) {
     btVector3 centre;
     btScalar radius;
     shape.getBoundingSphere(centre, radius);
-    const btVector3 reach(radius + centre.length() + Slack, radius + centre.length() + Slack, radius + centre.length() + Slack);
+    return radius + centre.length();
+}
+
+bool Gather(btBroadphaseInterface& broadphase, btScalar distance, const QueryKey& key, std::vector<Neighbour>& out) {
+    out.clear();
+    const btVector3 reach(distance + Slack, distance + Slack, distance + Slack);
     btVector3 lo = key.from.getOrigin(), hi = lo;
     lo.setMin(key.to.getOrigin());
     hi.setMax(key.to.getOrigin());

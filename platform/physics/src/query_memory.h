@@ -23,7 +23,9 @@ struct Neighbour {
     bool trigger = false;
 };
 
-// A sweep from `from` to `to`, or an overlap test at `from` (and `to`).
+// A sweep from `from` to `to`, an overlap test at `from` (and `to`), or a ray (no shape:
+// type -1) from `from` to `to` along `dimensions` for `margin`, `onlyFacing` then asking for
+// every hit.
 struct QueryKey {
     int shapeType = 0;
     int upAxis = 0;
@@ -38,10 +40,13 @@ struct QueryKey {
 // and capsules are: what they cover is known from their dimensions).
 std::optional<QueryKey> KeyOf(const btCollisionShape& shape, const btTransform& from, const btTransform& to,
                               const QueryFilter& filter, bool onlyFacing = false);
-// The accepted colliders within reach of the query, in the broadphase's order, into `out`;
-// false when the query cannot be remembered (a body is within reach).
-bool Gather(btBroadphaseInterface& broadphase, const btCollisionShape& shape, const QueryKey& key,
-            std::vector<Neighbour>& out);
+QueryKey RayKeyOf(const btVector3& from, const btVector3& to, const btVector3& direction, btScalar length,
+                  const QueryFilter& filter, bool all);
+// How far from its path a shape reaches, whatever way it is turned.
+btScalar ReachOf(const btCollisionShape& shape);
+// The accepted colliders within `reach` of the query's path, in the broadphase's order, into
+// `out`; false when the query cannot be remembered (a body is within reach).
+bool Gather(btBroadphaseInterface& broadphase, btScalar reach, const QueryKey& key, std::vector<Neighbour>& out);
 bool Same(const QueryKey& a, const QueryKey& b);
 bool Same(const std::vector<Neighbour>& a, const std::vector<Neighbour>& b);
 
@@ -81,6 +86,7 @@ using Contacts = std::vector<std::pair<ColliderNative*, btVector3>>;
 struct QueryMemories {
     QueryMemory<std::optional<SweepHit>, 8> sweeps;
     QueryMemory<Contacts, 16> contacts;
+    QueryMemory<std::vector<RaycastHit>, 16> rays;
     std::vector<Neighbour> around;   // scratch for Gather, spared an allocation a query
 };
 

@@ -21,6 +21,8 @@ bool mayAccept(const QueryFilter& filter, const btBroadphaseProxy* proxy) {
 
 // A far but finite end for rays and sweeps without a length.
 constexpr float MaxQueryDistance = 1.0e6f;
+// Longer rays are not remembered: the colliders along them cost more to list than to test.
+constexpr float MaxRememberedRay = 100.0f;
 
 struct RayCollector final : btCollisionWorld::RayResultCallback {
     RayCollector(const WorldImpl& w, const QueryFilter& f, bool all) : world(w), filter(f), keepAll(all) {}
@@ -128,6 +130,10 @@ std::vector<RaycastHit> WorldImpl::Raycast(const Vector3& origin, const Vector3&
     const Vector3 dir = direction / length;
     const float distance = std::min(maxDistance, MaxQueryDistance);
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * distance);
+    const QueryKey key = RayKeyOf(from, to, ToBt(dir), distance, filter, all);
+    const bool rememberable = distance <= MaxRememberedRay && Gather(broadphase, 0.0f, key, memory->around);
+    if (rememberable)
+        if (const std::vector<RaycastHit>* known = memory->rays.Recall(key, memory->around)) return *known;
     RayCollector collector(*this, filter, all);
     world.rayTest(from, to, collector);
     std::sort(collector.hits.begin(), collector.hits.end(), [](const SweepHit& a, const SweepHit& b) {
@@ -143,6 +149,7 @@ std::vector<RaycastHit> WorldImpl::Raycast(const Vector3& origin, const Vector3&
         hit.object = &h.collider->collider->Object();
         out.push_back(hit);
     }
+    if (rememberable) memory->rays.Remember(key, memory->around, out);
     return out;
 }
 
@@ -150,7 +157,7 @@ std::vector<std::pair<ColliderNative*, btVector3>> WorldImpl::Penetrations(const
                                                                            const QueryFilter& filter) {
     const btTransform& at = probe.getWorldTransform();
     const std::optional<QueryKey> key = KeyOf(*probe.getCollisionShape(), at, at, filter);
-    const bool rememberable = key && Gather(broadphase, *probe.getCollisionShape(), *key, memory->around);
+    const bool rememberable = key && Gather(broadphase, ReachOf(*probe.getCollisionShape()), *key, memory->around);
     if (rememberable)
         if (const Contacts* known = memory->contacts.Recall(*key, memory->around)) return *known;
     ContactCollector collector(*this, filter, probe);
@@ -175,7 +182,7 @@ std::vector<Collider*> WorldImpl::OverlapSphere(const Vector3& center, float rad
 std::optional<SweepHit> WorldImpl::Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
                                          const QueryFilter& filter, bool onlyFacing) {
     const std::optional<QueryKey> key = KeyOf(shape, from, to, filter, onlyFacing);
-    const bool rememberable = key && Gather(broadphase, shape, *key, memory->around);
+    const bool rememberable = key && Gather(broadphase, ReachOf(shape), *key, memory->around);
     if (rememberable)
         if (const std::optional<SweepHit>* known = memory->sweeps.Recall(*key, memory->around)) return *known;
     SweepCollector collector(*this, filter);

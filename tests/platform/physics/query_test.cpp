@@ -157,6 +157,7 @@ TEST_F(QueryTest, ACollidersAncestorMovingMovesTheCollider) {
 TEST_F(QueryTest, AQueryMadeAgainSeesEveryChangeRoundIt) {
     const Vector3 from(0.1f, 3.0f, 0.05f);
     const auto cast = [&](LayerMask mask = AllLayers) { return physics.SphereCast(from, 0.3f, Down, 10.0f, mask); };
+    const auto ray = [&](LayerMask mask = AllLayers) { return physics.Raycast(from, Down, 10.0f, mask); };
     const auto overlaps = [&](LayerMask mask = AllLayers) {
         return !physics.OverlapSphere(Vector3(0.1f, 0.1f, 0.05f), 0.3f, mask).empty();
     };
@@ -200,7 +201,13 @@ TEST_F(QueryTest, AQueryMadeAgainSeesEveryChangeRoundIt) {
         EXPECT_EQ(cast(c.mask)->distance, first->distance) << c.change;
         EXPECT_TRUE(overlaps(c.mask)) << c.change;
         EXPECT_TRUE(overlaps(c.mask)) << c.change;
+        const auto firstRay = ray(c.mask);
+        ASSERT_TRUE(firstRay) << c.change;
+        EXPECT_EQ(ray(c.mask)->distance, firstRay->distance) << c.change;
         c.apply(ground, *mesh);
+        const auto rayAgain = ray(c.mask);
+        EXPECT_EQ(rayAgain.has_value(), c.further.has_value()) << c.change;
+        if (rayAgain && c.further) EXPECT_NEAR(rayAgain->distance - firstRay->distance, *c.further, 1e-3f) << c.change;
         // Only what stands on the ground still reaches the sphere resting in it.
         EXPECT_EQ(overlaps(c.mask), c.further && *c.further <= 0.0f) << c.change;
         const auto again = cast(c.mask);
