@@ -57,9 +57,11 @@ std::vector<UiHudBoosterTimer*> UiHudBoosterTimersController::Timers() const {
     return timers;
 }
 
+// Looked up for every booster every frame: straight over the pool, with no list made.
 UiHudBoosterTimer* UiHudBoosterTimersController::shownTimerOf(Boosters::BoosterTag tag) const {
-    for (UiHudBoosterTimer* timer : Timers())
-        if (timer->IsShown() && timer->BoosterTag == tag) return timer;
+    for (platform::SceneObject* object : _timersPool.Objects())
+        if (auto* timer = object->GetComponent<UiHudBoosterTimer>(); timer && timer->IsShown() && timer->BoosterTag == tag)
+            return timer;
     return nullptr;
 }
 
