@@ -50,8 +50,8 @@ bool Gather(btBroadphaseInterface& broadphase, btScalar reach, const QueryKey& k
 bool Same(const QueryKey& a, const QueryKey& b);
 bool Same(const std::vector<Neighbour>& a, const std::vector<Neighbour>& b);
 
-// The last few answers of one kind of query. A walker and its sensors make a few different
-// queries a step; a handful of answers covers them.
+// The last answers of one kind of query. A walker makes a few sweeps a step; its sensors
+// and the ground meter some dozens of overlap tests and rays between them.
 template <class Answer, size_t Size>
 class QueryMemory {
 public:
@@ -85,8 +85,8 @@ using Contacts = std::vector<std::pair<ColliderNative*, btVector3>>;
 
 struct QueryMemories {
     QueryMemory<std::optional<SweepHit>, 8> sweeps;
-    QueryMemory<Contacts, 16> contacts;
-    QueryMemory<std::vector<RaycastHit>, 16> rays;
+    QueryMemory<Contacts, 64> contacts;
+    QueryMemory<std::vector<RaycastHit>, 64> rays;
     std::vector<Neighbour> around;   // scratch for Gather, spared an allocation a query
 };
 
