@@ -6,9 +6,11 @@ namespace platform::physics_detail {
 void WorldImpl::SyncTransforms() {
     // Index loop: a changed scale rebuilds the shape, which may re-add natives. A transform
     // whose version is the one last synchronised has not moved: only its layer is looked at.
+    // Read through the tag's object: every collider is looked at every step, and the
+    // component itself need not be fetched for one that did not move.
     for (size_t i = 0; i < colliders.size(); ++i) {
         ColliderNative& c = *colliders[i];
-        const Transform& t = c.collider->GetTransform();
+        const Transform& t = c.tag.object->GetTransform();
         const std::uint64_t version = t.Version();
         if (version != c.syncedVersion) {
             if (t.LossyScale() != c.builtScale) {
@@ -29,7 +31,7 @@ void WorldImpl::placeStandaloneIfMoved(ColliderNative& c) {
 }
 
 void WorldImpl::refreshLayer(ColliderNative& c) {
-    const int layer = c.collider->Object().Layer();
+    const int layer = c.tag.object->Layer();
     if (layer != c.tag.layer) {
         c.tag.layer = layer;
         world.refreshBroadphaseProxy(c.standalone.get());
