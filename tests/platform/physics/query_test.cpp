@@ -207,7 +207,9 @@ TEST_F(QueryTest, AQueryMadeAgainSeesEveryChangeRoundIt) {
         c.apply(ground, *mesh);
         const auto rayAgain = ray(c.mask);
         EXPECT_EQ(rayAgain.has_value(), c.further.has_value()) << c.change;
-        if (rayAgain && c.further) EXPECT_NEAR(rayAgain->distance - firstRay->distance, *c.further, 1e-3f) << c.change;
+        if (rayAgain && c.further) {
+            EXPECT_NEAR(rayAgain->distance - firstRay->distance, *c.further, 1e-3f) << c.change;
+        }
         // Only what stands on the ground still reaches the sphere resting in it.
         EXPECT_EQ(overlaps(c.mask), c.further && *c.further <= 0.0f) << c.change;
         const auto again = cast(c.mask);
