@@ -12,7 +12,7 @@
 namespace Ostrivale::Game {
 
 void ChestDiggingController::SetTemplateParts(const Layout& layout) {
-    setWatchParts({layout.ProgressBarInGame, layout.DiggingSensorsController, layout.TreasureCollider});
+    setWatchParts(layout.Watch);
     _okMsg = layout.OkMsg;
     _meshRenderers.assign(layout.MeshRenderers.begin(), layout.MeshRenderers.end());
     _chestOpener = layout.ChestOpener;

@@ -79,7 +79,7 @@ void registerChest(platform::Templates& templates, const ChestLook& look, const 
         ui::Place(ok, ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {200, 60}));
         ui::AddText(ok, "<color=yellow>OK!", 48);
 
-        controller.SetTemplateParts({&bar, &ok, &sensors, &zone, {&bodyRenderer, &lidRenderer}, &opener});
+        controller.SetTemplateParts({{&bar, &sensors, &zone}, &ok, {&bodyRenderer, &lidRenderer}, &opener});
     });
 }
 

@@ -10,14 +10,7 @@ namespace Ostrivale::Game {
 
 class ArtifactDiggingController final : public TreasureDigWatch {
 public:
-    struct Layout {
-        UI::UIProgressBarInGame* ProgressBarInGame = nullptr;
-        Game::DiggingSensorsController* DiggingSensorsController = nullptr;
-        platform::SceneObject* TreasureCollider = nullptr;
-    };
-    void SetTemplateParts(const Layout& layout) {
-        setWatchParts({layout.ProgressBarInGame, layout.DiggingSensorsController, layout.TreasureCollider});
-    }
+    void SetTemplateParts(const WatchParts& parts) { setWatchParts(parts); }
 
     void Inject(platform::SignalBus& signalBus, StorageData::IslandProgress& islandProgress);
     void Awake() override;

@@ -39,10 +39,8 @@ public:
     static constexpr float DissolveSeconds = 0.8f;
 
     struct Layout {
-        UI::UIProgressBarInGame* ProgressBarInGame = nullptr;
+        WatchParts Watch;
         platform::SceneObject* OkMsg = nullptr;
-        Game::DiggingSensorsController* DiggingSensorsController = nullptr;
-        platform::SceneObject* TreasureCollider = nullptr;
         std::vector<platform::MeshRenderer*> MeshRenderers;
         Game::ChestOpener* ChestOpener = nullptr;
     };

@@ -16,12 +16,15 @@
 namespace Ostrivale::Game {
 
 class TreasureDigWatch : public platform::Component {
-protected:
+public:
+    // The template's parts every dug treasure has.
     struct WatchParts {
         UI::UIProgressBarInGame* ProgressBarInGame = nullptr;
         Game::DiggingSensorsController* DiggingSensorsController = nullptr;
         platform::SceneObject* TreasureCollider = nullptr;
     };
+
+protected:
     void setWatchParts(const WatchParts& parts);
     // Subscribes to the hero's treasure-zone signals (ended with this component) and hides the bar.
     void startWatching(platform::SignalBus& signalBus);
