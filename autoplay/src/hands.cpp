@@ -39,12 +39,19 @@ bool endsWithPath(const platform::SceneObject& object, std::string_view path) {
 
 }  // namespace
 
+Hands::Named& Hands::named(std::string_view name) const {
+    if (auto it = _named.find(name); it != _named.end()) return it->second;
+    const auto keep = [path = std::string(name)](const platform::ui::RectTransform& rect) { return endsWithPath(rect.Object(), path); };
+    using Kept = KeptComponents<platform::ui::RectTransform>;
+    return _named.emplace(std::string(name), Named{Kept(keep), Kept(keep)}).first->second;
+}
+
 std::vector<platform::SceneObject*> Hands::Elements(std::string_view name) const {
     std::vector<platform::SceneObject*> found;
-    for (platform::Scene* scene : {_engine.ActiveScene(), &_engine.PersistentScene()})
-        if (scene)
-            for (auto* rect : scene->FindObjectsOfType<platform::ui::RectTransform>())
-                if (endsWithPath(rect->Object(), name)) found.push_back(&rect->Object());
+    Named& kept = named(name);
+    if (platform::Scene* scene = _engine.ActiveScene())
+        for (auto* rect : kept.active.Live(*scene)) found.push_back(&rect->Object());
+    for (auto* rect : kept.persistent.Live(_engine.PersistentScene())) found.push_back(&rect->Object());
     return found;
 }
 
@@ -80,7 +87,9 @@ TapOutcome Hands::Tap(std::string_view name) {
 
 bool Hands::Hold(platform::Vector2 amount) {
     platform::Scene* scene = _engine.ActiveScene();
-    auto* stick = scene ? scene->FindObjectOfType<platform::VirtualJoystick>() : nullptr;
+    if (!scene) return false;
+    const auto sticks = _sticks.Live(*scene);
+    platform::VirtualJoystick* stick = sticks.empty() ? nullptr : sticks.front();
     if (!stick || !stick->IsActiveAndEnabled()) return false;
     stick->SetAmount(amount);
     return true;

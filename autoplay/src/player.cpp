@@ -388,7 +388,7 @@ bool Player::handleWindows() {
 bool Player::tapPopups() {
     platform::Scene* scene = _engine.ActiveScene();
     if (!scene) return false;
-    for (auto* popup : scene->FindObjectsOfType<Boosters::UiHudBoosterButtonPopup>())
+    for (auto* popup : _popups.Live(*scene))
         if (popup->IsShown())
             if (const auto* button = liveButtonUnder(popup->Object())) {
                 _intent = "taking a booster";
@@ -401,7 +401,7 @@ bool Player::tapPopups() {
     if (auto* stalls = _view.Find<StallManager>())
         for (Stall* s : stalls->Stalls()) stallOpen = stallOpen || (s->GetStallType() == StallType::SellArtifacts && s->IsOpen());
     if (!carrying && stallOpen)
-        for (auto* pickUp : scene->FindObjectsOfType<UI::UIArtifactPickUpButton>())
+        for (auto* pickUp : _pickUps.Live(*scene))
             if (pickUp->IsShown())
                 if (const auto* button = liveButtonUnder(pickUp->Object())) {
                     _intent = "picking up an artifact";
@@ -491,25 +491,24 @@ std::optional<Player::Goal> Player::decide() {
 
     IHeroGemBackpack* backpack = facade->Backpack();
     const bool full = backpack && backpack->IsFull();
+    const std::vector<Gem*> gems = full ? std::vector<Gem*>{} : _gems.Live(*_engine.ActiveScene());
     // Free gems waiting for the backpack.
     if (!full)
-        if (auto* gems = _view.Find<GemManager>()) {
+        if (_view.Find<GemManager>()) {
             const Gem* nearest = nullptr;
-            for (auto* g : _engine.ActiveScene()->FindObjectsOfType<Gem>())
+            for (auto* g : gems)
                 if (g->State() == Gem::GemState::DynamicPhysics && reachable(g->GetTransform().Position()))
                     if (!nearest || flat(hero, g->GetTransform().Position()) < flat(hero, nearest->GetTransform().Position()))
                         nearest = g;
-            (void)gems;
             if (nearest) return Goal{"collecting gems", nearest->GetTransform().Position(), 0.4f, 0};
         }
 
     // Gems waiting under the ground of a reached box, nearest first, then the boxes
     // themselves: walking up to one buries its gems round it.
     std::optional<Vector3> buried;
-    if (!full)
-        for (auto* g : _engine.ActiveScene()->FindObjectsOfType<Gem>())
-            if (g->State() == Gem::GemState::UnderGround && reachable(g->GetTransform().Position()))
-                if (!buried || flat(hero, g->GetTransform().Position()) < flat(hero, *buried)) buried = g->GetTransform().Position();
+    for (auto* g : gems)
+        if (g->State() == Gem::GemState::UnderGround && reachable(g->GetTransform().Position()))
+            if (!buried || flat(hero, g->GetTransform().Position()) < flat(hero, *buried)) buried = g->GetTransform().Position();
     std::optional<GridCell> box;
     if (auto* boxes = _view.Find<Boosters::GemBoxManager>())
         for (const GridCell& c : boxes->GemBoxPositions())

@@ -4,12 +4,16 @@
 // through Hands.
 #include "autoplay/routes.h"
 #include "platform/math/types.h"
+#include "platform/scene/weak.h"
 
 #include <optional>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace platform {
 class Engine;
+class Scene;
 class SceneObject;
 namespace di {
 class Container;
@@ -48,15 +52,20 @@ public:
     std::vector<platform::SceneObject*> Windows() const;
 
 private:
+    // The game scene's answer for `type`, asked of its container once while that scene
+    // stands (the player asks for the same few services many times a frame).
+    void* resolve(const std::type_info& type) const;
+
     platform::Engine& _engine;
+    mutable const platform::Scene* _resolvedIn = nullptr;
+    mutable const platform::di::Container* _resolvedBy = nullptr;
+    mutable platform::Weak<platform::SceneObject> _resolvedRoot;   // tells a later scene at the same address
+    mutable std::vector<std::pair<const std::type_info*, void*>> _resolved;
 };
 
 }  // namespace autoplay
 
-#include "platform/di/container.h"
-
 template <typename T>
 T* autoplay::GameView::Find() const {
-    platform::di::Container* scene = Scene();
-    return scene ? scene->TryResolve<T>() : nullptr;
+    return static_cast<T*>(resolve(typeid(T)));
 }

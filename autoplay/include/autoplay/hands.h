@@ -7,14 +7,21 @@
 //   autoplay::Hands hands(engine);
 //   hands.Hold({0.0f, 1.0f});                  // walk "up" the screen
 //   hands.Tap("Digging");                      // delivered at the next frame's input point
+#include "autoplay/kept_components.h"
 #include "platform/math/types.h"
 
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
 class Engine;
 class SceneObject;
+class VirtualJoystick;
+namespace ui {
+class RectTransform;
+}
 }  // namespace platform
 
 namespace autoplay {
@@ -52,7 +59,15 @@ public:
     void Release() { Hold(platform::Vector2(0.0f)); }
 
 private:
+    // Elements of a name, in the active scene and in the persistent one.
+    struct Named {
+        KeptComponents<platform::ui::RectTransform> active, persistent;
+    };
+    Named& named(std::string_view name) const;
+
     platform::Engine& _engine;
+    KeptComponents<platform::VirtualJoystick> _sticks;   // held every frame: not looked for every frame
+    mutable std::map<std::string, Named, std::less<>> _named;   // asked for by name many times over
 };
 
 }  // namespace autoplay

@@ -12,6 +12,7 @@
 // back, as a phone does, so the game saves during play.
 #include "autoplay/game_view.h"
 #include "autoplay/hands.h"
+#include "autoplay/kept_components.h"
 #include "autoplay/walker.h"
 #include "autoplay/watchdog.h"
 
@@ -21,6 +22,16 @@
 #include <set>
 #include <string>
 #include <vector>
+
+namespace Ostrivale::Game {
+class Gem;
+}
+namespace Ostrivale::Game::Boosters {
+class UiHudBoosterButtonPopup;
+}
+namespace Ostrivale::Game::UI {
+class UIArtifactPickUpButton;
+}
 
 namespace autoplay {
 
@@ -108,6 +119,9 @@ private:
     GameView _view;
     Walker _walker;
     Watchdog _watchdog;
+    KeptComponents<Ostrivale::Game::Boosters::UiHudBoosterButtonPopup> _popups;
+    KeptComponents<Ostrivale::Game::UI::UIArtifactPickUpButton> _pickUps;
+    KeptComponents<Ostrivale::Game::Gem> _gems;
     float _clock = 0.0f;
     float _sceneClock = 0.0f;
     float _islandStart = 0.0f;
