@@ -4,18 +4,14 @@
 // save alone.
 #include "game/ground/ground_manager.h"
 #include "game/progress/island_current_progress.h"
-#include "game/progress/progress_text.h"
-#include "platform/storage/save_store.h"
 #include "game/island/island_settings.h"
-#include "game/signals/project_signals.h"
 #include "game/startup/game_application.h"
-#include "platform/signals/signal_bus.h"
+#include "support/start_from_save.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 using namespace Ostrivale::Game;
 
@@ -85,28 +81,7 @@ void BM_StartFromSaveOfLargestIsland(benchmark::State& state) {
         state.SkipWithError("data set does not load");
         return;
     }
-    int frames = 0;
-    for (auto _ : state) {
-        bool ready = false;
-        std::vector<platform::Connection> listening;
-        GameConfig config;
-        config.dataDir = OV_DATA_DIR;
-        config.saveDir = saveDir();   // from the loading scene, as a build starts
-        config.hooks.built = [&](platform::di::Container& scene) {
-            if (auto* bus = scene.TryResolve<platform::SignalBus>())
-                listening.push_back(bus->Subscribe<SignalSceneReady>([&ready] { ready = true; }));
-        };
-        auto game = std::make_unique<GameApplication>(config);
-        if (!game->Load()) state.SkipWithError("data set does not load");
-        game->Start();
-        for (frames = 0; !ready && frames < 600; ++frames) game->Engine().StepFrame(kFrame);
-        state.PauseTiming();
-        if (!ready) state.SkipWithError("the game scene never reported ready");
-        listening.clear();
-        game.reset();
-        state.ResumeTiming();
-    }
-    state.counters["frames"] = frames;
+    ov_bench::TimeStartToSceneReady(state, saveDir(), kFrame);   // from the loading scene, as a build starts
     std::filesystem::remove_all(saveDir());
 }
 BENCHMARK(BM_StartFromSaveOfLargestIsland)->Unit(benchmark::kMillisecond);
@@ -116,12 +91,7 @@ void BM_StartFromSaveOfLargestIsland_Floor(benchmark::State& state) {
         state.SkipWithError("data set does not load");
         return;
     }
-    const platform::SaveStore store(saveDir());
-    for (auto _ : state) {
-        auto text = store.Load("player_progress_v1", "player_progress_v1");
-        if (!text) state.SkipWithError("no save");
-        benchmark::DoNotOptimize(StorageData::ReadProgressText(text.Value()).progress);
-    }
+    ov_bench::TimeReadAndParseSave(state, saveDir());
     std::filesystem::remove_all(saveDir());
 }
 BENCHMARK(BM_StartFromSaveOfLargestIsland_Floor)->Unit(benchmark::kMillisecond);
