@@ -18,21 +18,11 @@ struct HeroTreasureScene : HeroScene {
 
     static float Flat(platform::Vector3 a, platform::Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-    // Holds the stick toward `target` until the hero stands within `within` of it on the
-    // flat, then lets go; false when it does not get there in `seconds`.
+    // Straight at `target` by the stick until the hero stands within `within` of it on the
+    // flat, then lets go and gives it a few frames to stand; false when it does not get
+    // there in `seconds`.
     bool WalkTo(platform::Vector3 target, float within = 0.05f, float amount = 1.0f, float seconds = 15.0f) {
-        const int frames = static_cast<int>(seconds / ov_test::GameHarness::kFrame);
-        bool there = false;
-        for (int i = 0; i < frames && !there; ++i) {
-            const platform::Vector3 p = HeroPosition();
-            const platform::Vector2 d{target.x - p.x, target.z - p.z};
-            there = glm::length(d) < within;
-            if (!there) {
-                HoldStick(d / glm::length(d) * amount);
-                game.RunFrames(1);
-            }
-        }
-        HoldStick({0.0f, 0.0f});
+        const bool there = game.WalkTo(target, ov_test::GameHarness::Walk::Straight(within, amount, seconds));
         game.RunFrames(5);
         return there;
     }

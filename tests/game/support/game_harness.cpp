@@ -2,11 +2,13 @@
 
 #include "autoplay/game_view.h"
 #include "autoplay/steps.h"
+#include "autoplay/walker.h"
 #include "platform/input/input.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include <unistd.h>
 
@@ -89,7 +91,13 @@ void GameHarness::Quit() {
     _game.reset();
 }
 
-void GameHarness::RunFrames(int frames) { Engine().RunFrames(frames, kFrame); }
+void GameHarness::RunFrames(int frames) {
+    if (!_eachFrame) return Engine().RunFrames(frames, kFrame);
+    for (int i = 0; i < frames; ++i) {
+        Engine().RunFrames(1, kFrame);
+        _eachFrame();
+    }
+}
 
 void GameHarness::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::nearbyint(seconds / kFrame))); }
 
@@ -134,13 +142,36 @@ void GameHarness::SetJoystick(platform::Vector2 amount) {
 }
 
 bool GameHarness::WalkTo(platform::Vector3 point, float maxSeconds, float within) {
+    Walk walk;
+    walk.within = within;
+    walk.maxSeconds = maxSeconds;
+    return WalkTo(point, walk);
+}
+
+bool GameHarness::WalkTo(platform::Vector3 point, const Walk& walk) {
     autoplay::Hands hands(Engine());
     const autoplay::GameView view(Engine());
-    const bool there = autoplay::WalkTo(hands, view, [this] { RunFrames(1); }, point, within, maxSeconds, kFrame);
-    if (!there) {
+    const auto step = [this] { RunFrames(1); };
+    bool there = false;
+    if (!walk.straight) {
+        there = autoplay::WalkTo(hands, view, step, point, walk.within, walk.maxSeconds, kFrame);
+    } else {
+        const auto distance = [&] {
+            const auto at = view.HeroPosition();
+            return at ? std::hypot(point.x - at->x, point.z - at->z) : std::numeric_limits<float>::infinity();
+        };
+        there = autoplay::RunUntil(
+            [&] {
+                if (const auto at = view.HeroPosition()) hands.Hold(autoplay::Walker::Toward(*at, point) * walk.pace);
+                step();
+            },
+            [&] { return (walk.until && walk.until()) || distance() < walk.within; }, walk.maxSeconds, kFrame);
+        hands.Release();
+    }
+    if (!there && walk.mustArrive) {
         const auto at = view.HeroPosition().value_or(platform::Vector3(0.0f));
         ADD_FAILURE() << "WalkTo(" << point.x << ", " << point.z << "): the hero stands at (" << at.x << ", " << at.z << ") after "
-                      << maxSeconds << " s";
+                      << walk.maxSeconds << " s";
     }
     return there;
 }

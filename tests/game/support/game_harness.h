@@ -93,13 +93,41 @@ public:
     void ReleaseKey(platform::Key key);
     // Holds the on-screen joystick of the active scene at `amount` (length 0 to 1, y up).
     void SetJoystick(platform::Vector2 amount);
+    // How WalkTo walks.
+    struct Walk {
+        float within = 0.3f;   // there, this close to the point on the flat
+        float maxSeconds = 30.0f;
+        // Straight at the point, the stick held at `pace` of its reach and aimed anew each
+        // frame as a thumb steers, in place of along the walkable cells; such a walk also
+        // ends, as there, once `until` holds.
+        bool straight = false;
+        float pace = 1.0f;
+        std::function<bool()> until;
+        bool mustArrive = true;   // a walk that does not get there fails the test
+
+        // A straight walk whose arrival the caller judges.
+        static Walk Straight(float within, float pace, float maxSeconds, std::function<bool()> until = {}) {
+            Walk walk;
+            walk.within = within;
+            walk.maxSeconds = maxSeconds;
+            walk.straight = true;
+            walk.pace = pace;
+            walk.until = std::move(until);
+            walk.mustArrive = false;
+            return walk;
+        }
+    };
     // Walks the hero by the joystick over the island's walkable ground to within `within`
     // of `point`, then lets go; false (and a failure) when it is not there in `maxSeconds`.
     bool WalkTo(platform::Vector3 point, float maxSeconds = 30.0f, float within = 0.3f);
+    bool WalkTo(platform::Vector3 point, const Walk& walk);
 
     // --- waiting
     // Runs frames until `done` holds, at most `maxSeconds`; false when it never did.
     bool RunUntil(const std::function<bool()>& done, float maxSeconds);
+    // `read` runs after every frame the harness steps from now on (empty: none), for a test
+    // that keeps a journal of the game's state frame by frame.
+    void EachFrame(std::function<void()> read) { _eachFrame = std::move(read); }
 
     // --- state
     // A service of the active scene's container, or of the project's above it.
@@ -140,6 +168,7 @@ private:
     bool _devTools = false;
     SignalLog _signals;
     std::optional<std::uint64_t> _seed = kSeed;
+    std::function<void()> _eachFrame;
     std::unique_ptr<Ostrivale::Game::GameApplication> _game;
 };
 

@@ -79,8 +79,10 @@ struct GemPlay : ::testing::Test, hero_test::HeroScene {
     // On open ground, as the hero's walks are (the gem stall would sell the backpack on
     // entry), with a fresh journal.
     void Start() {
+        game.EachFrame({});
         Boot();
         journal = {};
+        game.EachFrame([this] { Record(); });
     }
 
     Boosters::GemBoxManager& Boxes() { return game.Get<Boosters::GemBoxManager>(); }
@@ -125,9 +127,8 @@ struct GemPlay : ::testing::Test, hero_test::HeroScene {
         return nearest;
     }
 
-    // One frame, then the journal reads every gem.
-    void Frame() {
-        game.RunFrames(1);
+    // The journal reads every gem after each frame the harness steps.
+    void Record() {
         const double now = Now();
         const Vector3 hero = HeroPosition();
         for (Gem* gem : AllGems()) {
@@ -153,35 +154,15 @@ struct GemPlay : ::testing::Test, hero_test::HeroScene {
                     }
         }
     }
-    // Frames until `done` holds or the time is up; true when it held.
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double end = Now() + seconds;
-        while (Now() < end) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
-    }
-    void RunFor(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
+    void RunFor(double seconds) { game.RunSeconds(static_cast<float>(seconds)); }
 
-    // The stick held toward a point of the flat each frame, as a thumb steers, until the
-    // hero stands within `near` of it; the stick is let go after.
+    // Straight at a point of the flat by the stick, as a thumb steers, until the hero stands
+    // within `near` of it or `stop` holds; the stick is let go after.
     bool WalkTo(Vector3 target, float near = 0.1f, float amount = 1.0f, double seconds = 15.0,
                 const std::function<bool()>& stop = {}) {
-        const bool reached = RunUntil(
-            [&] {
-                if (stop && stop()) return true;
-                const Vector3 p = HeroPosition();
-                const Vector2 d(target.x - p.x, target.z - p.z);
-                if (glm::length(d) < near) return true;
-                HoldStick(glm::normalize(d) * amount);
-                return false;
-            },
-            seconds);
-        HoldStick({0.0f, 0.0f});
-        Frame();
+        const bool reached =
+            game.WalkTo(target, ov_test::GameHarness::Walk::Straight(near, amount, static_cast<float>(seconds), stop));
+        game.RunFrames(1);
         return reached;
     }
 
@@ -231,7 +212,7 @@ struct GemPlay : ::testing::Test, hero_test::HeroScene {
         game.TypeText(line);
         game.TapKey(platform::Key::Enter);
         game.TapKey(platform::Key::Escape);
-        Frame();
+        game.RunFrames(1);
     }
 
     // No gem came out while ground stood over it.
