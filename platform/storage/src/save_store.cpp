@@ -62,6 +62,17 @@ StorageResult<Values> readEarlierJsonFile(const SaveFileReader& reader, const st
     return values;
 }
 
+// The values of a file whose index did not read (`indexError`): a file of the earlier form
+// reads as one. Any other file fails with the index's fault, or with the read's where
+// reading it failed.
+StorageResult<Values> readEarlierForm(const SaveFileReader& reader, const std::filesystem::path& path,
+                                      const StorageError& indexError) {
+    if (indexError.code != StorageErrorCode::Corrupt) return indexError;
+    auto earlier = readEarlierJsonFile(reader, path);
+    if (!earlier && earlier.Error().code != StorageErrorCode::Io) return indexError;
+    return earlier;
+}
+
 int openReadOnly(const std::filesystem::path& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }
 
 }  // namespace
@@ -107,13 +118,10 @@ StorageStatus SaveStore::Save(std::string_view file, std::string_view key, std::
     if (auto existing = SaveFileReader::Open(path.Value(), _openForReading)) {
         auto entries = existing.Value().Index();
         if (!entries) {
-            auto earlier = entries.Error().code == StorageErrorCode::Corrupt
-                               ? readEarlierJsonFile(existing.Value(), path.Value())
-                               : StorageResult<Values>(entries.Error());
+            auto earlier = readEarlierForm(existing.Value(), path.Value(), entries.Error());
             if (!earlier) {
-                const StorageError& why = earlier.Error().code == StorageErrorCode::Io ? earlier.Error() : entries.Error();
-                Log::Error("ERROR#savestoresave1; {}; not overwritten", why.message);
-                return why;
+                Log::Error("ERROR#savestoresave1; {}; not overwritten", earlier.Error().message);
+                return earlier.Error();
             }
             for (auto& [k, v] : earlier.Value()) {
                 replacesAnEntry = replacesAnEntry || k == key;
@@ -164,9 +172,8 @@ StorageResult<std::string> SaveStore::Load(std::string_view file, std::string_vi
     if (!reader) return reader.Error();
     auto entries = reader.Value().Index();
     if (!entries) {
-        if (entries.Error().code != StorageErrorCode::Corrupt) return entries.Error();
-        auto earlier = readEarlierJsonFile(reader.Value(), path.Value());
-        if (!earlier) return earlier.Error().code == StorageErrorCode::Io ? earlier.Error() : entries.Error();
+        auto earlier = readEarlierForm(reader.Value(), path.Value(), entries.Error());
+        if (!earlier) return earlier.Error();
         for (auto& [k, v] : earlier.Value())
             if (k == key) return std::move(v);
         return StorageError{StorageErrorCode::NotFound, fmt::format("no key \"{}\" in {}", key, file)};
