@@ -191,6 +191,14 @@ TEST_F(TreasurePlacement, ALaterVisitRebuildsFromTheEntriesWithoutTheDugOutOnes)
     EXPECT_TRUE(rows[1].DicPosToTreasureSlot.Empty());
     EXPECT_EQ(idsInOrder(rows[2]), (std::vector<int>{2000, -1}));
     EXPECT_EQ(cellsOf(rows[2]), (std::vector<Cell>{{3, 3}, {0, 3}}));
+    // What a treasure kind's manager makes: its own slots over every part, without the slotless entry.
+    const auto slotsOf = [&](TreasureType type) {
+        std::vector<std::pair<Cell, int>> out;
+        placement->ForEachSlotOf(type, [&](Cell cell, const TreasureSlot& slot) { out.emplace_back(cell, slot.TreasureId()); });
+        return out;
+    };
+    EXPECT_EQ(slotsOf(TreasureType::Chest), (std::vector<std::pair<Cell, int>>{{{3, 3}, 2000}}));
+    EXPECT_EQ(slotsOf(TreasureType::Artifact), (std::vector<std::pair<Cell, int>>{{{2, 2}, 1000}}));
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(island.progress.TreasureProgress().GetPositionDataList().size(), 4u);
 }

@@ -18,18 +18,15 @@ void ArtifactManager::Initialize() {
     if (_initialized) return;
     const float height = 0.2f - _commonSettings.GroundDeep;
     platform::SceneObject* container = _treasureCont ? &_treasureCont->Object() : nullptr;
-    for (const auto& row : _treasurePositionManager.GetTreasurePositionsData()) {
-        for (const auto& entry : row.DicPosToTreasureSlot) {
-            if (!entry.Slot || entry.Slot->TreasureTemplate().Type != TreasureType::Artifact) continue;
-            const platform::Vector3 at(static_cast<float>(entry.Position.x), height, static_cast<float>(entry.Position.y));
-            ::Artifact* artifact = _factory.Create(entry.Slot->TreasureTemplate().Name, entry.Position, container, at);
-            if (!artifact) continue;
-            _connections += artifact->OnBeforeDestroyArtifact.Subscribe([this](::Artifact& gone) {
-                std::erase_if(_artifacts, [&](const platform::Weak<::Artifact>& a) { return !a || a.Get() == &gone; });
-            });
-            _artifacts.emplace_back(artifact);
-        }
-    }
+    _treasurePositionManager.ForEachSlotOf(TreasureType::Artifact, [&](Cell cell, const TreasureSlot& slot) {
+        const platform::Vector3 at(static_cast<float>(cell.x), height, static_cast<float>(cell.y));
+        ::Artifact* artifact = _factory.Create(slot.TreasureTemplate().Name, cell, container, at);
+        if (!artifact) return;
+        _connections += artifact->OnBeforeDestroyArtifact.Subscribe([this](::Artifact& gone) {
+            std::erase_if(_artifacts, [&](const platform::Weak<::Artifact>& a) { return !a || a.Get() == &gone; });
+        });
+        _artifacts.emplace_back(artifact);
+    });
     _initialized = true;
 }
 

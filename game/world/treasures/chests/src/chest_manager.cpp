@@ -32,14 +32,10 @@ void ChestManager::createAllChests() {
     platform::SceneObject& container =
         Wexmoorly::Utils::SceneContainerManager::Instance(_engine).GetContainer("ChestCont").Object();
     const float height = 0.1f - _commonSettings.GroundDeep;
-    for (const auto& row : _treasurePositionManager.GetTreasurePositionsData()) {
-        for (const auto& entry : row.DicPosToTreasureSlot) {
-            if (!entry.Slot || entry.Slot->TreasureTemplate().Type != TreasureType::Chest) continue;
-            const platform::Vector3 at(static_cast<float>(entry.Position.x), height, static_cast<float>(entry.Position.y));
-            if (Chest* chest = _factory.Create(entry.Slot->TreasureTemplate().Name, entry.Position, &container, at))
-                _treasures.emplace_back(chest);
-        }
-    }
+    _treasurePositionManager.ForEachSlotOf(TreasureType::Chest, [&](Cell cell, const TreasureSlot& slot) {
+        const platform::Vector3 at(static_cast<float>(cell.x), height, static_cast<float>(cell.y));
+        if (Chest* chest = _factory.Create(slot.TreasureTemplate().Name, cell, &container, at)) _treasures.emplace_back(chest);
+    });
 }
 
 std::vector<ICell*> ChestManager::GetCells() const {

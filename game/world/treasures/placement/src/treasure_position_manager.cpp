@@ -55,6 +55,13 @@ const TreasurePositionManager::PositionMap::Entry* TreasurePositionManager::Posi
     return nullptr;
 }
 
+void TreasurePositionManager::ForEachSlotOf(TreasureType type,
+                                            const std::function<void(Cell, const TreasureSlot&)>& visit) const {
+    for (const TreasureSpawnData& row : _result)
+        for (const PositionMap::Entry& entry : row.DicPosToTreasureSlot)
+            if (entry.Slot && entry.Slot->TreasureTemplate().Type == type) visit(entry.Position, *entry.Slot);
+}
+
 const std::array<Cell, 9>& TreasurePositionManager::NineSizeDeltaPosList() {
     static constexpr std::array<Cell, 9> offsets{{
         {0, 0}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1},

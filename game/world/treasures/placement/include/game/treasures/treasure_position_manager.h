@@ -6,10 +6,12 @@
 #include "game/island/cell.h"
 #include "game/island/island_data.h"
 #include "game/progress/island_progress.h"
+#include "game/settings/game_enums.h"
 #include "game/settings/treasure_collection.h"
 #include "platform/runtime/random.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,6 +53,10 @@ public:
 
     // One row per island part; the placement itself, not a copy.
     const std::vector<TreasureSpawnData>& GetTreasurePositionsData() const { return _result; }
+
+    // Every placed slot of that type with the cell it lies at, part by part in placement
+    // order, so the treasures are made in the order they were placed or saved.
+    void ForEachSlotOf(TreasureType type, const std::function<void(Cell, const TreasureSlot&)>& visit) const;
 
     // The cells of a NineCells treasure around its key cell, centre first.
     static const std::array<Cell, 9>& NineSizeDeltaPosList();
