@@ -10,12 +10,10 @@
 #include "game/progress/stall_progress.h"
 #include "game/signals/scene_signals.h"
 #include "game/stalls/stall.h"
-#include "game/stalls/stall_manager.h"
 #include "platform/scene/scene_object.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 
 using namespace Ostrivale::Game;
 
@@ -23,18 +21,9 @@ namespace economy_scenario {
 namespace {
 
 constexpr int ArtifactStall = 100;
-const std::initializer_list<Vector2> WayIntoPartOne{ClearOfStalls, {5.0f, 4.6f}, {8.3f, 4.0f}, {11.0f, 4.0f}};
 
-struct ArtifactStallScenario : ::testing::Test, IslandWalk {
-    void SetUp() override {
-        game.Signals().Record<Signals::SignalHeroInArtifactStallZone>();
-        game.Signals().Record<Other::SignalHapticFine>();
-    }
-    Stall& stall() {
-        Stall* s = game.Get<StallManager>().StallById(ArtifactStall);
-        if (!s) throw std::runtime_error("no artifact stall");
-        return *s;
-    }
+struct ArtifactStallScenario : IslandScenario<Signals::SignalHeroInArtifactStallZone, Other::SignalHapticFine> {
+    Stall& stall() { return StallById(ArtifactStall); }
 };
 
 TEST_F(ArtifactStallScenario, PaidOpenByStandingInItsZoneThenEnteredTheStallTellsTheHeroOnce) {
@@ -49,7 +38,8 @@ TEST_F(ArtifactStallScenario, PaidOpenByStandingInItsZoneThenEnteredTheStallTell
     EXPECT_FALSE(stall().StallRoot()->ActiveInHierarchy());
 
     // West of the booth, in reach of its pay-in zone but not of its counter's zone.
-    ASSERT_TRUE(WalkAlong(WayIntoPartOne, 5.0f));
+    ASSERT_TRUE(WalkAlong(WayToTheBridge, 5.0f));
+    ASSERT_TRUE(WalkAlong({{11.0f, 4.0f}}, 5.0f)) << "over the open bridge";
     ASSERT_TRUE(WalkTo({14.8f, 4.4f}, 3.0f, {}, 0.1f));
     game.RunSeconds(2.2f);
     ASSERT_TRUE(stall().IsOpen()) << "rest " << stall().RestCost();

@@ -24,18 +24,8 @@ using namespace Ostrivale::Game;
 namespace economy_scenario {
 namespace {
 
-// From the start past both stalls to the part's east edge, in the bridge's pay-in zone.
-const std::initializer_list<Vector2> WayToTheBridge{ClearOfStalls, {5.0f, 4.6f}, {8.3f, 4.0f}};
-
-struct BridgeScenario : ::testing::Test, IslandWalk {
-    void SetUp() override {
-        game.Signals().Record<Signals::SignalUnlockedBridge>();
-        game.Signals().Record<Other::SignalHapticFine>();
-        game.Signals().Record<CoinFlowManager::RequestToRunFlowSignal>();
-    }
-    void bootWithCoins(double coins) {
-        BootFrom([coins](StorageData::PlayerProgress& save) { save.CurrencyProgressCont().General().SetValue(coins); });
-    }
+struct BridgeScenario
+    : IslandScenario<Signals::SignalUnlockedBridge, Other::SignalHapticFine, CoinFlowManager::RequestToRunFlowSignal> {
     Bridge& bridge() {
         Bridge* b = game.Get<IslandBridgeManager>().BridgeInto(1);
         if (!b) throw std::runtime_error("no bridge into part 1");
@@ -45,7 +35,7 @@ struct BridgeScenario : ::testing::Test, IslandWalk {
 };
 
 TEST_F(BridgeScenario, StandingInTheZoneWithCoinsPaysTheBridgeAndTheHeroWalksIntoPartOne) {
-    bootWithCoins(100.0);
+    BootWithCoins(100.0);
     const double price = bridge().RestCost();
     ASSERT_GT(price, 0.0);
     ASSERT_LT(price, 100.0);
@@ -87,7 +77,7 @@ TEST_F(BridgeScenario, TooFewCoinsArePaidInAndKeptButThePartStaysShut) {
     const double price = bridge().RestCost();
     const double coins = std::floor(price / 2.0);
     ASSERT_GE(coins, 1.0);
-    bootWithCoins(coins);
+    BootWithCoins(coins);
 
     ASSERT_TRUE(WalkAlong(WayToTheBridge, 5.0f));
     game.RunSeconds(3.0f);

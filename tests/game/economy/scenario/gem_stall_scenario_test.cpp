@@ -36,7 +36,8 @@ namespace {
 
 constexpr const char* CoinMission = "sandy_cove_coins";
 
-struct GemStallScenario : ::testing::Test, IslandWalk {
+struct GemStallScenario : IslandScenario<Signals::SignalRequestToSpawnCoinsInDirection, Signals::SignalCollectedCurrency,
+                                         Other::SignalHapticLight, Signals::SignalUIWindowShown> {
     // The backpack's gems by level, filled to its first capacity.
     std::vector<int> backpack;
     double coinTarget = 0.0;
@@ -45,12 +46,6 @@ struct GemStallScenario : ::testing::Test, IslandWalk {
     // brings, so that the last coin goes past the target.
     double missionShortBy = 0.0;
 
-    void SetUp() override {
-        game.Signals().Record<Signals::SignalRequestToSpawnCoinsInDirection>();
-        game.Signals().Record<Signals::SignalCollectedCurrency>();
-        game.Signals().Record<Other::SignalHapticLight>();
-        game.Signals().Record<Signals::SignalUIWindowShown>();
-    }
     void bootWithFullBackpack() {
         BootFrom([](StorageData::PlayerProgress&) {});   // a later scene of the island, for its target
         const int capacity = game.Get<BalanceGameValue>().GetBackpackCapacity(0);
@@ -69,11 +64,7 @@ struct GemStallScenario : ::testing::Test, IslandWalk {
         ASSERT_EQ(Mission(CoinMission).TargetValue(), target) << "the target moved between the first scene and a later one";
     }
 
-    Stall& gemStall() {
-        Stall* stall = game.Get<StallManager>().StallById(0);
-        if (!stall) throw std::runtime_error("no gem stall 0");
-        return *stall;
-    }
+    Stall& gemStall() { return StallById(0); }
     StallSellGems& sale() { return *gemStall().GetComponent<StallSellGems>(); }
     // The cost texts over the booth, in row order.
     std::vector<std::string> priceList() {

@@ -6,6 +6,8 @@
 #include "game/progress/island_current_progress.h"
 #include "game/progress/progress_text.h"
 #include "game/progress/save_load_data_manager.h"
+#include "game/stalls/stall.h"
+#include "game/stalls/stall_manager.h"
 #include "platform/input/virtual_joystick.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene.h"
@@ -56,6 +58,10 @@ void IslandWalk::FirstRun() {
 void IslandWalk::Restart() {
     game.Quit();
     game.Boot();
+}
+
+void IslandWalk::BootWithCoins(double coins) {
+    BootFrom([coins](StorageData::PlayerProgress& save) { save.CurrencyProgressCont().General().SetValue(coins); });
 }
 
 HeroFacade& IslandWalk::Hero() {
@@ -151,6 +157,12 @@ bool IslandWalk::CollectTheCoins(float seconds) {
         WalkTo(flat(nearest), CollectStepFrames * ov_test::GameHarness::kFrame, {}, 0.1f);
     }
     return false;
+}
+
+Stall& IslandWalk::StallById(int id) {
+    Stall* stall = game.Get<StallManager>().StallById(id);
+    if (!stall) throw std::runtime_error("no stall " + std::to_string(id));
+    return *stall;
 }
 
 double IslandWalk::Coins() { return game.Get<StorageData::CurrencyProgressCont>().General().Value(); }

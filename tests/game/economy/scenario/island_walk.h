@@ -18,12 +18,16 @@
 
 #include "game_harness.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace Ostrivale::Game {
 class Coin;
+class Stall;
 }
 
 namespace economy_scenario {
@@ -44,6 +48,8 @@ public:
     void FirstRun();
     // Quits (the game saves) and boots again from the save.
     void Restart();
+    // BootFrom a save holding `coins` to spend.
+    void BootWithCoins(double coins);
 
     Ostrivale::Game::HeroFacade& Hero();
     Vector2 HeroAt();   // (x, z) of the hero's feet
@@ -74,6 +80,9 @@ public:
     // when some are left after `seconds`.
     bool CollectTheCoins(float seconds);
 
+    // The island's stall of that id (0: part 0's gem stall; 100: part 1's artifact stall).
+    Ostrivale::Game::Stall& StallById(int id);
+
     double Coins();
     Ostrivale::Game::StorageData::IslandProgress& Island();
     const Ostrivale::Game::Missions::IMissionInfo& Mission(const std::string& id);
@@ -82,7 +91,15 @@ private:
     bool _up = false;
 };
 
+// A scenario's fixture: the walk, with the signals the scenario reads recorded from the start.
+template <typename... TRecorded>
+struct IslandScenario : ::testing::Test, IslandWalk {
+    void SetUp() override { (game.Signals().Record<TRecorded>(), ...); }
+};
+
 // From the start, the way out of part 0's corner between the two stalls' zones, clear of both.
 inline constexpr Vector2 ClearOfStalls{2.5f, 3.7f};
+// From the start past both stalls to the part's east edge, in the bridge's pay-in zone.
+inline const std::initializer_list<Vector2> WayToTheBridge{ClearOfStalls, {5.0f, 4.6f}, {8.3f, 4.0f}};
 
 }  // namespace economy_scenario

@@ -23,16 +23,8 @@ namespace {
 
 constexpr double StartCoins = 1000.0;
 
-struct UpgradeStallScenario : ::testing::Test, IslandWalk {
-    void SetUp() override {
-        game.Signals().Record<Signals::SignalUIWindowShown>();
-        game.Signals().Record<Signals::SignalUIAllWindowsHidden>();
-        game.Signals().Record<Signals::SignalUpgraded>();
-        game.Signals().Record<Other::SignalHapticFine>();
-    }
-    void bootWithCoins(double coins) {
-        BootFrom([coins](StorageData::PlayerProgress& save) { save.CurrencyProgressCont().General().SetValue(coins); });
-    }
+struct UpgradeStallScenario : IslandScenario<Signals::SignalUIWindowShown, Signals::SignalUIAllWindowsHidden,
+                                             Signals::SignalUpgraded, Other::SignalHapticFine> {
     // East from the start, straight at the stall's zone.
     bool walkIntoTheStall() {
         return WalkTo({4.0f, 2.0f}, 5.0f, [this] { return ShownWindow() != nullptr; });
@@ -40,7 +32,7 @@ struct UpgradeStallScenario : ::testing::Test, IslandWalk {
 };
 
 TEST_F(UpgradeStallScenario, TheShopHoldsTheStickSellsTheNextShovelLevelAndGivesTheStickBack) {
-    bootWithCoins(StartCoins);
+    BootWithCoins(StartCoins);
     const double price = game.Get<BalanceEconomy>().GetPriceOfUpgradeShovel(1);
     ASSERT_GT(price, 0.0);
     ASSERT_LE(price, StartCoins);
@@ -111,7 +103,7 @@ TEST_F(UpgradeStallScenario, EveryEntryOpensAShopAndABuyWithoutTheCoinsChangesNo
     // One coin short of the next detector level.
     FirstRun();
     const double detectorPrice = game.Get<BalanceEconomy>().GetPriceOfUpgradeDetector(1);
-    bootWithCoins(detectorPrice - 1.0);
+    BootWithCoins(detectorPrice - 1.0);
     ASSERT_TRUE(walkIntoTheStall());
     game.Tap("Panel/CloseButton");
     game.RunFrames(2);
