@@ -29,19 +29,26 @@ void ChestDiggingController::Inject(platform::SignalBus& signalBus, StorageData:
 void ChestDiggingController::Awake() {
     startWatching(*_signalBus);
     if (auto* ok = _okMsg.Get()) ok->SetActive(false);
-    const std::string property(DissolvePropertyName);
-    for (const auto& renderer : _meshRenderers) {
-        platform::MeshRenderer* r = renderer.Get();
-        if (!r || !r->SharedMaterial() || !r->SharedMaterial()->HasFloat(property)) continue;
+    for (platform::MeshRenderer* r : dissolvingRenderers()) {
         // A material of its own, so that one chest dissolving leaves the others whole.
         auto own = r->SharedMaterial()->Clone(r->SharedMaterial()->Name());
-        own->SetFloat(property, 0.0f);
+        own->SetFloat(std::string(DissolvePropertyName), 0.0f);
         r->SetSharedMaterial(own);
     }
     if (auto* opener = _chestOpener.Get()) opener->Close();
 }
 
 Chest* ChestDiggingController::chest() const { return Object().GetComponent<Chest>(); }
+
+std::vector<platform::MeshRenderer*> ChestDiggingController::dissolvingRenderers() const {
+    const std::string property(DissolvePropertyName);
+    std::vector<platform::MeshRenderer*> out;
+    for (std::size_t i = 0; i < std::min<std::size_t>(2, _meshRenderers.size()); ++i) {
+        platform::MeshRenderer* r = _meshRenderers[i].Get();
+        if (r && r->SharedMaterial() && r->SharedMaterial()->HasFloat(property)) out.push_back(r);
+    }
+    return out;
+}
 
 void ChestDiggingController::onDagOut() {
     if (_dugOut) return;
@@ -65,14 +72,9 @@ void ChestDiggingController::onDagOut() {
         const platform::Vector3 above = Object().GetTransform().Position() + platform::Vector3(0.0f, 2.0f, 0.0f);
         _signalBus->Fire(Signals::SignalRequestToSpawnCoinCircle(value, above));
     });
-    // The first two renderers dissolve; a chest with fewer dissolves those it has.
-    const std::string property(DissolvePropertyName);
-    const std::size_t dissolving = std::min<std::size_t>(2, _meshRenderers.size());
-    for (std::size_t i = 0; i < dissolving; ++i) {
-        platform::MeshRenderer* r = _meshRenderers[i].Get();
-        if (!r || !r->SharedMaterial() || !r->SharedMaterial()->HasFloat(property)) continue;
-        timeline.Insert(DissolveAt, _tweens->MaterialFloat(r->SharedMaterial(), property, 1.0f, DissolveSeconds)
-                                        .SetEase(platform::Ease::OutSine));
+    for (platform::MeshRenderer* r : dissolvingRenderers()) {
+        auto dissolve = _tweens->MaterialFloat(r->SharedMaterial(), std::string(DissolvePropertyName), 1.0f, DissolveSeconds);
+        timeline.Insert(DissolveAt, dissolve.SetEase(platform::Ease::OutSine));
     }
     // Without a dissolve the chest still goes at the dissolve's start.
     timeline.InsertCallback(DissolveAt, [] {});

@@ -57,6 +57,9 @@ public:
 private:
     void onDagOut() override;
     Chest* chest() const;
+    // The renderers that dissolve: the first two (those a chest with fewer has), where
+    // their material can.
+    std::vector<platform::MeshRenderer*> dissolvingRenderers() const;
 
     platform::SignalBus* _signalBus = nullptr;
     StorageData::IslandProgress* _islandProgress = nullptr;
