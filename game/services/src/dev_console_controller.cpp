@@ -59,14 +59,12 @@ void RegisterDevConsoleTemplates(platform::Templates& templates) {
         ui::AddImage(window, "DevConsoleBackground", platform::Color{0.0f, 0.0f, 0.0f, 0.8f});
         platform::SceneObject& lines = window.CreateChild("Lines");
         ui::Place(lines, ui::RectSpec{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 20.0f}, {-24.0f, -60.0f}});
-        ui::Text& linesText = ui::AddText(lines, "", 18, ui::TextAnchor::LowerLeft);
+        ui::Text& linesText = ui::AddText(lines, "", 18, ui::TextAnchor::LowerLeft, ui::Raycast::Ignore);
         linesText.SetRichText(false);
-        linesText.SetRaycastTarget(false);
         platform::SceneObject& input = window.CreateChild("InputLine");
         ui::Place(input, ui::RectSpec{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 6.0f}, {-24.0f, 28.0f}});
-        ui::Text& inputText = ui::AddText(input, "> _", 20, ui::TextAnchor::MiddleLeft);
+        ui::Text& inputText = ui::AddText(input, "> _", 20, ui::TextAnchor::MiddleLeft, ui::Raycast::Ignore);
         inputText.SetRichText(false);
-        inputText.SetRaycastTarget(false);
         auto& view = root.AddComponent<platform::ConsoleView>();
         view._window = &window;
         view._linesText = &linesText;
@@ -81,7 +79,7 @@ void RegisterDevConsoleTemplates(platform::Templates& templates) {
         ui::AddImage(button, "DevConsoleButton", platform::Color{0.15f, 0.15f, 0.15f, 0.7f});
         platform::SceneObject& label = button.CreateChild("Label");
         ui::Place(label, ui::RectSpec::Fill());
-        ui::AddText(label, ">_", 28).SetRaycastTarget(false);
+        ui::AddText(label, ">_", 28, ui::TextAnchor::MiddleCenter, ui::Raycast::Ignore);
         button.AddComponent<ui::Button>();
     });
 }

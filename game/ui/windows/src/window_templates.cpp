@@ -67,11 +67,9 @@ UiWindowUpgradeInventoryItem& buildUpgradeRow(platform::SceneObject& panel, cons
     ui::AddImage(ui::CreateElement(rowObject, "Icon", ui::RectSpec::At({0.0f, 0.5f}, {60, 0}, {80, 80})), icon)
         .SetRaycastTarget(false);
     row.LevelTxt = &ui::AddText(ui::CreateElement(rowObject, "Level", ui::RectSpec::At({0.0f, 0.5f}, {150, 22}, {300, 44})), "", 28,
-                                ui::TextAnchor::MiddleLeft);
+                                ui::TextAnchor::MiddleLeft, ui::Raycast::Ignore);
     row.ValueTxt = &ui::AddText(ui::CreateElement(rowObject, "Value", ui::RectSpec::At({0.0f, 0.5f}, {150, -22}, {380, 44})), "", 24,
-                                ui::TextAnchor::MiddleLeft);
-    row.LevelTxt->SetRaycastTarget(false);
-    row.ValueTxt->SetRaycastTarget(false);
+                                ui::TextAnchor::MiddleLeft, ui::Raycast::Ignore);
 
     platform::SceneObject& buttonObject = ui::CreateElement(rowObject, "UpgradeButton", ui::RectSpec::At({1.0f, 0.5f}, {-20, 0}, {190, 84}));
     auto& switcher = buttonObject.AddComponent<UIButtonStateSwitcher>();

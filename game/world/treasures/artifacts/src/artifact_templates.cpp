@@ -80,7 +80,7 @@ void registerArtifact(platform::Templates& templates, const ArtifactLook& look, 
         ui::Place(buttonObject, ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {120, 120}));
         ui::AddImage(buttonObject, "ButtonPickUp", platform::Color{0.2f, 0.75f, 0.3f, 1.0f});
         platform::SceneObject& hand = ui::CreateElement(buttonObject, "Label", ui::RectSpec::Fill());
-        ui::AddText(hand, "TAKE", 32).SetRaycastTarget(false);
+        ui::AddText(hand, "TAKE", 32, ui::TextAnchor::MiddleCenter, ui::Raycast::Ignore);
         auto& button = buttonObject.AddComponent<Wexmoorly::UI::OVCustomButton>();
         auto& pickUpButton = buttonObject.AddComponent<UI::UIArtifactPickUpButton>();
         pickUpButton.SetTemplateParts(&buttonCanvas, &button);
