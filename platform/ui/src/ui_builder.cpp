@@ -25,20 +25,20 @@ SceneObject& CreateElement(SceneObject& parent, std::string name, const RectSpec
     return child;
 }
 
-Image& AddImage(SceneObject& element, std::string spriteId, Color color) {
+Image& AddImage(SceneObject& element, std::string spriteId, Color color, Raycast raycast) {
     Image& image = element.AddComponent<Image>();
     image.SetSprite(std::move(spriteId));
     image.SetColor(color);
+    image.SetRaycastTarget(raycast == Raycast::Target);
     return image;
 }
 
 Image& AddFilledImage(SceneObject& element, std::string spriteId, Color color, FillMethod method, float amount,
                       Raycast raycast) {
-    Image& image = AddImage(element, std::move(spriteId), color);
+    Image& image = AddImage(element, std::move(spriteId), color, raycast);
     image.SetType(ImageType::Filled);
     image.SetFillMethod(method);
     image.SetFillAmount(amount);
-    image.SetRaycastTarget(raycast == Raycast::Target);
     return image;
 }
 

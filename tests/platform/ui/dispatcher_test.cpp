@@ -112,6 +112,16 @@ TEST_F(DispatchFixture, AnElementWithoutHandlersPassesTheReportToItsParent) {
     EXPECT_EQ(presses(), (Entries{"button:down", "button:up", "button:click"}));
 }
 
+TEST_F(DispatchFixture, CoversBuiltToLetPressesThroughLeaveTheTapToWhatIsUnder) {
+    // Over the button and on top of it, each as the builder makes it.
+    AddImage(CreateElement(canvas, "Picture", RectSpec{}), "picture", {}, Raycast::Ignore);
+    AddFilledImage(CreateElement(canvas, "Fill", RectSpec{}), "fill", {}, FillMethod::Horizontal, 1.0f, Raycast::Ignore);
+    AddText(CreateElement(canvas, "Caption", RectSpec{}), "OK", 14, TextAnchor::MiddleCenter, Raycast::Ignore);
+    touch.Tap(button);
+    t.Frame();
+    EXPECT_EQ(presses(), (Entries{"button:down", "button:up", "button:click"}));
+}
+
 TEST_F(DispatchFixture, TheTopMostElementTakesThePointer) {
     SceneObject& cover = element(canvas, "Cover", RectSpec{}, "cover");
     touch.Tap(button);

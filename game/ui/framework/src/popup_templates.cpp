@@ -13,7 +13,7 @@ namespace ui = platform::ui;
 void RegisterPopupTemplates(platform::Templates& templates) {
     templates.Register("SimplePopup", [](platform::SceneObject& root) {
         ui::Place(root, ui::RectSpec::At({0.5f, 0.7f}, {0, 0}, {640, 110}));
-        ui::AddImage(root, "popup_background", platform::Color{0.1f, 0.1f, 0.15f, 0.85f}).SetRaycastTarget(false);
+        ui::AddImage(root, "popup_background", platform::Color{0.1f, 0.1f, 0.15f, 0.85f}, ui::Raycast::Ignore);
         platform::SceneObject& label = ui::CreateElement(root, "Text", ui::RectSpec::Fill(10.0f));
         ui::Text& text = ui::AddText(label, "", 40, ui::TextAnchor::MiddleCenter, ui::Raycast::Ignore);
         auto& popup = root.AddComponent<SimplePopup>();

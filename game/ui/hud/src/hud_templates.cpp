@@ -27,6 +27,11 @@ ui::Text& label(platform::SceneObject& parent, const char* name, const ui::RectS
     return ui::AddText(ui::CreateElement(parent, name, place), "", size, alignment, ui::Raycast::Ignore);
 }
 
+// A picture beside a readout; presses go through it.
+ui::Image& icon(platform::SceneObject& parent, const char* name, const ui::RectSpec& place, const char* sprite) {
+    return ui::AddImage(ui::CreateElement(parent, name, place), sprite, {}, ui::Raycast::Ignore);
+}
+
 ui::Image& fillBar(platform::SceneObject& bar) {
     return ui::AddFilledImage(ui::CreateElement(bar, "Fill", ui::RectSpec::Fill(3.0f)), "bar_fill", Green,
                               ui::FillMethod::Horizontal, 0.0f, ui::Raycast::Ignore);
@@ -49,20 +54,18 @@ void buildBackpackRow(platform::SceneObject& root) {
 
 void buildCoins(platform::SceneObject& hud) {
     platform::SceneObject& coins = ui::CreateElement(hud, "Coins", ui::RectSpec::At({0.0f, 1.0f}, {20, -20}, {240, 70}));
-    ui::AddImage(coins, "hud_panel", PanelColor).SetRaycastTarget(false);
+    ui::AddImage(coins, "hud_panel", PanelColor, ui::Raycast::Ignore);
     coins.AddComponent<ui::VerticalLayoutGroup>().SetControlsChildCrossSize(true);
     coins.AddComponent<UIGoodsDisplayManager>()._rowsContainer = &coins;
 }
 
 void buildLevels(platform::SceneObject& hud) {
     platform::SceneObject& levels = ui::CreateElement(hud, "Levels", ui::RectSpec::At({1.0f, 1.0f}, {-20, -20}, {230, 70}));
-    ui::AddImage(levels, "hud_panel", PanelColor).SetRaycastTarget(false);
-    ui::AddImage(ui::CreateElement(levels, "ShovelIcon", ui::RectSpec::At({0.0f, 0.5f}, {28, 0}, {40, 40})), "IconBoosterSuperShovel")
-        .SetRaycastTarget(false);
+    ui::AddImage(levels, "hud_panel", PanelColor, ui::Raycast::Ignore);
+    icon(levels, "ShovelIcon", ui::RectSpec::At({0.0f, 0.5f}, {28, 0}, {40, 40}), "IconBoosterSuperShovel");
     auto& display = levels.AddComponent<UIInventoryProgressDisplay>();
     display._shovelLevelTxt = &label(levels, "ShovelLevel", ui::RectSpec::At({0.0f, 0.5f}, {80, 0}, {70, 40}), 24);
-    ui::AddImage(ui::CreateElement(levels, "DetectorIcon", ui::RectSpec::At({0.0f, 0.5f}, {135, 0}, {40, 40})), "IconBoosterSuperDetector")
-        .SetRaycastTarget(false);
+    icon(levels, "DetectorIcon", ui::RectSpec::At({0.0f, 0.5f}, {135, 0}, {40, 40}), "IconBoosterSuperDetector");
     display._detectorLevelTxt = &label(levels, "DetectorLevel", ui::RectSpec::At({0.0f, 0.5f}, {185, 0}, {70, 40}), 24);
 }
 
@@ -72,16 +75,14 @@ void buildIsland(platform::SceneObject& hud) {
     name._nameIslandTxt = &label(island, "Name", ui::RectSpec::At({0.5f, 1.0f}, {0, -22}, {400, 44}), 36);
     auto& progress = island.AddComponent<UiHudIslandProgress>();
     platform::SceneObject& gems = ui::CreateElement(island, "GemProgress", ui::RectSpec::At({0.5f, 0.5f}, {20, -10}, {340, 36}));
-    ui::AddImage(gems, "bar_bg", PanelColor).SetRaycastTarget(false);
-    ui::AddImage(ui::CreateElement(island, "GemIcon", ui::RectSpec::At({0.5f, 0.5f}, {-175, -10}, {36, 36})), "IconGemGreen")
-        .SetRaycastTarget(false);
+    ui::AddImage(gems, "bar_bg", PanelColor, ui::Raycast::Ignore);
+    icon(island, "GemIcon", ui::RectSpec::At({0.5f, 0.5f}, {-175, -10}, {36, 36}), "IconGemGreen");
     progress._progressFillGems = &fillBar(gems);
     progress._gemsCounterTxt = &label(gems, "Counter", ui::RectSpec::Fill(), 24);
     platform::SceneObject& artifacts =
         ui::CreateElement(island, "ArtifactProgress", ui::RectSpec::At({0.5f, 0.5f}, {20, -52}, {340, 36}));
-    ui::AddImage(artifacts, "bar_bg", PanelColor).SetRaycastTarget(false);
-    ui::AddImage(ui::CreateElement(island, "ArtifactIcon", ui::RectSpec::At({0.5f, 0.5f}, {-175, -52}, {36, 36})), "IconMissionSellArtifacts")
-        .SetRaycastTarget(false);
+    ui::AddImage(artifacts, "bar_bg", PanelColor, ui::Raycast::Ignore);
+    icon(island, "ArtifactIcon", ui::RectSpec::At({0.5f, 0.5f}, {-175, -52}, {36, 36}), "IconMissionSellArtifacts");
     progress._progressFillArtifacts = &fillBar(artifacts);
     progress._artifactCounterTxt = &label(artifacts, "Counter", ui::RectSpec::Fill(), 24);
 }
@@ -89,8 +90,7 @@ void buildIsland(platform::SceneObject& hud) {
 void buildBackpack(platform::SceneObject& hud) {
     platform::SceneObject& backpack = ui::CreateElement(hud, "Backpack", ui::RectSpec::At({1.0f, 0.5f}, {-20, -120}, {170, 60}));
     auto& display = backpack.AddComponent<UIBackpackDisplay>();
-    display._capacityBg = &ui::AddImage(backpack, "backpack_bg");
-    display._capacityBg->SetRaycastTarget(false);
+    display._capacityBg = &ui::AddImage(backpack, "backpack_bg", {}, ui::Raycast::Ignore);
     display._capacityBackpackTxt = &label(backpack, "Capacity", ui::RectSpec::Fill(), 30);
     display._capacityBackpackTxt->SetColor(platform::Color{0.1f, 0.1f, 0.1f, 1.0f});
     platform::SceneObject& rows =
@@ -104,11 +104,11 @@ void buildBoosterTimer(platform::SceneObject& root) {
     ui::Place(root, ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {90, 90}));
     auto& timer = root.AddComponent<UiHudBoosterTimer>();
     platform::SceneObject& scaled = ui::CreateElement(root, "Root", ui::RectSpec::Fill());
-    ui::AddImage(scaled, "timer_back", PanelColor).SetRaycastTarget(false);
+    ui::AddImage(scaled, "timer_back", PanelColor, ui::Raycast::Ignore);
     timer._timeAmount = &ui::AddFilledImage(ui::CreateElement(scaled, "Ring", ui::RectSpec::Fill()), "timer_ring", Green,
                                             ui::FillMethod::Radial360, 1.0f, ui::Raycast::Ignore);
-    timer._boosterIcon = &ui::AddImage(ui::CreateElement(scaled, "Icon", ui::RectSpec::Fill(14.0f)), "");
-    timer._boosterIcon->SetRaycastTarget(false);
+    timer._boosterIcon =
+        &ui::AddImage(ui::CreateElement(scaled, "Icon", ui::RectSpec::Fill(14.0f)), "", {}, ui::Raycast::Ignore);
     timer._root = &scaled;
 }
 

@@ -62,7 +62,7 @@ void BuildMissionItem(platform::SceneObject& root) {
     row.ButtonCont = &switcher;
 
     platform::SceneObject& fade = ui::CreateElement(root, "FadeRoot", ui::RectSpec::Fill());
-    ui::AddImage(fade, "fade", platform::Color{0.0f, 0.0f, 0.0f, 0.45f}).SetRaycastTarget(false);
+    ui::AddImage(fade, "fade", platform::Color{0.0f, 0.0f, 0.0f, 0.45f}, ui::Raycast::Ignore);
     fade.SetActive(false);
     row.FadeRoot = &fade;
 }

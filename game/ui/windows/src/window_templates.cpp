@@ -62,10 +62,10 @@ void buildNextIslandQuestion(platform::SceneObject& root) {
 // are the buy button with the price, the unaffordable look with the price, and MAX.
 UiWindowUpgradeInventoryItem& buildUpgradeRow(platform::SceneObject& panel, const char* name, const char* icon, float y) {
     platform::SceneObject& rowObject = ui::CreateElement(panel, name, ui::RectSpec::At({0.5f, 0.5f}, {0, y}, {760, 110}));
-    ui::AddImage(rowObject, "window_row", platform::Color{0.22f, 0.28f, 0.4f, 1.0f}).SetRaycastTarget(false);
+    ui::AddImage(rowObject, "window_row", platform::Color{0.22f, 0.28f, 0.4f, 1.0f}, ui::Raycast::Ignore);
     auto& row = rowObject.AddComponent<UiWindowUpgradeInventoryItem>();
-    ui::AddImage(ui::CreateElement(rowObject, "Icon", ui::RectSpec::At({0.0f, 0.5f}, {60, 0}, {80, 80})), icon)
-        .SetRaycastTarget(false);
+    ui::AddImage(ui::CreateElement(rowObject, "Icon", ui::RectSpec::At({0.0f, 0.5f}, {60, 0}, {80, 80})), icon, {},
+                 ui::Raycast::Ignore);
     row.LevelTxt = &ui::AddText(ui::CreateElement(rowObject, "Level", ui::RectSpec::At({0.0f, 0.5f}, {150, 22}, {300, 44})), "", 28,
                                 ui::TextAnchor::MiddleLeft, ui::Raycast::Ignore);
     row.ValueTxt = &ui::AddText(ui::CreateElement(rowObject, "Value", ui::RectSpec::At({0.0f, 0.5f}, {150, -22}, {380, 44})), "", 24,

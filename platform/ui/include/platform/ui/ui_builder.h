@@ -35,7 +35,7 @@ RectTransform& Place(SceneObject& element, const RectSpec& place);
 // (captions over buttons, fills, badges).
 enum class Raycast { Target, Ignore };
 
-Image& AddImage(SceneObject& element, std::string spriteId, Color color = {});
+Image& AddImage(SceneObject& element, std::string spriteId, Color color = {}, Raycast raycast = Raycast::Target);
 // A bar or ring that shows `amount` (0..1) of itself along `method`.
 Image& AddFilledImage(SceneObject& element, std::string spriteId, Color color, FillMethod method, float amount = 1.0f,
                       Raycast raycast = Raycast::Target);
