@@ -1,4 +1,5 @@
 // Ray casts, overlaps and sweeps with layer masks and the trigger switch.
+#include "culled_queries.h"
 #include "query_memory.h"
 #include "world_impl.h"
 
@@ -86,21 +87,26 @@ struct ContactCollector final : btCollisionWorld::ContactResultCallback {
 // runs along it: contact points of a mesh's triangles lean a little either way.
 constexpr btScalar AlongSurface = 0.05f;
 
-struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
+struct SweepCollector final : ClosestSweepCallback {
     SweepCollector(const WorldImpl& w, const QueryFilter& f) : world(w), filter(f) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return mayAccept(filter, proxy); }
 
+    bool Takes(const btCollisionObject& object, int triangleIndex, const btVector3& normal) const override {
+        const ColliderNative* c = world.ColliderOf(&object, triangleIndex);
+        if (!c || !filter.Accepts(*c)) return false;
+        return facing.isZero() || !(normal.normalized().dot(facing) > -AlongSurface);
+    }
+
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        ColliderNative* c = world.ColliderOf(r.m_hitCollisionObject, child);
-        if (!c || !filter.Accepts(*c) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         const btVector3 normal = normalInWorldSpace
                                      ? r.m_hitNormalLocal
                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        if (!facing.isZero() && normal.normalized().dot(facing) > -AlongSurface) return m_closestHitFraction;
+        if (r.m_hitFraction >= m_closestHitFraction || !Takes(*r.m_hitCollisionObject, child, normal)) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
-        hit = SweepHit{c, r.m_hitFraction, FromBt(r.m_hitPointLocal), FromBt(normal.normalized())};
+        hit = SweepHit{world.ColliderOf(r.m_hitCollisionObject, child), r.m_hitFraction, FromBt(r.m_hitPointLocal),
+                       FromBt(normal.normalized())};
         return r.m_hitFraction;
     }
 
@@ -161,7 +167,7 @@ std::vector<std::pair<ColliderNative*, btVector3>> WorldImpl::Penetrations(const
     if (rememberable)
         if (const Contacts* known = memory->contacts.Recall(*key, memory->around)) return *known;
     ContactCollector collector(*this, filter, probe);
-    world.contactTest(const_cast<btCollisionObject*>(&probe), collector);
+    CulledContactTest(world, const_cast<btCollisionObject&>(probe), collector);
     std::sort(collector.found.begin(), collector.found.end(),
               [](const auto& a, const auto& b) { return a.first->serial < b.first->serial; });
     if (rememberable) memory->contacts.Remember(*key, memory->around, collector.found);
@@ -188,7 +194,7 @@ std::optional<SweepHit> WorldImpl::Sweep(const btConvexShape& shape, const btTra
     SweepCollector collector(*this, filter);
     if (onlyFacing && !(to.getOrigin() - from.getOrigin()).fuzzyZero())
         collector.facing = (to.getOrigin() - from.getOrigin()).normalized();
-    world.convexSweepTest(&shape, from, to, collector, 0.0f);
+    CulledSweepTest(world, shape, from, to, collector, 0.0f);
     if (rememberable) memory->sweeps.Remember(*key, memory->around, collector.hit);
     return collector.hit;
 }

@@ -1,0 +1,256 @@
+#include "culled_queries.h"
+
+#include "triangle_reach.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btTransformUtil.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace platform::physics_detail {
+
+namespace {
+
+struct Triangle {
+    btVector3 corners[3];
+    int part = 0;
+    int index = 0;
+};
+
+// One triangle's hit as Bullet's sweep finds it, tested on its own.
+struct Trial final : btTriangleConvexcastCallback {
+    explicit Trial(const btTriangleConvexcastCallback& real)
+        : btTriangleConvexcastCallback(real.m_convexShape, real.m_convexShapeFrom, real.m_convexShapeTo, real.m_triangleToWorld,
+                                       real.m_triangleCollisionMargin) {
+        m_allowedPenetration = real.m_allowedPenetration;
+    }
+    bool Run(Triangle& t) {
+        hit = false;
+        m_hitFraction = 2.0f;   // beyond any fraction of the way: every hit is reported
+        processTriangle(t.corners, t.part, t.index);
+        return hit;
+    }
+    btScalar reportHit(const btVector3& n, const btVector3&, btScalar f, int, int) override {
+        hit = true;
+        fraction = f;
+        normal = n;
+        return m_hitFraction;
+    }
+    bool hit = false;
+    btScalar fraction = 0;
+    btVector3 normal;
+};
+
+// A mesh as a query sees it: the triangles that cannot change the answer are left out.
+// Everything else is the mesh's own, down to its type, so Bullet takes the same paths.
+class CulledMesh final : public btConcaveShape {
+public:
+    // For a sweep: `object` is the mesh's, whose hits `taker` judges.
+    CulledMesh(const btConcaveShape& mesh, const TriangleReach& reach, const btCollisionObject* object = nullptr,
+               const ClosestSweepCallback* taker = nullptr)
+        : _mesh(mesh), _reach(reach), _object(object), _taker(taker) {
+        m_shapeType = mesh.getShapeType();
+    }
+
+    void processAllTriangles(btTriangleCallback* callback, const btVector3& lo, const btVector3& hi) const override {
+        auto* sweep = _taker ? dynamic_cast<btTriangleConvexcastCallback*>(callback) : nullptr;
+        if (sweep)
+            nearest(*sweep, lo, hi);
+        else
+            inReach(*callback, lo, hi);
+    }
+
+    void getAabb(const btTransform& t, btVector3& lo, btVector3& hi) const override { _mesh.getAabb(t, lo, hi); }
+    void getBoundingSphere(btVector3& centre, btScalar& radius) const override { _mesh.getBoundingSphere(centre, radius); }
+    btScalar getAngularMotionDisc() const override { return _mesh.getAngularMotionDisc(); }
+    btScalar getContactBreakingThreshold(btScalar factor) const override { return _mesh.getContactBreakingThreshold(factor); }
+    btScalar getMargin() const override { return _mesh.getMargin(); }
+    void setMargin(btScalar) override {}
+    void setLocalScaling(const btVector3&) override {}
+    const btVector3& getLocalScaling() const override { return _mesh.getLocalScaling(); }
+    void calculateLocalInertia(btScalar mass, btVector3& inertia) const override { _mesh.calculateLocalInertia(mass, inertia); }
+    const char* getName() const override { return _mesh.getName(); }
+
+private:
+    // Every triangle the shape may touch, in the mesh's order.
+    void inReach(btTriangleCallback& next, const btVector3& lo, const btVector3& hi) const {
+        struct Cull final : btTriangleCallback {
+            Cull(btTriangleCallback& n, const TriangleReach& r, btScalar m) : next(n), reach(r), margin(m) {}
+            void processTriangle(btVector3* triangle, int part, int index) override {
+                if (!reach.OutOfReach(triangle, margin)) next.processTriangle(triangle, part, index);
+            }
+            btTriangleCallback& next;
+            const TriangleReach& reach;
+            btScalar margin;
+        } cull(next, _reach, _mesh.getMargin());
+        _mesh.processAllTriangles(&cull, lo, hi);
+    }
+
+    // Of a sweep, only the triangles whose hit is the nearest taken one. The hits Bullet
+    // reports are those nearer than the nearest taken before this mesh, and the callback
+    // ends with the first, in the mesh's order, of the nearest it takes: tested nearest
+    // first, by how soon each triangle comes within reach, the rest need no test once the
+    // nearest taken hit is sooner than they come within reach.
+    void nearest(btTriangleConvexcastCallback& sweep, const btVector3& lo, const btVector3& hi) const {
+        const double before = sweep.m_hitFraction;
+        const btScalar margin = _mesh.getMargin();
+        struct Gather final : btTriangleCallback {
+            Gather(const TriangleReach& r, btScalar m, double b) : reach(r), margin(m), before(b) {}
+            void processTriangle(btVector3* triangle, int part, int index) override {
+                if (reach.OutOfReach(triangle, margin, before)) return;
+                found.push_back(Triangle{{triangle[0], triangle[1], triangle[2]}, part, index});
+            }
+            const TriangleReach& reach;
+            btScalar margin;
+            double before;
+            std::vector<Triangle> found;
+        } gather(_reach, margin, before);
+        _mesh.processAllTriangles(&gather, lo, hi);
+        std::vector<Triangle>& found = gather.found;
+        if (found.empty()) return;
+        // Nearest first by how soon each comes within reach, roughly known; once a hit is
+        // found, a triangle out of reach until then needs no test of its own.
+        struct Entry {
+            double notBefore;
+            size_t triangle;
+            bool operator>(const Entry& o) const {
+                return notBefore != o.notBefore ? notBefore > o.notBefore : triangle > o.triangle;
+            }
+        };
+        std::vector<Entry> queue;
+        queue.reserve(found.size());
+        for (size_t i = 0; i < found.size(); ++i)
+            queue.push_back(Entry{_reach.RoughlyNotBefore(found[i].corners, margin, before), i});
+        std::make_heap(queue.begin(), queue.end(), std::greater<>{});
+        Trial trial(sweep);
+        std::vector<bool> nearestTaken(found.size(), false);
+        bool any = false;
+        btScalar best = 0;
+        for (; !queue.empty(); queue.pop_back()) {
+            std::pop_heap(queue.begin(), queue.end(), std::greater<>{});
+            const Entry& e = queue.back();
+            if (any && e.notBefore > double(best)) break;
+            Triangle& t = found[e.triangle];
+            if (any && _reach.OutOfReach(t.corners, margin, double(best))) continue;
+            if (!trial.Run(t) || !(double(trial.fraction) < before)) continue;
+            if (!_taker->Takes(*_object, t.index, trial.normal)) continue;
+            if (any && trial.fraction > best) continue;
+            if (!any || trial.fraction < best) std::fill(nearestTaken.begin(), nearestTaken.end(), false);
+            any = true;
+            best = trial.fraction;
+            nearestTaken[e.triangle] = true;
+        }
+        // Bullet tests them again, in its order, and reports what it finds.
+        for (size_t i = 0; i < found.size(); ++i)
+            if (nearestTaken[i]) sweep.processTriangle(found[i].corners, found[i].part, found[i].index);
+    }
+
+    const btConcaveShape& _mesh;
+    const TriangleReach& _reach;
+    const btCollisionObject* _object;
+    const ClosestSweepCallback* _taker;
+};
+
+// The meshes of the game's ground; other concave shapes go to Bullet as they are.
+bool culls(const btCollisionShape& shape) { return shape.getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE; }
+
+// Bullet's walk of the broadphase for a sweep: the ray of the shape's centre widened by
+// its bounds, stopping once a hit at the very start is found.
+struct SweepWalk final : btBroadphaseRayCallback {
+    SweepWalk(const btConvexShape& s, const btTransform& f, const btTransform& t, ClosestSweepCallback& c, btScalar p)
+        : shape(s), from(f), to(t), callback(c), allowedPenetration(p) {
+        const btVector3 way = to.getOrigin() - from.getOrigin();
+        const btVector3 direction = way.normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0;
+        }
+        m_lambda_max = direction.dot(way);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (callback.m_closestHitFraction == btScalar(0.f)) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!callback.needsCollision(object->getBroadphaseHandle())) return true;
+        const btCollisionShape* objectShape = object->getCollisionShape();
+        const btTransform& pose = object->getWorldTransform();
+        if (culls(*objectShape))
+            if (const std::optional<TriangleReach> reach = TriangleReach::Of(shape, from, to, pose)) {
+                const CulledMesh culled(*static_cast<const btConcaveShape*>(objectShape), *reach, object, &callback);
+                btCollisionWorld::objectQuerySingle(&shape, from, to, object, &culled, pose, callback, allowedPenetration);
+                return true;
+            }
+        btCollisionWorld::objectQuerySingle(&shape, from, to, object, objectShape, pose, callback, allowedPenetration);
+        return true;
+    }
+
+    const btConvexShape& shape;
+    const btTransform& from;
+    const btTransform& to;
+    ClosestSweepCallback& callback;
+    btScalar allowedPenetration;
+};
+
+}  // namespace
+
+void CulledSweepTest(const btCollisionWorld& world, const btConvexShape& shape, const btTransform& from,
+                     const btTransform& to, ClosestSweepCallback& callback, btScalar allowedPenetration) {
+    // A way too short to have a direction: Bullet's own walk, whatever it makes of it.
+    if ((to.getOrigin() - from.getOrigin()).fuzzyZero()) {
+        world.convexSweepTest(&shape, from, to, callback, allowedPenetration);
+        return;
+    }
+    // The shape's bounds over its way, turning included, as Bullet widens the ray by.
+    btVector3 lo, hi;
+    {
+        btVector3 linear, angular;
+        btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
+        btTransform turn;
+        turn.setIdentity();
+        turn.setRotation(from.getRotation());
+        shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, lo, hi);
+    }
+    SweepWalk walk(shape, from, to, callback, allowedPenetration);
+    const_cast<btCollisionWorld&>(world).getBroadphase()->rayTest(from.getOrigin(), to.getOrigin(), walk, lo, hi);
+}
+
+void CulledContactTest(btCollisionWorld& world, btCollisionObject& probe, btCollisionWorld::ContactResultCallback& callback) {
+    struct ContactWalk final : btBroadphaseAabbCallback {
+        ContactWalk(btCollisionWorld& w, btCollisionObject& p, btCollisionWorld::ContactResultCallback& c)
+            : world(w), probe(p), callback(c) {}
+
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (object == &probe || !callback.needsCollision(object->getBroadphaseHandle())) return true;
+            const btCollisionShape* objectShape = object->getCollisionShape();
+            const btTransform& pose = object->getWorldTransform();
+            const btTransform& at = probe.getWorldTransform();
+            if (culls(*objectShape))
+                if (const std::optional<TriangleReach> reach = TriangleReach::Of(*probe.getCollisionShape(), at, at, pose)) {
+                    // A stand-in for the mesh's object, answering to the same collider.
+                    CulledMesh culled(*static_cast<const btConcaveShape*>(objectShape), *reach);
+                    btCollisionObject standIn;
+                    standIn.setCollisionShape(&culled);
+                    standIn.setWorldTransform(pose);
+                    standIn.setUserPointer(object->getUserPointer());
+                    standIn.setCollisionFlags(object->getCollisionFlags());
+                    standIn.setContactProcessingThreshold(object->getContactProcessingThreshold());
+                    world.contactPairTest(&probe, &standIn, callback);
+                    return true;
+                }
+            world.contactPairTest(&probe, object, callback);
+            return true;
+        }
+
+        btCollisionWorld& world;
+        btCollisionObject& probe;
+        btCollisionWorld::ContactResultCallback& callback;
+    } walk(world, probe, callback);
+    btVector3 lo, hi;
+    probe.getCollisionShape()->getAabb(probe.getWorldTransform(), lo, hi);
+    world.getBroadphase()->aabbTest(lo, hi, walk);
+}
+
+}  // namespace platform::physics_detail

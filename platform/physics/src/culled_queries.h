@@ -1,0 +1,30 @@
+#pragma once
+// Sweeps and contact tests that give Bullet's own answers, to the bit, with less work
+// against triangle meshes. Bullet tests every triangle whose bounds meet the shape's way
+// (for a capsule on fine ground, dozens, each by an iterative closest-point search), though
+// most lie plainly out of the shape's reach and, of a sweep's, all but one lose to a nearer
+// hit. Here each mesh is handed to Bullet through a view of it that leaves out the
+// triangles that cannot change the answer; Bullet does the rest as it would, meeting the
+// same objects in the same order and the triangles it is given in theirs.
+#include <btBulletDynamicsCommon.h>
+
+namespace platform::physics_detail {
+
+// A sweep's callback that keeps the nearest hit it takes. It takes a hit when `Takes` says so
+// and the hit is nearer than `m_closestHitFraction`, which it then lowers to the hit's; any
+// other hit changes nothing. What it ends with is then the first taken hit, in Bullet's order,
+// among those nearest: which the sweep can find testing few of a mesh's triangles.
+struct ClosestSweepCallback : btCollisionWorld::ConvexResultCallback {
+    // Whether a hit of this triangle of `object` (-1: not a mesh's), with this normal in
+    // world space, is taken where it is the nearest yet.
+    virtual bool Takes(const btCollisionObject& object, int triangleIndex, const btVector3& normal) const = 0;
+};
+
+// As btCollisionWorld::convexSweepTest.
+void CulledSweepTest(const btCollisionWorld& world, const btConvexShape& shape, const btTransform& from,
+                     const btTransform& to, ClosestSweepCallback& callback, btScalar allowedPenetration);
+
+// As btCollisionWorld::contactTest.
+void CulledContactTest(btCollisionWorld& world, btCollisionObject& probe, btCollisionWorld::ContactResultCallback& callback);
+
+}  // namespace platform::physics_detail

@@ -1,0 +1,187 @@
+#include "triangle_reach.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::physics_detail {
+
+namespace {
+
+struct V {
+    double x, y, z;
+};
+V operator+(V a, V b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+V operator-(V a, V b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+V operator*(V a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+double dot(V a, V b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V cross(V a, V b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double length(V a) { return std::sqrt(dot(a, a)); }
+V of(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+double axis(V v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
+
+// The distance between segments pq and ab. Parameters are clamped to the segments, so the
+// answer is that of two points on them: near-parallel segments are taken as parallel, where
+// any point of the one is a fair start (their distance varies less than the slack along them).
+double segmentDistance(V p, V q, V a, V b) {
+    const V d1 = q - p, d2 = b - a, r = p - a;
+    const double aa = dot(d1, d1), ee = dot(d2, d2), f = dot(d2, r);
+    constexpr double tiny = 1e-18;
+    double s = 0.0, t = 0.0;
+    if (aa <= tiny && ee <= tiny) return length(r);
+    if (aa <= tiny) {
+        t = std::clamp(f / ee, 0.0, 1.0);
+    } else {
+        const double c = dot(d1, r);
+        if (ee <= tiny) {
+            s = std::clamp(-c / aa, 0.0, 1.0);
+        } else {
+            const double bb = dot(d1, d2);
+            const double denom = aa * ee - bb * bb;
+            s = denom > 1e-9 * aa * ee ? std::clamp((bb * f - c * ee) / denom, 0.0, 1.0) : 0.0;
+            t = (bb * s + f) / ee;
+            if (t < 0.0) {
+                t = 0.0;
+                s = std::clamp(-c / aa, 0.0, 1.0);
+            } else if (t > 1.0) {
+                t = 1.0;
+                s = std::clamp((bb - c) / aa, 0.0, 1.0);
+            }
+        }
+    }
+    return length((p + d1 * s) - (a + d2 * t));
+}
+
+// Whether x, on the plane of abc (normal n = (b - a) x (c - a)), lies inside the triangle.
+bool inside(V x, V a, V b, V c, V n) {
+    return dot(cross(b - a, x - a), n) >= 0.0 && dot(cross(c - b, x - b), n) >= 0.0 && dot(cross(a - c, x - c), n) >= 0.0;
+}
+
+// The distance between segment pq and triangle abc of unit normal `unit` (n before scaling).
+double triangleDistance(V p, V q, V a, V b, V c, V n, V unit) {
+    const double sp = dot(p - a, unit), sq = dot(q - a, unit);
+    if ((sp <= 0.0 && sq >= 0.0) || (sp >= 0.0 && sq <= 0.0)) {
+        const double along = sp == sq ? 0.0 : sp / (sp - sq);
+        if (inside(p + (q - p) * along, a, b, c, n)) return 0.0;
+    }
+    double best = std::min({segmentDistance(p, q, a, b), segmentDistance(p, q, b, c), segmentDistance(p, q, c, a)});
+    if (inside(p - unit * sp, a, b, c, n)) best = std::min(best, std::fabs(sp));
+    if (inside(q - unit * sq, a, b, c, n)) best = std::min(best, std::fabs(sq));
+    return best;
+}
+
+}  // namespace
+
+std::optional<TriangleReach> TriangleReach::Of(const btCollisionShape& shape, const btTransform& from, const btTransform& to,
+                                               const btTransform& meshPose) {
+    if (!(from.getBasis() == to.getBasis())) return std::nullopt;
+    double halfHeight = 0.0;
+    int up = 1;
+    btScalar radius = 0;
+    if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        halfHeight = capsule.getHalfHeight();
+        up = capsule.getUpAxis();
+        radius = std::max(capsule.getRadius(), capsule.getMargin());
+    } else if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        const auto& sphere = static_cast<const btSphereShape&>(shape);
+        radius = std::max(sphere.getRadius(), sphere.getMargin());
+    } else {
+        return std::nullopt;
+    }
+    const btTransform toMesh = meshPose.inverse();
+    const btVector3 axisWorld = from.getBasis().getColumn(up);
+    const V centre = of(toMesh * from.getOrigin());
+    const V direction = of(toMesh.getBasis() * axisWorld);
+    TriangleReach reach;
+    const V low = centre - direction * halfHeight, high = centre + direction * halfHeight;
+    reach._low = {low.x, low.y, low.z};
+    reach._high = {high.x, high.y, high.z};
+    const V move = of(toMesh.getBasis() * (to.getOrigin() - from.getOrigin()));
+    reach._move = {move.x, move.y, move.z};
+    reach._radius = radius;
+    return reach;
+}
+
+bool TriangleReach::OutOfReach(const btVector3* triangle, btScalar margin, double upTo) const {
+    const V a = of(triangle[0]), b = of(triangle[1]), c = of(triangle[2]);
+    const double gap = _radius + double(margin) + Slack;
+    if (!(upTo < 1.0)) upTo = 1.0;
+    if (!(upTo > 0.0)) upTo = 0.0;
+    const V low{_low.x, _low.y, _low.z}, high{_high.x, _high.y, _high.z}, move = V{_move.x, _move.y, _move.z} * upTo;
+    // Apart along an axis of the mesh's frame.
+    V boxLow = low, boxHigh = low;
+    for (const V& v : {high, low + move, high + move}) {
+        boxLow = {std::min(boxLow.x, v.x), std::min(boxLow.y, v.y), std::min(boxLow.z, v.z)};
+        boxHigh = {std::max(boxHigh.x, v.x), std::max(boxHigh.y, v.y), std::max(boxHigh.z, v.z)};
+    }
+    for (int i = 0; i < 3; ++i) {
+        const double lo = std::min({axis(a, i), axis(b, i), axis(c, i)}), hi = std::max({axis(a, i), axis(b, i), axis(c, i)});
+        if (lo > axis(boxHigh, i) + gap || hi < axis(boxLow, i) - gap) return true;
+    }
+    const V n = cross(b - a, c - a);
+    const double area = length(n);
+    // A sliver: left to Bullet.
+    if (!(area > 1e-12 * std::max(dot(b - a, b - a), dot(c - a, c - a)))) return false;
+    const V unit = n * (1.0 / area);
+    // Wholly on one side of its plane.
+    const double s[4] = {dot(low - a, unit), dot(high - a, unit), dot(low + move - a, unit), dot(high + move - a, unit)};
+    const double least = std::min({s[0], s[1], s[2], s[3]}), most = std::max({s[0], s[1], s[2], s[3]});
+    if (least > gap || most < -gap) return true;
+    // Along the way: the core's way is a parallelogram, covered by the core stretched along
+    // the move's part along it and set down at the middle of pieces of the rest, each piece
+    // widening the core by half its own length.
+    const V core = high - low;
+    const double coreLength = length(core);
+    V along{0.0, 0.0, 0.0}, across = move;
+    if (coreLength > 0.0) {
+        const V unitCore = core * (1.0 / coreLength);
+        along = unitCore * dot(move, unitCore);
+        across = move - along;
+    } else {
+        along = move;
+        across = {0.0, 0.0, 0.0};
+    }
+    const double sideways = length(across);
+    constexpr double PieceLength = 0.02;
+    constexpr int MaxPieces = 8;
+    const int pieces = std::clamp(static_cast<int>(std::ceil(sideways / PieceLength)), 1, MaxPieces);
+    const double widening = sideways / (2.0 * pieces);
+    // The stretched core: from the lower of its two ends' starts to the higher of their ends.
+    const double forward = coreLength > 0.0 ? dot(along, core) : 0.0;
+    const V start = forward < 0.0 ? low + along : low, end = forward < 0.0 ? high : high + along;
+    for (int k = 0; k < pieces; ++k) {
+        const V offset = across * ((k + 0.5) / pieces);
+        if (!(triangleDistance(start + offset, end + offset, a, b, c, n, unit) > gap + widening)) return false;
+    }
+    return true;
+}
+
+double TriangleReach::RoughlyNotBefore(const btVector3* triangle, btScalar margin, double upTo) const {
+    const V a = of(triangle[0]), b = of(triangle[1]), c = of(triangle[2]);
+    const double gap = _radius + double(margin) + Slack;
+    const V low{_low.x, _low.y, _low.z}, high{_high.x, _high.y, _high.z}, move{_move.x, _move.y, _move.z};
+    double clear = 0.0;
+    // Until the core's bounds, moving, come within the gap of the triangle's along an axis ...
+    for (int i = 0; i < 3; ++i) {
+        const double lo = std::min({axis(a, i), axis(b, i), axis(c, i)}), hi = std::max({axis(a, i), axis(b, i), axis(c, i)});
+        const double coreLo = std::min(axis(low, i), axis(high, i)), coreHi = std::max(axis(low, i), axis(high, i));
+        const double step = axis(move, i);
+        if (lo - gap > coreHi) clear = std::max(clear, step > 0.0 ? (lo - gap - coreHi) / step : upTo);
+        if (hi + gap < coreLo) clear = std::max(clear, step < 0.0 ? (hi + gap - coreLo) / step : upTo);
+    }
+    // ... or the core comes within the gap of the triangle's plane.
+    const V n = cross(b - a, c - a);
+    const double area = length(n);
+    if (area > 1e-12 * std::max(dot(b - a, b - a), dot(c - a, c - a))) {
+        const V unit = n * (1.0 / area);
+        const double sLow = dot(low - a, unit), sHigh = dot(high - a, unit), step = dot(move, unit);
+        const double least = std::min(sLow, sHigh), most = std::max(sLow, sHigh);
+        if (least > gap) clear = std::max(clear, step < 0.0 ? (least - gap) / -step : upTo);
+        if (most < -gap) clear = std::max(clear, step > 0.0 ? (-gap - most) / step : upTo);
+    }
+    // Rounding in the divisions: a hair sooner.
+    clear = clear * (1.0 - 1e-9);
+    return clear < upTo ? clear : upTo;
+}
+
+}  // namespace platform::physics_detail

@@ -1,0 +1,39 @@
+#pragma once
+// What a capsule or a sphere moving along a straight line can come near, for telling the
+// triangles of a mesh it cannot touch from the few it may.
+#include <btBulletDynamicsCommon.h>
+
+#include <optional>
+
+namespace platform::physics_detail {
+
+// The shape's core (a capsule's axis, a sphere's centre) with its radius, moved by `move`,
+// all in the frame of the mesh the triangles are given in.
+class TriangleReach {
+public:
+    // Nothing for a shape other than a capsule or a sphere, or one that turns on its way.
+    static std::optional<TriangleReach> Of(const btCollisionShape& shape, const btTransform& from, const btTransform& to,
+                                           const btTransform& meshPose);
+
+    // True only where the triangle (grown by `margin`) lies farther than Bullet's tolerance
+    // for a touch from every pose of the shape on the first `upTo` of its way: Bullet's
+    // tests find no touch there, nor so a hit before that fraction of the way.
+    bool OutOfReach(const btVector3* triangle, btScalar margin, double upTo = 1.0) const;
+    // A fraction of the way, at most `upTo`, before which the shape touches nothing of the
+    // triangle, judged quickly from its bounds and plane: zero where it may touch it at once.
+    double RoughlyNotBefore(const btVector3* triangle, btScalar margin, double upTo) const;
+
+    // Beyond Bullet's own tolerance for a touch (a thousandth) by ten times as much, so
+    // that rounding in its tests or in these never turns a far triangle into a touch.
+    static constexpr double Slack = 0.011;
+
+private:
+    struct Point {
+        double x, y, z;
+    };
+    Point _low{}, _high{};     // the core's two ends where the move starts
+    Point _move{};
+    double _radius = 0.0;
+};
+
+}  // namespace platform::physics_detail
