@@ -1,5 +1,6 @@
 // Costs of the ground's physics: rebuilding one cell's collider after a dig, and ray casts
 // and physics steps over a whole island of cells.
+#include "bullet_ground.h"
 #include "platform/mesh/mesh.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/mesh_collider.h"
@@ -159,6 +160,69 @@ void BM_PhysicsStep5000Objects(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PhysicsStep5000Objects)->Unit(benchmark::kMicrosecond);
+
+// A walker's fixed steps over fine ground: from resting a skin above it, up a step, a slide
+// and back down, at places spread over the ground, through the world's culled sweeps; the
+// yardstick runs the same sweeps through Bullet's own.
+struct WalkerSweeps {
+    RandomSource random{7};
+    bullet_ground::Ground ground{random, 4};
+    btCapsuleShape capsule{0.3f, 0.5f};
+    struct Step {
+        btTransform from, to;
+        btVector3 facing;
+    };
+    std::vector<Step> steps;
+
+    WalkerSweeps() {
+        for (int i = 0; i < 200; ++i) {
+            btVector3 p(random.Range(-4.0f, 4.0f), 3.0f, random.Range(-4.0f, 4.0f));
+            const btTransform high(btQuaternion::getIdentity(), p), low(btQuaternion::getIdentity(), p - btVector3(0, 4, 0));
+            bullet_ground::Nearest ground_(btVector3(0, -1, 0), nullptr);
+            ground.world.convexSweepTest(&capsule, high, low, ground_, 0.0f);
+            if (!ground_.hit) continue;
+            p.setY(3.0f - 4.0f * ground_.hit->fraction + 0.02f);
+            const btVector3 slide(random.Range(-0.1f, 0.1f), 0.0f, random.Range(-0.1f, 0.1f));
+            const btVector3 up = p + btVector3(0, 0.3f, 0);
+            add(p, up);
+            add(up, up + slide);
+            add(up + slide, up + slide - btVector3(0, 0.62f, 0));
+        }
+    }
+    void add(const btVector3& a, const btVector3& b) {
+        steps.push_back(Step{btTransform(btQuaternion::getIdentity(), a), btTransform(btQuaternion::getIdentity(), b), (b - a).normalized()});
+    }
+    template <class Sweep>
+    int run(Sweep sweep) {
+        int hits = 0;
+        for (const Step& s : steps) {
+            bullet_ground::Nearest nearest(s.facing, nullptr);
+            sweep(s, nearest);
+            hits += nearest.hit.has_value();
+        }
+        return hits;
+    }
+};
+
+void BM_WalkerSweepsOverGround(benchmark::State& state) {
+    WalkerSweeps w;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w.run([&](const WalkerSweeps::Step& s, bullet_ground::Nearest& n) {
+            physics_detail::CulledSweepTest(w.ground.world, w.capsule, s.from, s.to, n, 0.0f);
+        }));
+    state.counters["sweeps"] = double(w.steps.size());
+}
+BENCHMARK(BM_WalkerSweepsOverGround)->Unit(benchmark::kMicrosecond);
+
+void BM_WalkerSweepsOverGround_Bullet(benchmark::State& state) {
+    WalkerSweeps w;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w.run([&](const WalkerSweeps::Step& s, bullet_ground::Nearest& n) {
+            w.ground.world.convexSweepTest(&w.capsule, s.from, s.to, n, 0.0f);
+        }));
+    state.counters["sweeps"] = double(w.steps.size());
+}
+BENCHMARK(BM_WalkerSweepsOverGround_Bullet)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,9 +1,10 @@
 #pragma once
 // A benchmark main that prints, after the usual table, each measured figure against its
-// yardstick: a benchmark named "<name>_HandLoop<args>" or "<name>_Floor<args>" is the
-// yardstick of "<name><args>", and the ratio printed is the CPU time of the one over the
-// other. Run with --benchmark_repetitions=N and each ratio is taken repetition by
-// repetition and printed as the min and median of the N, beside the min and median of
+// yardstick: a benchmark named "<name>_HandLoop<args>", "<name>_Floor<args>" or
+// "<name>_Bullet<args>" (the same work done by Bullet's own code) is the yardstick of
+// "<name><args>", and the ratio printed is the CPU time of the one over the other. Run with
+// --benchmark_repetitions=N and each ratio is taken repetition by repetition and printed
+// as the min and median of the N, beside the min and median of
 // every benchmark's CPU time and counters (the machine is shared: a min is the figure
 // least disturbed by others' load). Include from exactly one source file of a benchmark
 // program, in place of BENCHMARK_MAIN().
@@ -44,7 +45,7 @@ public:
     }
 
     void PrintRatios() const {
-        static const char* const kSuffixes[] = {"_HandLoop", "_Floor"};
+        static const char* const kSuffixes[] = {"_HandLoop", "_Floor", "_Bullet"};
         bool header = false;
         for (const auto& [name, yardstick] : _figures)
             for (const char* suffix : kSuffixes) {

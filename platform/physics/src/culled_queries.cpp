@@ -47,10 +47,11 @@ struct Trial final : btTriangleConvexcastCallback {
 // Everything else is the mesh's own, down to its type, so Bullet takes the same paths.
 class CulledMesh final : public btConcaveShape {
 public:
-    // For a sweep: `object` is the mesh's, whose hits `taker` judges.
-    CulledMesh(const btConcaveShape& mesh, const TriangleReach& reach, const btCollisionObject* object = nullptr,
-               const ClosestSweepCallback* taker = nullptr)
-        : _mesh(mesh), _reach(reach), _object(object), _taker(taker) {
+    // `object` is the mesh's: for a sweep, whose hits `taker` judges; for a contact test,
+    // the triangles after its first touch are left out where `seen` is given.
+    CulledMesh(const btConcaveShape& mesh, const TriangleReach& reach, const btCollisionObject& object,
+               const ClosestSweepCallback* taker, const TouchesSeen* seen = nullptr)
+        : _mesh(mesh), _reach(reach), _object(object), _taker(taker), _seen(seen) {
         m_shapeType = mesh.getShapeType();
     }
 
@@ -77,14 +78,18 @@ private:
     // Every triangle the shape may touch, in the mesh's order.
     void inReach(btTriangleCallback& next, const btVector3& lo, const btVector3& hi) const {
         struct Cull final : btTriangleCallback {
-            Cull(btTriangleCallback& n, const TriangleReach& r, btScalar m) : next(n), reach(r), margin(m) {}
+            Cull(btTriangleCallback& n, const TriangleReach& r, btScalar m, const btCollisionObject& o, const TouchesSeen* s)
+                : next(n), reach(r), margin(m), object(o), seen(s) {}
             void processTriangle(btVector3* triangle, int part, int index) override {
+                if (seen && seen->Touched(object)) return;
                 if (!reach.OutOfReach(triangle, margin)) next.processTriangle(triangle, part, index);
             }
             btTriangleCallback& next;
             const TriangleReach& reach;
             btScalar margin;
-        } cull(next, _reach, _mesh.getMargin());
+            const btCollisionObject& object;
+            const TouchesSeen* seen;
+        } cull(next, _reach, _mesh.getMargin(), _object, _seen);
         _mesh.processAllTriangles(&cull, lo, hi);
     }
 
@@ -135,7 +140,7 @@ private:
             Triangle& t = found[e.triangle];
             if (any && _reach.OutOfReach(t.corners, margin, double(best))) continue;
             if (!trial.Run(t) || !(double(trial.fraction) < before)) continue;
-            if (!_taker->Takes(*_object, t.index, trial.normal)) continue;
+            if (!_taker->Takes(_object, t.index, trial.normal)) continue;
             if (any && trial.fraction > best) continue;
             if (!any || trial.fraction < best) std::fill(nearestTaken.begin(), nearestTaken.end(), false);
             any = true;
@@ -149,8 +154,9 @@ private:
 
     const btConcaveShape& _mesh;
     const TriangleReach& _reach;
-    const btCollisionObject* _object;
+    const btCollisionObject& _object;
     const ClosestSweepCallback* _taker;
+    const TouchesSeen* _seen;
 };
 
 // The meshes of the game's ground; other concave shapes go to Bullet as they are.
@@ -178,7 +184,7 @@ struct SweepWalk final : btBroadphaseRayCallback {
         const btTransform& pose = object->getWorldTransform();
         if (culls(*objectShape))
             if (const std::optional<TriangleReach> reach = TriangleReach::Of(shape, from, to, pose)) {
-                const CulledMesh culled(*static_cast<const btConcaveShape*>(objectShape), *reach, object, &callback);
+                const CulledMesh culled(*static_cast<const btConcaveShape*>(objectShape), *reach, *object, &callback);
                 btCollisionWorld::objectQuerySingle(&shape, from, to, object, &culled, pose, callback, allowedPenetration);
                 return true;
             }
@@ -216,10 +222,11 @@ void CulledSweepTest(const btCollisionWorld& world, const btConvexShape& shape, 
     const_cast<btCollisionWorld&>(world).getBroadphase()->rayTest(from.getOrigin(), to.getOrigin(), walk, lo, hi);
 }
 
-void CulledContactTest(btCollisionWorld& world, btCollisionObject& probe, btCollisionWorld::ContactResultCallback& callback) {
+void CulledContactTest(btCollisionWorld& world, btCollisionObject& probe, btCollisionWorld::ContactResultCallback& callback,
+                       const TouchesSeen* seen) {
     struct ContactWalk final : btBroadphaseAabbCallback {
-        ContactWalk(btCollisionWorld& w, btCollisionObject& p, btCollisionWorld::ContactResultCallback& c)
-            : world(w), probe(p), callback(c) {}
+        ContactWalk(btCollisionWorld& w, btCollisionObject& p, btCollisionWorld::ContactResultCallback& c, const TouchesSeen* s)
+            : world(w), probe(p), callback(c), seen(s) {}
 
         bool process(const btBroadphaseProxy* proxy) override {
             auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -230,7 +237,7 @@ void CulledContactTest(btCollisionWorld& world, btCollisionObject& probe, btColl
             if (culls(*objectShape))
                 if (const std::optional<TriangleReach> reach = TriangleReach::Of(*probe.getCollisionShape(), at, at, pose)) {
                     // A stand-in for the mesh's object, answering to the same collider.
-                    CulledMesh culled(*static_cast<const btConcaveShape*>(objectShape), *reach);
+                    CulledMesh culled(*static_cast<const btConcaveShape*>(objectShape), *reach, *object, nullptr, seen);
                     btCollisionObject standIn;
                     standIn.setCollisionShape(&culled);
                     standIn.setWorldTransform(pose);
@@ -247,7 +254,8 @@ void CulledContactTest(btCollisionWorld& world, btCollisionObject& probe, btColl
         btCollisionWorld& world;
         btCollisionObject& probe;
         btCollisionWorld::ContactResultCallback& callback;
-    } walk(world, probe, callback);
+        const TouchesSeen* seen;
+    } walk(world, probe, callback, seen);
     btVector3 lo, hi;
     probe.getCollisionShape()->getAabb(probe.getWorldTransform(), lo, hi);
     world.getBroadphase()->aabbTest(lo, hi, walk);

@@ -24,7 +24,16 @@ struct ClosestSweepCallback : btCollisionWorld::ConvexResultCallback {
 void CulledSweepTest(const btCollisionWorld& world, const btConvexShape& shape, const btTransform& from,
                      const btTransform& to, ClosestSweepCallback& callback, btScalar allowedPenetration);
 
-// As btCollisionWorld::contactTest.
-void CulledContactTest(btCollisionWorld& world, btCollisionObject& probe, btCollisionWorld::ContactResultCallback& callback);
+// What a contact test that asks only which objects the probe touches already knows.
+struct TouchesSeen {
+    virtual ~TouchesSeen() = default;
+    // Whether the callback was given a touch of `object` (a point at distance zero or less)
+    // it keeps: the rest of that object's triangles may be left out.
+    virtual bool Touched(const btCollisionObject& object) const = 0;
+};
+
+// As btCollisionWorld::contactTest; with `seen`, no more of a mesh once it is touched.
+void CulledContactTest(btCollisionWorld& world, btCollisionObject& probe, btCollisionWorld::ContactResultCallback& callback,
+                       const TouchesSeen* seen = nullptr);
 
 }  // namespace platform::physics_detail

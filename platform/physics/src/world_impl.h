@@ -129,8 +129,9 @@ struct WorldImpl {
     std::optional<SweepHit> Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
                                   const QueryFilter& filter, bool onlyFacing = false);
     // Collision objects near (inside the bounds of) the shape at `at`, for depenetration.
+    // With `anyTouch` only the colliders count: a push is that of some touch, not the deepest.
     std::vector<std::pair<ColliderNative*, btVector3>> Penetrations(const btCollisionObject& probe,
-                                                                    const QueryFilter& filter);
+                                                                    const QueryFilter& filter, bool anyTouch = false);
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};

@@ -55,8 +55,13 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     std::vector<SweepHit> hits;
 };
 
-struct ContactCollector final : btCollisionWorld::ContactResultCallback {
+struct ContactCollector final : btCollisionWorld::ContactResultCallback, TouchesSeen {
     ContactCollector(const WorldImpl& w, const QueryFilter& f, const btCollisionObject& p) : world(w), filter(f), probe(p) {}
+
+    bool Touched(const btCollisionObject& object) const override {
+        const ColliderNative* c = world.ColliderOf(&object, -1);
+        return std::any_of(found.begin(), found.end(), [c](const auto& f) { return f.first == c; });
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return mayAccept(filter, proxy); }
 
@@ -160,14 +165,15 @@ std::vector<RaycastHit> WorldImpl::Raycast(const Vector3& origin, const Vector3&
 }
 
 std::vector<std::pair<ColliderNative*, btVector3>> WorldImpl::Penetrations(const btCollisionObject& probe,
-                                                                           const QueryFilter& filter) {
+                                                                           const QueryFilter& filter, bool anyTouch) {
     const btTransform& at = probe.getWorldTransform();
-    const std::optional<QueryKey> key = KeyOf(*probe.getCollisionShape(), at, at, filter);
+    // Answers that know only which colliders are touched are remembered apart.
+    const std::optional<QueryKey> key = KeyOf(*probe.getCollisionShape(), at, at, filter, anyTouch);
     const bool rememberable = key && Gather(broadphase, ReachOf(*probe.getCollisionShape()), *key, memory->around);
     if (rememberable)
         if (const Contacts* known = memory->contacts.Recall(*key, memory->around)) return *known;
     ContactCollector collector(*this, filter, probe);
-    CulledContactTest(world, const_cast<btCollisionObject&>(probe), collector);
+    CulledContactTest(world, const_cast<btCollisionObject&>(probe), collector, anyTouch ? &collector : nullptr);
     std::sort(collector.found.begin(), collector.found.end(),
               [](const auto& a, const auto& b) { return a.first->serial < b.first->serial; });
     if (rememberable) memory->contacts.Remember(*key, memory->around, collector.found);
@@ -181,7 +187,7 @@ std::vector<Collider*> WorldImpl::OverlapSphere(const Vector3& center, float rad
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-    for (const auto& [c, push] : Penetrations(probe, filter)) out.push_back(c->collider);
+    for (const auto& [c, push] : Penetrations(probe, filter, true)) out.push_back(c->collider);
     return out;
 }
 
