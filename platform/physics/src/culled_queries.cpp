@@ -32,15 +32,16 @@ struct Trial final : btTriangleConvexcastCallback {
         processTriangle(t.corners, t.part, t.index);
         return hit;
     }
-    btScalar reportHit(const btVector3& n, const btVector3&, btScalar f, int, int) override {
+    btScalar reportHit(const btVector3& n, const btVector3& p, btScalar f, int, int) override {
         hit = true;
         fraction = f;
         normal = n;
+        point = p;
         return m_hitFraction;
     }
     bool hit = false;
     btScalar fraction = 0;
-    btVector3 normal;
+    btVector3 normal, point;
 };
 
 // A mesh as a query sees it: the triangles that cannot change the answer are left out.
@@ -130,7 +131,11 @@ private:
             queue.push_back(Entry{_reach.RoughlyNotBefore(found[i].corners, margin, before), i});
         std::make_heap(queue.begin(), queue.end(), std::greater<>{});
         Trial trial(sweep);
-        std::vector<bool> nearestTaken(found.size(), false);
+        struct Taken {
+            size_t triangle;
+            btVector3 normal, point;
+        };
+        std::vector<Taken> nearestTaken;
         bool any = false;
         btScalar best = 0;
         for (; !queue.empty(); queue.pop_back()) {
@@ -142,14 +147,15 @@ private:
             if (!trial.Run(t) || !(double(trial.fraction) < before)) continue;
             if (!_taker->Takes(_object, t.index, trial.normal)) continue;
             if (any && trial.fraction > best) continue;
-            if (!any || trial.fraction < best) std::fill(nearestTaken.begin(), nearestTaken.end(), false);
+            if (!any || trial.fraction < best) nearestTaken.clear();
             any = true;
             best = trial.fraction;
-            nearestTaken[e.triangle] = true;
+            nearestTaken.push_back(Taken{e.triangle, trial.normal, trial.point});
         }
-        // Bullet tests them again, in its order, and reports what it finds.
-        for (size_t i = 0; i < found.size(); ++i)
-            if (nearestTaken[i]) sweep.processTriangle(found[i].corners, found[i].part, found[i].index);
+        // Reported as Bullet's own test reports them (its answer for a triangle depends on
+        // nothing else), in its order.
+        std::sort(nearestTaken.begin(), nearestTaken.end(), [](const Taken& a, const Taken& b) { return a.triangle < b.triangle; });
+        for (const Taken& t : nearestTaken) sweep.reportHit(t.normal, t.point, best, found[t.triangle].part, found[t.triangle].index);
     }
 
     const btConcaveShape& _mesh;

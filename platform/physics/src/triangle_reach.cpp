@@ -179,6 +179,18 @@ double TriangleReach::RoughlyNotBefore(const btVector3* triangle, btScalar margi
         if (least > gap) clear = std::max(clear, step < 0.0 ? (least - gap) / -step : upTo);
         if (most < -gap) clear = std::max(clear, step > 0.0 ? (-gap - most) / step : upTo);
     }
+    // Then on from there: the core comes no nearer the triangle than it moves.
+    const double stride = length(move);
+    if (stride > 0.0 && area > 1e-12 * std::max(dot(b - a, b - a), dot(c - a, c - a))) {
+        const V unit = n * (1.0 / area);
+        constexpr int Advances = 2;
+        for (int i = 0; i < Advances && clear < upTo; ++i) {
+            const V shift = move * clear;
+            const double apart = triangleDistance(low + shift, high + shift, a, b, c, n, unit) - gap;
+            if (!(apart > 0.0)) break;
+            clear += apart / stride;
+        }
+    }
     // Rounding in the divisions: a hair sooner.
     clear = clear * (1.0 - 1e-9);
     return clear < upTo ? clear : upTo;
