@@ -17,6 +17,7 @@
 #include "platform/shapes/stock_materials.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_builder.h"
+#include "wexmoorly/utils/behaviours/placement.h"
 
 #include <memory>
 
@@ -61,6 +62,7 @@ UI::InGame::UIStallSellGemsPriceList& addPriceList(platform::SceneObject& parent
     list.GetTransform().SetLocalPosition({0.0f, 2.6f, 0.0f});
     list.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
     list.AddComponent<platform::ui::Canvas>().SetRenderMode(platform::ui::RenderMode::WorldSpace);
+    list.AddComponent<Wexmoorly::Utils::LookAtCamera>();   // read straight on, not from below
     auto& rect = platform::ui::Place(list, platform::ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {120, 55}));
     platform::ui::AddImage(list, "PriceListPanel", platform::Color{0.1f, 0.1f, 0.12f, 0.8f});
     auto& priceList = list.AddComponent<UI::InGame::UIStallSellGemsPriceList>();

@@ -12,6 +12,7 @@
 #include "platform/shapes/stock_materials.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_builder.h"
+#include "wexmoorly/utils/behaviours/placement.h"
 
 #include <memory>
 
@@ -20,6 +21,7 @@ namespace Ostrivale::Game {
 namespace {
 constexpr float BridgeLength = 2.0f;
 constexpr float BridgeWidth = 1.6f;
+constexpr float CostLabelHeight = 0.45f;   // the label's middle; it is 0.8 high
 }  // namespace
 
 UnlockZone& AddUnlockZone(platform::SceneObject& parent, float size) {
@@ -36,12 +38,13 @@ UnlockZone& AddUnlockZone(platform::SceneObject& parent, float size) {
     platform::SceneObject& end = root.CreateChild("CoinEnd");
     end.GetTransform().SetLocalPosition({0.0f, 0.3f, 0.0f});
 
-    // The price over the zone, facing up toward the camera.
+    // The price stands over the zone and turns with the camera, so it reads straight on from
+    // wherever the hero looks at it; its foot stays just clear of the ground.
     platform::SceneObject& label = root.CreateChild("Cost");
-    label.GetTransform().SetLocalPosition({0.0f, 0.05f, 0.0f});
-    label.GetTransform().SetLocalRotation(platform::math::FromEuler({90.0f, 0.0f, 0.0f}));
+    label.GetTransform().SetLocalPosition({0.0f, CostLabelHeight, 0.0f});
     label.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
     label.AddComponent<platform::ui::Canvas>().SetRenderMode(platform::ui::RenderMode::WorldSpace);
+    label.AddComponent<Wexmoorly::Utils::LookAtCamera>();
     platform::ui::Place(label, platform::ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {200, 80}));
     platform::ui::Text& text = platform::ui::AddText(label, "", 48);
 

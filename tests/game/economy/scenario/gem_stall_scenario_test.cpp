@@ -200,6 +200,8 @@ TEST_F(GemStallScenario, LeavingMidSaleLosesNoValueAndAnEmptyBackpackIsToldSo) {
     game.RunFrames(2);
     EXPECT_FALSE(sale().IsSelling());
     EXPECT_EQ(priceList(), pricesOfTheLevelsCarried()) << "the levels collected here, at count 0 now";
+    EXPECT_LT(glm::length(sale().PriceList()->GetTransform().Forward() - Hero().HeroCamera()->Forward()), 1e-3f)
+        << "the price list reads straight on from the hero's camera";
     EXPECT_EQ(Text("SimplePopup/Text"), "YOU HAVE NO GEMS");
 }
 

@@ -56,6 +56,7 @@ void registerArtifact(platform::Templates& templates, const ArtifactLook& look, 
         platform::SceneObject& label = inHands.CreateChild("Label");
         label.AddComponent<ui::RectTransform>();
         label.AddComponent<ui::Canvas>().SetRenderMode(ui::RenderMode::WorldSpace);
+        label.AddComponent<Wexmoorly::Utils::LookAtCamera>();   // the hero turns under it; the name does not
         label.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
         label.GetTransform().SetLocalScale(platform::Vector3(0.01f));
         ui::Place(label, ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {240, 80}));

@@ -15,6 +15,7 @@
 #include "platform/shapes/stock_materials.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_builder.h"
+#include "wexmoorly/utils/behaviours/placement.h"
 
 #include <memory>
 
@@ -74,6 +75,7 @@ void registerChest(platform::Templates& templates, const ChestLook& look, const 
         platform::SceneObject& ok = root.CreateChild("OkMsg");
         ok.AddComponent<ui::RectTransform>();
         ok.AddComponent<ui::Canvas>().SetRenderMode(ui::RenderMode::WorldSpace);
+        ok.AddComponent<Wexmoorly::Utils::LookAtCamera>();
         ok.GetTransform().SetLocalPosition({0.0f, 2.0f - depths.RootHeight, 0.0f});
         ok.GetTransform().SetLocalScale(platform::Vector3(0.01f));
         ui::Place(ok, ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {200, 60}));
