@@ -2,6 +2,7 @@
 
 #include "game/coins/coin.h"
 #include "game/coins/coin_flow_item.h"
+#include "game/coins/coin_ground_keeper.h"
 #include "game/world/layers.h"
 #include "platform/mesh/mesh_filter.h"
 #include "platform/mesh/mesh_renderer.h"
@@ -45,6 +46,7 @@ void RegisterCoinTemplates(platform::Templates& templates) {
         auto& ball = root.AddComponent<platform::SphereCollider>();
         ball.SetRadius(BodyRadius);
         ball.SetMaterial(CoinPhysics);
+        root.AddComponent<CoinGroundKeeper>().SetTemplateParts(BodyRadius, platform::LayerBit(Layers::Ground));
 
         // The model stands upright in its mesh; the coin lies flat.
         platform::SceneObject& model = root.CreateChild("Model");

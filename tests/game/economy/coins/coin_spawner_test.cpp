@@ -133,5 +133,40 @@ TEST_F(CoinSpawnerTest, ThrownCoinsComeToRestOnTheIsland) {
     }
 }
 
+// A coin that falls fast moves nearly its own size in one physics step; it must still end
+// on top of the ground, where the hero can walk it up, and never sink through it.
+TEST_F(CoinSpawnerTest, CoinsThrownHardAtTheGroundComeToRestOnIt) {
+    struct Case {
+        platform::Vector3 direction;
+        float force;
+    };
+    const Case cases[] = {
+        {{0.0f, -1.0f, 0.0f}, 2.0f},
+        {{0.0f, -1.0f, 0.0f}, 4.0f},
+        {{0.0f, -1.0f, 0.0f}, 8.0f},
+        {{0.3f, -0.8f, 0.5f}, 4.0f},   // a stall's throw toward the hero, at its hardest
+        {{0.0f, 0.5f, 0.9f}, 4.0f},    // up first, then down from higher
+    };
+    const platform::Vector3 at = startPoint() + platform::Vector3{0.0f, 1.0f, 0.0f};
+    for (const Case& c : cases) {
+        // One a frame, across the cell: they meet the ground at every phase of the step.
+        for (int i = 0; i < 12; ++i) {
+            const float offset = -0.3f + 0.05f * static_cast<float>(i);
+            spawner->SpawnCoins(at + platform::Vector3{offset, 0.0f, -offset}, c.direction, 1, 1.0, c.force);
+            game.RunFrames(1);
+        }
+        game.RunFrames(4 * 60);
+        const auto coins = running();
+        EXPECT_EQ(coins.size(), 12u);
+        for (Coin* coin : coins) {
+            const platform::Vector3 p = coin->GetTransform().Position();
+            EXPECT_GT(p.y, 0.0f) << "sank into the ground; force " << c.force << ", direction y " << c.direction.y;
+            EXPECT_LT(p.y, 0.5f);
+            EXPECT_LT(glm::length(coin->GetComponent<platform::RigidBody>()->Velocity()), 0.05f);
+            coin->Hide();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Ostrivale::Game::Testing

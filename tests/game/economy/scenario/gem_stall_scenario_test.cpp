@@ -25,6 +25,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -203,6 +204,35 @@ TEST_F(GemStallScenario, LeavingMidSaleLosesNoValueAndAnEmptyBackpackIsToldSo) {
     EXPECT_LT(glm::length(sale().PriceList()->GetTransform().Forward() - Hero().HeroCamera()->Forward()), 1e-3f)
         << "the price list reads straight on from the hero's camera";
     EXPECT_EQ(Text("SimplePopup/Text"), "YOU HAVE NO GEMS");
+}
+
+// The biggest sale there is, 80 coins thrown fast one after another, under a few seeds: every
+// coin comes to rest on top of the island where the hero walks it up, and what the sale
+// asked for is what the balance got.
+TEST(GemStallCoins, EveryCoinOfAnEightyGemSaleLandsWithinTheHerosReach) {
+    constexpr int Gems = 80;
+    for (const std::uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        IslandWalk walk;
+        walk.game.Seed(seed);
+        walk.game.Signals().Record<Signals::SignalRequestToSpawnCoinsInDirection>();
+        walk.BootFrom([](StorageData::PlayerProgress& save) {
+            save.InventoryProgress().SetBackpackLevel(20);
+            for (int i = 0; i < Gems; ++i) save.IslandCurrentProgress().IslandProgress().GemProgress().AddGems(i % 2, 1);
+        });
+        ASSERT_EQ(walk.Island().GemProgress().TotatGems(), Gems);
+        const double startCoins = walk.Coins();
+        auto& sale = *walk.game.Get<StallManager>().StallById(0)->GetComponent<StallSellGems>();
+        ASSERT_TRUE(walk.WalkTo({1.5f, 4.2f}, 4.0f, [&] { return sale.IsSelling(); }));
+        ASSERT_TRUE(walk.game.RunUntil([&] { return !sale.IsSelling(); }, 5.0f));
+        walk.game.RunSeconds(2.0f);   // the last coins land and settle
+        for (Coin* coin : walk.LyingCoins())
+            EXPECT_GT(coin->GetTransform().Position().y, 0.0f) << "a coin lies under the ground";
+        double asked = 0.0;
+        for (const auto& coin : walk.game.Signals().All<Signals::SignalRequestToSpawnCoinsInDirection>()) asked += coin.Value;
+        ASSERT_TRUE(walk.CollectTheCoins(40.0f)) << walk.LyingCoins().size() << " coins were not reached";
+        EXPECT_NEAR(walk.Coins(), startCoins + asked, 1e-6);
+    }
 }
 
 }  // namespace
