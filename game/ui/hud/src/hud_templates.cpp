@@ -59,14 +59,22 @@ void buildCoins(platform::SceneObject& hud) {
     coins.AddComponent<UIGoodsDisplayManager>()._rowsContainer = &coins;
 }
 
+// Two halves, shovel then detector, each an icon with its level text starting just right of
+// it; a half has room for "lvl.999" at the text size, so no level runs into the next icon
+// or out of the panel.
 void buildLevels(platform::SceneObject& hud) {
-    platform::SceneObject& levels = ui::CreateElement(hud, "Levels", ui::RectSpec::At({1.0f, 1.0f}, {-20, -20}, {230, 70}));
+    constexpr float Half = 150.0f, IconLeft = 14.0f, IconSize = 40.0f, TextGap = 6.0f;
+    constexpr float TextWidth = Half - IconLeft - IconSize - TextGap - 6.0f;
+    platform::SceneObject& levels = ui::CreateElement(hud, "Levels", ui::RectSpec::At({1.0f, 1.0f}, {-20, -20}, {2.0f * Half, 70}));
     ui::AddImage(levels, "hud_panel", PanelColor, ui::Raycast::Ignore);
-    icon(levels, "ShovelIcon", ui::RectSpec::At({0.0f, 0.5f}, {28, 0}, {40, 40}), "IconBoosterSuperShovel");
     auto& display = levels.AddComponent<UIInventoryProgressDisplay>();
-    display._shovelLevelTxt = &label(levels, "ShovelLevel", ui::RectSpec::At({0.0f, 0.5f}, {80, 0}, {70, 40}), 24);
-    icon(levels, "DetectorIcon", ui::RectSpec::At({0.0f, 0.5f}, {135, 0}, {40, 40}), "IconBoosterSuperDetector");
-    display._detectorLevelTxt = &label(levels, "DetectorLevel", ui::RectSpec::At({0.0f, 0.5f}, {185, 0}, {70, 40}), 24);
+    const auto half = [&](const char* iconName, const char* sprite, const char* levelName, float left) {
+        icon(levels, iconName, ui::RectSpec::At({0.0f, 0.5f}, {left + IconLeft, 0}, {IconSize, IconSize}), sprite);
+        return &label(levels, levelName, ui::RectSpec::At({0.0f, 0.5f}, {left + IconLeft + IconSize + TextGap, 0}, {TextWidth, 40}),
+                      24, ui::TextAnchor::MiddleLeft);
+    };
+    display._shovelLevelTxt = half("ShovelIcon", "IconBoosterSuperShovel", "ShovelLevel", 0.0f);
+    display._detectorLevelTxt = half("DetectorIcon", "IconBoosterSuperDetector", "DetectorLevel", Half);
 }
 
 void buildIsland(platform::SceneObject& hud) {

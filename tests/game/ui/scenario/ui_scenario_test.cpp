@@ -18,6 +18,8 @@
 #include "game/ui/window_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/scene/scene.h"
+#include "platform/text/font.h"
+#include "platform/text/text_layout.h"
 #include "platform/ui/pointer_driver.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tree_dump.h"
@@ -26,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <fstream>
 #include <sstream>
 
@@ -185,6 +189,45 @@ TEST(InterfaceScenario, GoldenDumpsOfTheHudAndEachWindow) {
 
 // One HUD root holds the displays, the mission corner and the hero's two panels, and all of
 // them move with the safe area.
+// The levels panel top right, as the renderer lays its texts out: a shovel at level 23 and a
+// detector at 999 each read beside their own icon, clear of the other's and inside the panel.
+TEST(InterfaceScenario, TheLevelPanelsTextsStayBesideTheirIconsAtThreeDigits) {
+    UiGame g;
+    auto& inventory = g.h.Project().Resolve<StorageData::InventoryProgress>();
+    inventory.SetShovelLevel(22);
+    inventory.SetDetectorLevel(998);
+    g.h.RunFrames(1);
+    ASSERT_EQ(g.hudText("Levels/ShovelLevel"), "lvl.23");
+    ASSERT_EQ(g.hudText("Levels/DetectorLevel"), "lvl.999");
+    const std::unique_ptr<platform::text::Font> font = platform::text::Font::Load(platform::text::Font::DefaultPath());
+    ASSERT_NE(font, nullptr);
+    auto rectOf = [&](const std::string& path) {
+        return *g.hud().FindChild(path)->GetComponent<platform::ui::RectTransform>()->ScreenRect();
+    };
+    const platform::ui::Rect panel = rectOf("Levels");
+    const platform::ui::Rect shovelIcon = rectOf("Levels/ShovelIcon"), detectorIcon = rectOf("Levels/DetectorIcon");
+    struct Row {
+        const char* text;
+        platform::ui::Rect ownIcon;
+        float rightLimit;   // the next icon, or the panel's edge
+    };
+    const Row rows[] = {{"Levels/ShovelLevel", shovelIcon, detectorIcon.min.x},
+                        {"Levels/DetectorLevel", detectorIcon, panel.Max().x}};
+    for (const Row& row : rows) {
+        const auto* text = g.hud().FindChild(row.text)->GetComponent<platform::ui::Text>();
+        const platform::text::TextBlock block = platform::text::LayoutText(*font, *text, rectOf(row.text));
+        ASSERT_FALSE(block.glyphs.empty()) << row.text;
+        EXPECT_EQ(block.lineCount, 1) << row.text;
+        float left = block.glyphs.front().rect.min.x, right = left;
+        for (const auto& glyph : block.glyphs) {
+            left = std::min(left, glyph.rect.min.x);
+            right = std::max(right, glyph.rect.Max().x);
+        }
+        EXPECT_GT(left, row.ownIcon.Max().x) << row.text << " runs into its own icon";
+        EXPECT_LT(right, row.rightLimit) << row.text << " runs into the next icon or out of the panel";
+    }
+}
+
 TEST(InterfaceScenario, TheHudHoldsTheHerosPanelsAndTheMissionCornerInsideTheSafeArea) {
     UiGame g;
     platform::Scene& scene = *g.h.Engine().ActiveScene();
