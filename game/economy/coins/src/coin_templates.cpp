@@ -25,6 +25,7 @@ constexpr float CoinMass = 1.0f;
 constexpr platform::PhysicsMaterial CoinPhysics{.friction = 0.8f, .bounciness = 0.4f};
 constexpr float BodyRadius = 0.12f;
 constexpr float PickUpRadius = 0.3f;
+constexpr float PickUpRise = 1.0f;   // the ground's full dig depth
 
 }  // namespace
 
@@ -55,12 +56,18 @@ void RegisterCoinTemplates(platform::Templates& templates) {
         model.AddComponent<platform::MeshFilter>(mesh);
         auto& renderer = model.AddComponent<platform::MeshRenderer>(material);
 
-        // What the hero's coin sensor sees; off for a moment after each launch.
+        // What the hero's coin sensor sees; off for a moment after each launch. It reaches
+        // up from the coin as far as the ground can be dug, so a coin at the bottom of a pit
+        // too steep to walk down is still taken by a hero standing over it on the rim; round
+        // the coin it reaches as far as a ball of the pick-up radius.
         platform::SceneObject& pickUp = root.CreateChild("PickUp");
         pickUp.SetLayer(Layers::Coin);
-        auto& sphere = pickUp.AddComponent<platform::SphereCollider>();
-        sphere.SetTrigger(true);
-        sphere.SetRadius(PickUpRadius);
+        pickUp.GetTransform().SetLocalPosition({0.0f, PickUpRise * 0.5f, 0.0f});
+        auto& reach = pickUp.AddComponent<platform::CapsuleCollider>();
+        reach.SetTrigger(true);
+        reach.SetRadius(PickUpRadius);
+        reach.SetHeight(PickUpRise + 2.0f * PickUpRadius);
+        reach.SetDirection(platform::Axis::Y);
 
         coin.SetTemplateParts(&pickUp, &ball, shine, &renderer, &model.GetTransform());
     });
