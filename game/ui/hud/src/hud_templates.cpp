@@ -41,7 +41,8 @@ void buildGoodsRow(platform::SceneObject& root) {
     ui::Place(root, ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {220, 60}));
     auto& row = root.AddComponent<UIGoodsDisplayItem>();
     row._icon = &ui::AddImage(ui::CreateElement(root, "Icon", ui::RectSpec::At({0.0f, 0.5f}, {30, 0}, {52, 52})), "");
-    row._counterTxt = &label(root, "Count", ui::RectSpec::At({0.0f, 0.5f}, {140, 0}, {150, 50}), 34, ui::TextAnchor::MiddleLeft);
+    // Just right of the icon, with room for eight digits inside the coins panel.
+    row._counterTxt = &label(root, "Count", ui::RectSpec::At({0.0f, 0.5f}, {96, 0}, {150, 50}), 34, ui::TextAnchor::MiddleLeft);
     row._counterTxt->SetColor(Gold);
 }
 
@@ -53,7 +54,7 @@ void buildBackpackRow(platform::SceneObject& root) {
 }
 
 void buildCoins(platform::SceneObject& hud) {
-    platform::SceneObject& coins = ui::CreateElement(hud, "Coins", ui::RectSpec::At({0.0f, 1.0f}, {20, -20}, {240, 70}));
+    platform::SceneObject& coins = ui::CreateElement(hud, "Coins", ui::RectSpec::At({0.0f, 1.0f}, {20, -20}, {260, 70}));
     ui::AddImage(coins, "hud_panel", PanelColor, ui::Raycast::Ignore);
     coins.AddComponent<ui::VerticalLayoutGroup>().SetControlsChildCrossSize(true);
     coins.AddComponent<UIGoodsDisplayManager>()._rowsContainer = &coins;

@@ -189,14 +189,17 @@ TEST(InterfaceScenario, GoldenDumpsOfTheHudAndEachWindow) {
 
 // One HUD root holds the displays, the mission corner and the hero's two panels, and all of
 // them move with the safe area.
-// The levels panel top right, as the renderer lays its texts out: a shovel at level 23 and a
-// detector at 999 each read beside their own icon, clear of the other's and inside the panel.
-TEST(InterfaceScenario, TheLevelPanelsTextsStayBesideTheirIconsAtThreeDigits) {
+// The HUD's readouts as the renderer lays their texts out, at values a long play reaches: an
+// eight-digit coin balance, a shovel at level 23 and a detector at 999 each read beside their
+// own icon, clear of the next one and inside their panel.
+TEST(InterfaceScenario, TheHudsReadoutsStayBesideTheirIconsInsideTheirPanelsAtBigValues) {
     UiGame g;
+    g.h.Project().Resolve<StorageData::CurrencyProgressCont>().General().SetValue(12345678.0);
     auto& inventory = g.h.Project().Resolve<StorageData::InventoryProgress>();
     inventory.SetShovelLevel(22);
     inventory.SetDetectorLevel(998);
     g.h.RunFrames(1);
+    ASSERT_EQ(g.hudText("Coins/UIGoodsDisplayItem/Count"), "12345678");
     ASSERT_EQ(g.hudText("Levels/ShovelLevel"), "lvl.23");
     ASSERT_EQ(g.hudText("Levels/DetectorLevel"), "lvl.999");
     const std::unique_ptr<platform::text::Font> font = platform::text::Font::Load(platform::text::Font::DefaultPath());
@@ -204,27 +207,28 @@ TEST(InterfaceScenario, TheLevelPanelsTextsStayBesideTheirIconsAtThreeDigits) {
     auto rectOf = [&](const std::string& path) {
         return *g.hud().FindChild(path)->GetComponent<platform::ui::RectTransform>()->ScreenRect();
     };
-    const platform::ui::Rect panel = rectOf("Levels");
-    const platform::ui::Rect shovelIcon = rectOf("Levels/ShovelIcon"), detectorIcon = rectOf("Levels/DetectorIcon");
-    struct Row {
+    struct Readout {
         const char* text;
-        platform::ui::Rect ownIcon;
+        const char* ownIcon;
         float rightLimit;   // the next icon, or the panel's edge
     };
-    const Row rows[] = {{"Levels/ShovelLevel", shovelIcon, detectorIcon.min.x},
-                        {"Levels/DetectorLevel", detectorIcon, panel.Max().x}};
-    for (const Row& row : rows) {
-        const auto* text = g.hud().FindChild(row.text)->GetComponent<platform::ui::Text>();
-        const platform::text::TextBlock block = platform::text::LayoutText(*font, *text, rectOf(row.text));
-        ASSERT_FALSE(block.glyphs.empty()) << row.text;
-        EXPECT_EQ(block.lineCount, 1) << row.text;
+    const Readout readouts[] = {
+        {"Coins/UIGoodsDisplayItem/Count", "Coins/UIGoodsDisplayItem/Icon", rectOf("Coins").Max().x},
+        {"Levels/ShovelLevel", "Levels/ShovelIcon", rectOf("Levels/DetectorIcon").min.x},
+        {"Levels/DetectorLevel", "Levels/DetectorIcon", rectOf("Levels").Max().x},
+    };
+    for (const Readout& r : readouts) {
+        const auto* text = g.hud().FindChild(r.text)->GetComponent<platform::ui::Text>();
+        const platform::text::TextBlock block = platform::text::LayoutText(*font, *text, rectOf(r.text));
+        ASSERT_FALSE(block.glyphs.empty()) << r.text;
+        EXPECT_EQ(block.lineCount, 1) << r.text;
         float left = block.glyphs.front().rect.min.x, right = left;
         for (const auto& glyph : block.glyphs) {
             left = std::min(left, glyph.rect.min.x);
             right = std::max(right, glyph.rect.Max().x);
         }
-        EXPECT_GT(left, row.ownIcon.Max().x) << row.text << " runs into its own icon";
-        EXPECT_LT(right, row.rightLimit) << row.text << " runs into the next icon or out of the panel";
+        EXPECT_GT(left, rectOf(r.ownIcon).Max().x) << r.text << " runs into its own icon";
+        EXPECT_LT(right, r.rightLimit) << r.text << " runs into the next icon or out of its panel";
     }
 }
 
