@@ -18,6 +18,29 @@ bool sameBits(const T& a, const T& b) {
 
 }  // namespace
 
+Transform::~Transform() {
+    while (_watches) _watches->Unwatch();
+}
+
+void TransformWatch::Watch(Transform& transform) {
+    if (_transform == &transform) return;
+    Unwatch();
+    _transform = &transform;
+    _next = transform._watches;
+    transform._watches = this;
+}
+
+void TransformWatch::Unwatch() {
+    if (!_transform) return;
+    for (TransformWatch** link = &_transform->_watches; *link; link = &(*link)->_next)
+        if (*link == this) {
+            *link = _next;
+            break;
+        }
+    _transform = nullptr;
+    _next = nullptr;
+}
+
 std::weak_ptr<void> Transform::LifetimeToken() const { return _owner.LifetimeToken(); }
 
 Transform* Transform::Parent() const {
@@ -45,6 +68,9 @@ void Transform::SetLocalScale(const Vector3& s) {
 
 void Transform::invalidate() {
     ++_version;
+    // Told even when already stale: a change of the transform itself always reaches its
+    // watches, a change above it only while it was read since (see TransformWatch).
+    notifyWatches();
     if (_dirty) return;
     _dirty = true;
     for (const auto& child : _owner.Children()) child->GetTransform().invalidate();

@@ -31,6 +31,17 @@ struct NativeShape {
 struct ColliderNative;
 struct BodyNative;
 struct QueryMemories;
+struct WorldImpl;
+
+// Queues its collider for the next synchronisation when the collider's transform or layer changed.
+struct ColliderWatch final : TransformWatch {
+    WorldImpl* world = nullptr;
+    ColliderNative* native = nullptr;
+    bool queued = false;
+
+private:
+    void Changed() override;
+};
 
 // The user pointer of every collision object in the world.
 struct ObjectTag {
@@ -56,7 +67,7 @@ struct ColliderNative {
     Vector3 builtScale{1.0f};
     Vector3 lastPosition{0.0f};
     Quaternion lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    std::uint64_t syncedVersion = 0;   // of the transform when scale and pose were last checked
+    ColliderWatch watch;   // last: unlinks from the transform before anything else of this ends
 };
 
 struct BodyNative {
@@ -117,6 +128,7 @@ struct WorldImpl {
     // --- stepping (world_step.cpp)
     void SyncTransforms();
     void Step(float dt);
+    void QueueChanged(ColliderNative& c);
 
     // --- queries (world_queries.cpp)
     ColliderNative* ColliderOf(const btCollisionObject* object, int childIndex) const;
@@ -150,6 +162,10 @@ struct WorldImpl {
     int movingStandalones = 0;   // standalone objects added as moving (kinematic)
     std::uint64_t nextStamp = 1;
     std::unique_ptr<QueryMemories> memory;   // of the last queries' answers
+    // Colliders whose transform or layer changed since the last synchronisation; only these are
+    // looked at again (a collider reads its transform when looked at, so it hears the next change).
+    std::vector<ColliderNative*> changed;
+    std::vector<ColliderNative*> syncing;   // the batch being synchronised, kept for its storage
 
     // Pairs of colliders touching after the last step (keyed by their serials).
     struct Touch {
@@ -171,6 +187,7 @@ private:
     void wakeBodiesNear(const btCollisionObject& object);
     void readBodyPoses();
     void writeBodyPoses();
+    void syncCollider(ColliderNative& c);
     void placeStandaloneIfMoved(ColliderNative& c);
     void refreshLayer(ColliderNative& c);
     void raiseEvents();

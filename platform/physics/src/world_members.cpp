@@ -118,7 +118,10 @@ void WorldImpl::AddCollider(Collider& collider) {
     c.serial = nextSerial++;
     c.tag.object = &collider.Object();
     c.tag.collider = &c;
-    c.builtScale = collider.GetTransform().LossyScale();
+    c.watch.world = this;
+    c.watch.native = &c;
+    c.watch.Watch(collider.GetTransform());
+    c.builtScale = collider.GetTransform().LossyScale();   // read after watching: the next change is heard
     c.shape = collider.buildShape(absolute(c.builtScale));
     colliders.push_back(std::move(owned));
     colliderIndex[&collider] = &c;
@@ -135,6 +138,7 @@ void WorldImpl::RemoveCollider(Collider& collider) {
     }
     removeStandalone(*c);
     std::erase_if(touching, [s = c->serial](const auto& entry) { return entry.first.first == s || entry.first.second == s; });
+    if (c->watch.queued) std::erase(changed, c);
     colliderIndex.erase(&collider);
     std::erase_if(colliders, [c](const auto& owned) { return owned.get() == c; });
 }

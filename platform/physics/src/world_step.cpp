@@ -1,28 +1,46 @@
 // One physics step: transforms in, simulation, poses out, then events.
 #include "world_impl.h"
 
+#include <algorithm>
+
 namespace platform::physics_detail {
 
+void ColliderWatch::Changed() {
+    if (!queued) world->QueueChanged(*native);
+}
+
+void WorldImpl::QueueChanged(ColliderNative& c) {
+    c.watch.queued = true;
+    changed.push_back(&c);
+}
+
 void WorldImpl::SyncTransforms() {
-    // Index loop: a changed scale rebuilds the shape, which may re-add natives. A transform
-    // whose version is the one last synchronised has not moved: only its layer is looked at.
-    // Read through the tag's object: every collider is looked at every step, and the
-    // component itself need not be fetched for one that did not move.
-    for (size_t i = 0; i < colliders.size(); ++i) {
-        ColliderNative& c = *colliders[i];
-        const Transform& t = c.tag.object->GetTransform();
-        const std::uint64_t version = t.Version();
-        if (version != c.syncedVersion) {
-            if (t.LossyScale() != c.builtScale) {
-                RebuildShape(*c.collider);
-                continue;
-            }
-            if (c.standalone) placeStandaloneIfMoved(c);
-            c.syncedVersion = version;
+    // Only colliders whose transform or layer changed are looked at: the ground's thousand
+    // cells stand still. They are looked at in the order they joined the world, as a walk over
+    // every collider would meet them: rebuilt shapes and moved bounds then enter the
+    // broadphase in the same order, and so does what the simulation makes of them.
+    if (!changed.empty()) {
+        syncing.swap(changed);
+        std::sort(syncing.begin(), syncing.end(),
+                  [](const ColliderNative* a, const ColliderNative* b) { return a->serial < b->serial; });
+        for (ColliderNative* c : syncing) {
+            c->watch.queued = false;
+            syncCollider(*c);
         }
-        if (c.standalone) refreshLayer(c);
+        syncing.clear();
     }
     readBodyPoses();
+}
+
+void WorldImpl::syncCollider(ColliderNative& c) {
+    // Reading the transform here is what lets the watch hear of its next change.
+    if (c.tag.object->GetTransform().LossyScale() != c.builtScale) {
+        RebuildShape(*c.collider);
+        return;
+    }
+    if (!c.standalone) return;
+    placeStandaloneIfMoved(c);
+    refreshLayer(c);
 }
 
 void WorldImpl::placeStandaloneIfMoved(ColliderNative& c) {
@@ -35,6 +53,8 @@ void WorldImpl::refreshLayer(ColliderNative& c) {
     if (layer != c.tag.layer) {
         c.tag.layer = layer;
         world.refreshBroadphaseProxy(c.standalone.get());
+        // A body asleep on it must notice that it no longer holds it (or now does).
+        wakeBodiesNear(*c.standalone);
     }
 }
 

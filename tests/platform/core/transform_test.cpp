@@ -135,3 +135,79 @@ TEST_F(TransformCache, TheVersionMovesWithTheWorldValuesAndOnlyWithThem) {
     leaf->SetParent(other, false);
     EXPECT_NE(version(leaf), leafReparented);
 }
+
+namespace {
+
+struct CountingWatch final : TransformWatch {
+    int heard = 0;
+    void Changed() override { ++heard; }
+};
+
+}  // namespace
+
+// A watcher that reads its transform each time it heard of a change, as the physics world does,
+// must hear of every later change of its world values, whoever makes it and whatever was stale.
+TEST_F(TransformCache, AWatchThatReadsAfterHearingHearsOfEveryLaterChange) {
+    CountingWatch watch;
+    watch.Watch(leaf->GetTransform());
+    EXPECT_EQ(watch.Watched(), &leaf->GetTransform());
+    const std::function<void()> changes[] = {
+        [&] { leaf->GetTransform().SetLocalPosition({2.0f, 0.0f, 0.0f}); },
+        [&] { root->GetTransform().SetLocalPosition({0.0f, 7.0f, 0.0f}); },
+        // The parent stale (nobody read it) when the grandparent moves: the leaf still hears.
+        [&] {
+            middle->GetTransform().SetLocalScale({3.0f, 3.0f, 3.0f});
+            root->GetTransform().SetLocalRotation(math::FromEuler({0.0f, 30.0f, 0.0f}));
+        },
+        [&] { leaf->SetParent(other, true); },
+        [&] { other->GetTransform().SetEulerAngles({0.0f, 10.0f, 0.0f}); },
+        [&] { middle->SetParent(leaf->Parent(), false); },   // a sibling moving under the same parent: not the leaf
+        [&] { leaf->SetParent(middle, false); },
+        [&] { leaf->SetLayer(5); },
+    };
+    const bool moves[] = {true, true, true, true, true, false, true, true};
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        (void)leaf->GetTransform().Position();   // what the watcher does when it looks again
+        const int before = watch.heard;
+        const auto version = leaf->GetTransform().Version();
+        changes[i]();
+        EXPECT_EQ(watch.heard > before, moves[i]);
+        // Every change of the world values is heard (the converse need not hold: a layer).
+        if (leaf->GetTransform().Version() != version) EXPECT_GT(watch.heard, before);
+    }
+
+    const int heard = watch.heard;
+    leaf->SetLayer(5);                                                      // the same layer
+    leaf->GetTransform().SetLocalPosition(leaf->GetTransform().LocalPosition());   // the same bits
+    EXPECT_EQ(watch.heard, heard);
+}
+
+TEST_F(TransformCache, WatchesEndWithTheirTransformOrOnTheirOwn) {
+    CountingWatch first, second;
+    first.Watch(leaf->GetTransform());
+    second.Watch(leaf->GetTransform());
+    {
+        CountingWatch brief;
+        brief.Watch(leaf->GetTransform());
+    }   // unlinks itself: the next change reaches only the two left
+    leaf->GetTransform().SetLocalPosition({4.0f, 0.0f, 0.0f});
+    EXPECT_EQ(first.heard, 1);
+    EXPECT_EQ(second.heard, 1);
+
+    first.Unwatch();
+    (void)leaf->GetTransform().Position();
+    leaf->GetTransform().SetLocalPosition({5.0f, 0.0f, 0.0f});
+    EXPECT_EQ(first.heard, 1);
+    EXPECT_EQ(second.heard, 2);
+
+    second.Watch(other->GetTransform());   // moves over: the old transform no longer reaches it
+    (void)leaf->GetTransform().Position();
+    leaf->GetTransform().SetLocalPosition({6.0f, 0.0f, 0.0f});
+    EXPECT_EQ(second.heard, 2);
+
+    first.Watch(leaf->GetTransform());
+    engine.DestroyImmediate(*root);   // the leaf's transform ends before its watch
+    EXPECT_EQ(first.Watched(), nullptr);
+    EXPECT_EQ(second.Watched(), &other->GetTransform());
+}

@@ -35,7 +35,9 @@ public:
     // A value outside that range is ignored.
     int Layer() const { return _layer; }
     void SetLayer(int layer) {
-        if (layer >= 0 && layer < 32) _layer = layer;
+        if (layer < 0 || layer >= 32 || layer == _layer) return;
+        _layer = layer;
+        _transform.notifyWatches();
     }
 
     Scene* GetScene() const { return _scene; }

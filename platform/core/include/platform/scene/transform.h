@@ -10,6 +10,35 @@
 namespace platform {
 
 class SceneObject;
+class Transform;
+
+// Hears when a transform's world values, or its object's layer, may have changed: a holder of
+// what it derived from them (a collider's placement in a physics world) looks again at only the
+// transforms it heard of instead of every one it holds. A watch always hears of the first change
+// after its transform was last read, and of every change of the transform itself; a change of
+// an ancestor that finds the transform stale already need not reach it. So a watcher reads the
+// transform (any world value) when it looks again, or it may not hear of the next change.
+// The watch unlinks itself when it ends; a transform that ends first unlinks its watches.
+class TransformWatch {
+public:
+    TransformWatch() = default;
+    TransformWatch(const TransformWatch&) = delete;
+    TransformWatch& operator=(const TransformWatch&) = delete;
+    virtual ~TransformWatch() { Unwatch(); }
+
+    void Watch(Transform& transform);
+    void Unwatch();
+    Transform* Watched() const { return _transform; }
+
+protected:
+    // Called from inside the change: it may note the change, but must not change transforms.
+    virtual void Changed() = 0;
+
+private:
+    friend class Transform;
+    Transform* _transform = nullptr;
+    TransformWatch* _next = nullptr;   // the next watch of the same transform
+};
 
 // Which axes a rotation or offset is measured along: the world's or the object's own.
 enum class Space { World, Self };
@@ -17,6 +46,9 @@ enum class Space { World, Self };
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : _owner(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+    ~Transform();
 
     SceneObject& Object() const { return _owner; }
     // A transform lives exactly as long as its object: a Weak<Transform> watches the object.
@@ -73,9 +105,14 @@ public:
 private:
     friend class SceneObject;
     friend class Scene;
+    friend class TransformWatch;
 
     // The hierarchy calls this when the object got another parent (or none).
     void ParentChanged() { invalidate(); }
+    // Tells every watch; the object calls it when its layer changed.
+    void notifyWatches() {
+        for (TransformWatch* w = _watches; w; w = w->_next) w->Changed();
+    }
     // Drops the cached world values of this transform and of every transform below it.
     void invalidate();
     void refresh() const;
@@ -90,6 +127,7 @@ private:
     mutable bool _dirty = true;
     mutable bool _inverseDirty = true;
     std::uint64_t _version = 1;
+    TransformWatch* _watches = nullptr;
     mutable Matrix4 _world{1.0f};
     mutable Matrix4 _worldInverse{1.0f};
     mutable Quaternion _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
