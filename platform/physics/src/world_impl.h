@@ -106,6 +106,26 @@ struct SweepHit {
     Vector3 normal{0.0f};
 };
 
+// Bullet's world without two of its walks over every object each step: the thousand resting
+// colliders of the ground are neither bodies nor awake, so saving kinematic poses and updating
+// bounds look only at what was added able to move (every body, every object not static), in
+// the world's own order.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void addCollisionObject(btCollisionObject* object, int group = btBroadphaseProxy::StaticFilter,
+                            int mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter) override;
+    void removeCollisionObject(btCollisionObject* object) override;
+    void removeRigidBody(btRigidBody* body) override;
+    void updateAabbs() override;
+
+protected:
+    void saveKinematicState(btScalar timeStep) override;
+
+private:
+    std::vector<btCollisionObject*> _mayMove;
+};
+
 struct WorldImpl {
     WorldImpl();
     ~WorldImpl();
@@ -149,7 +169,7 @@ struct WorldImpl {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     LayerCollisionMatrix matrix;
     PairFilter filter{matrix};
     Vector3 gravity{0.0f, -9.81f, 0.0f};

@@ -5,6 +5,44 @@
 
 namespace platform::physics_detail {
 
+void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
+    // A static body is kept too: a velocity set on it wakes it.
+    if (btRigidBody::upcast(object) || !object->isStaticObject()) _mayMove.push_back(object);
+    btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+}
+
+void DynamicsWorld::removeCollisionObject(btCollisionObject* object) {
+    std::erase(_mayMove, object);
+    btDiscreteDynamicsWorld::removeCollisionObject(object);
+}
+
+void DynamicsWorld::removeRigidBody(btRigidBody* body) {
+    std::erase(_mayMove, static_cast<btCollisionObject*>(body));
+    btDiscreteDynamicsWorld::removeRigidBody(body);
+}
+
+void DynamicsWorld::updateAabbs() {
+    if (getForceUpdateAllAabbs()) {
+        btDiscreteDynamicsWorld::updateAabbs();
+        return;
+    }
+    // In the order the full walk meets them (removals reorder the world's list): how the
+    // broadphase's tree grows, and so the order it finds pairs in, follows the order bounds move.
+    std::sort(_mayMove.begin(), _mayMove.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+        return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+    });
+    for (btCollisionObject* object : _mayMove)
+        if (object->isActive()) updateSingleAabb(object);
+}
+
+void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+    for (btCollisionObject* object : _mayMove) {
+        btRigidBody* body = btRigidBody::upcast(object);
+        if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+            body->saveKinematicState(timeStep);
+    }
+}
+
 void ColliderWatch::Changed() {
     if (!queued) world->QueueChanged(*native);
 }
