@@ -9,6 +9,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/weak.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -106,13 +107,15 @@ struct SweepHit {
     Vector3 normal{0.0f};
 };
 
-// Bullet's world without two of its walks over every object each step: the thousand resting
-// colliders of the ground are neither bodies nor awake, so saving kinematic poses and updating
-// bounds look only at what was added able to move (every body, every object not static), in
-// the world's own order.
+// Bullet's world without its walks over every object each step: the thousand resting colliders
+// of the ground are neither bodies nor awake and join no island, so saving kinematic poses,
+// updating bounds and numbering islands look only at what was added able to move (every body,
+// every object not static), in the world's own order. What those walks would write to a resting
+// collider (no island, no solver body) it holds from the start, and nothing else writes it.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                  btCollisionConfiguration* configuration);
     void addCollisionObject(btCollisionObject* object, int group = btBroadphaseProxy::StaticFilter,
                             int mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter) override;
     void removeCollisionObject(btCollisionObject* object) override;
@@ -123,7 +126,21 @@ protected:
     void saveKinematicState(btScalar timeStep) override;
 
 private:
+    class Islands final : public btSimulationIslandManager {
+    public:
+        explicit Islands(DynamicsWorld& world) : _world(world) {}
+        void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+        void storeIslandActivationState(btCollisionWorld* world) override;
+
+    private:
+        DynamicsWorld& _world;
+    };
+
+    // The objects that may move, sorted by their place in the world's list (removals reorder it).
+    const std::vector<btCollisionObject*>& inWorldOrder();
+
     std::vector<btCollisionObject*> _mayMove;
+    Islands _islands{*this};
 };
 
 struct WorldImpl {

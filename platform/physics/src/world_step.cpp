@@ -5,6 +5,18 @@
 
 namespace platform::physics_detail {
 
+DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                             btCollisionConfiguration* configuration)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+    // The island manager Bullet made is replaced by one that numbers only what may move.
+    if (m_ownsIslandManager) {
+        m_islandManager->~btSimulationIslandManager();
+        btAlignedFree(m_islandManager);
+    }
+    m_islandManager = &_islands;
+    m_ownsIslandManager = false;
+}
+
 void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
     // A static body is kept too: a velocity set on it wakes it.
     if (btRigidBody::upcast(object) || !object->isStaticObject()) _mayMove.push_back(object);
@@ -21,17 +33,22 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
     btDiscreteDynamicsWorld::removeRigidBody(body);
 }
 
+const std::vector<btCollisionObject*>& DynamicsWorld::inWorldOrder() {
+    const auto before = [](const btCollisionObject* a, const btCollisionObject* b) {
+        return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+    };
+    if (!std::is_sorted(_mayMove.begin(), _mayMove.end(), before)) std::sort(_mayMove.begin(), _mayMove.end(), before);
+    return _mayMove;
+}
+
 void DynamicsWorld::updateAabbs() {
     if (getForceUpdateAllAabbs()) {
         btDiscreteDynamicsWorld::updateAabbs();
         return;
     }
-    // In the order the full walk meets them (removals reorder the world's list): how the
-    // broadphase's tree grows, and so the order it finds pairs in, follows the order bounds move.
-    std::sort(_mayMove.begin(), _mayMove.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
-        return a->getWorldArrayIndex() < b->getWorldArrayIndex();
-    });
-    for (btCollisionObject* object : _mayMove)
+    // In the order the full walk meets them: how the broadphase's tree grows, and so the order
+    // it finds pairs in, follows the order bounds move.
+    for (btCollisionObject* object : inWorldOrder())
         if (object->isActive()) updateSingleAabb(object);
 }
 
@@ -40,6 +57,34 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
         btRigidBody* body = btRigidBody::upcast(object);
         if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
             body->saveKinematicState(timeStep);
+    }
+}
+
+// Each body able to merge islands gets the next number in the world's order, as Bullet's own
+// walk numbers them; static and kinematic objects get none.
+void DynamicsWorld::Islands::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
+    int index = 0;
+    for (btCollisionObject* object : _world.inWorldOrder()) {
+        if (!object->isStaticOrKinematicObject()) object->setIslandTag(index++);
+        object->setCompanionId(-1);
+        object->setHitFraction(1.0f);
+    }
+    initUnionFind(index);
+    findUnions(dispatcher, world);
+}
+
+void DynamicsWorld::Islands::storeIslandActivationState(btCollisionWorld*) {
+    int index = 0;
+    for (btCollisionObject* object : _world.inWorldOrder()) {
+        if (!object->isStaticOrKinematicObject()) {
+            object->setIslandTag(getUnionFind().find(index));
+            getUnionFind().getElement(index).m_sz = object->getWorldArrayIndex();   // where the island's walk finds it
+            object->setCompanionId(-1);
+            ++index;
+        } else {
+            object->setIslandTag(-1);
+            object->setCompanionId(-2);
+        }
     }
 }
 

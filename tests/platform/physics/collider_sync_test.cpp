@@ -155,3 +155,40 @@ TEST_F(ColliderSyncTest, CollidersMovedOrMadeInsideATriggerHandlerAreSeenNext) {
     steps(60);
     EXPECT_LT(resting.GetTransform().Position().y, -2.0f);
 }
+
+// The step numbers islands among only what may move. Bodies placed among many resting colliders,
+// some made and some removed between them (which reorders the world's list), must still settle
+// as Bullet settles them: a stack as one island, asleep together and woken together, a lone ball
+// as an island of its own.
+TEST_F(ColliderSyncTest, BodiesAmongManyRestingCollidersSleepAndWakeByIsland) {
+    std::vector<SceneObject*> early;
+    for (int i = 0; i < 20; ++i) early.push_back(&box("early", Vector3(100.0f + 3.0f * i, 0.0f, 0.0f), Vector3(1.0f)).Object());
+    box("floor", Vector3(0.0f, -0.5f, 0.0f), Vector3(20.0f, 1.0f, 20.0f));
+    SceneObject& lower = object("lower", Vector3(0.0f, 0.5f, 0.0f));
+    lower.AddComponent<BoxCollider>();
+    RigidBody& lowerBody = lower.AddComponent<RigidBody>();
+    for (int i = 0; i < 10; ++i) box("between", Vector3(-100.0f - 3.0f * i, 0.0f, 0.0f), Vector3(1.0f));
+    RigidBody& lone = ball("lone", Vector3(5.0f, 0.25f, 0.0f));
+    SceneObject& upper = object("upper", Vector3(0.0f, 1.5f, 0.0f));
+    upper.AddComponent<BoxCollider>();
+    RigidBody& upperBody = upper.AddComponent<RigidBody>();
+    for (size_t i = 0; i < early.size(); i += 2) engine.DestroyImmediate(*early[i]);
+
+    steps(300);
+    EXPECT_NEAR(lower.GetTransform().Position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(upper.GetTransform().Position().y, 1.5f, 0.05f) << "the upper box rests on the lower";
+    EXPECT_NEAR(lone.GetTransform().Position().y, 0.25f, 0.03f);
+    ASSERT_TRUE(lowerBody.IsSleeping());
+    ASSERT_TRUE(upperBody.IsSleeping());
+    ASSERT_TRUE(lone.IsSleeping());
+
+    lowerBody.WakeUp();   // its island wakes with it; the ball's does not
+    steps(1);
+    EXPECT_FALSE(upperBody.IsSleeping());
+    EXPECT_TRUE(lone.IsSleeping());
+
+    lone.SetVelocity(Vector3(2.0f, 0.0f, 0.0f));
+    steps(10);
+    EXPECT_GT(lone.GetTransform().Position().x, 5.2f);
+    EXPECT_NEAR(upper.GetTransform().Position().x, 0.0f, 0.01f);
+}
