@@ -173,7 +173,10 @@ int Tweens::Drop(const Trackable& anchor) {
 
 void Tweens::KillAll() {
     for (auto running = _running; auto& s : running) s->Kill(false);
-    _running.clear();
+    if (_walking)
+        _clearedBelow = _running.size();
+    else
+        _running.clear();
 }
 
 int Tweens::ActiveCount() const {
@@ -183,9 +186,13 @@ int Tweens::ActiveCount() const {
 }
 
 void Tweens::OnAnimate(float dt) {
-    // A snapshot: tweens made by callbacks start with the next frame.
-    const auto running = _running;
-    for (const auto& s : running) {
+    // Those running now, by index: tweens made by callbacks are appended and start with the
+    // next frame, and none leaves the list before the walk is over (a KillAll's clearing waits),
+    // so each one stays alive while it runs.
+    _walking = true;
+    const size_t count = _running.size();
+    for (size_t i = 0; i < count; ++i) {
+        motion_detail::TweenState* s = _running[i].get();
         if (s->killed || s->ownedBySequence || s->paused || s->completed) continue;
         if (!s->ownerChecked) {
             s->ownerChecked = true;
@@ -202,6 +209,9 @@ void Tweens::OnAnimate(float dt) {
             if (s->onKill && !s->AnchorGone()) TweenState::call(s->onKill);
         }
     }
+    _walking = false;
+    _running.erase(_running.begin(), _running.begin() + static_cast<std::ptrdiff_t>(_clearedBelow));
+    _clearedBelow = 0;
     std::erase_if(_running, [](const auto& s) { return s->killed || s->ownedBySequence; });
 }
 

@@ -214,3 +214,35 @@ TEST_F(TweenTest, RotationTurnsTheShortestWay) {
     EXPECT_NEAR(yaws[1], 0.0f, 1e-2f);
     EXPECT_NEAR(yaws[3], 10.0f, 1e-2f);
 }
+
+// Callbacks change the running list while the frame drives it: what they start runs from the
+// next frame, and a KillAll stops every tween that was running, the rest of that frame included.
+TEST_F(TweenTest, TweensStartedOrKilledByACallbackTakeEffectInOrder) {
+    std::vector<std::string> seen;
+    const auto counter = [&](const std::string& name) {
+        return tweens.Float(0.0f, 1.0f, 10.0f, [&seen, name](float) { seen.push_back(name); }).SetOwner(*owner);
+    };
+    counter("first");
+    tweens.DelayedCall(0.25f, [&] {
+        seen.push_back("kill all");
+        tweens.KillAll();
+        counter("started by the callback");
+    }).SetOwner(*owner);
+    counter("after");
+    frames(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "after", "first", "after"}));
+    seen.clear();
+    frames(1);   // the delayed call fires: "after" is already killed when its turn comes
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "kill all"}));
+    seen.clear();
+    frames(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"started by the callback", "started by the callback"}));
+    EXPECT_EQ(tweens.ActiveCount(), 1);
+
+    counter("started outside a frame");
+    tweens.KillAll();
+    EXPECT_EQ(tweens.ActiveCount(), 0);
+    seen.clear();
+    frames(1);
+    EXPECT_TRUE(seen.empty());
+}

@@ -71,6 +71,8 @@ private:
 
     const Time& _time;
     std::vector<std::shared_ptr<motion_detail::TweenState>> _running;
+    bool _walking = false;   // OnAnimate walks _running by index: nothing may leave it meanwhile
+    size_t _clearedBelow = 0;   // a KillAll during the walk: these leave once it is over
 };
 
 }  // namespace platform
