@@ -189,7 +189,7 @@ struct SweepWalk final : btBroadphaseRayCallback {
         const btCollisionShape* objectShape = object->getCollisionShape();
         const btTransform& pose = object->getWorldTransform();
         if (culls(*objectShape))
-            if (const std::optional<TriangleReach> reach = TriangleReach::Of(shape, from, to, pose)) {
+            if (const std::optional<TriangleReach> reach = TriangleReach::Of(shape, from, to, pose, TriangleReach::SweepSlack)) {
                 const CulledMesh culled(*static_cast<const btConcaveShape*>(objectShape), *reach, *object, &callback);
                 btCollisionWorld::objectQuerySingle(&shape, from, to, object, &culled, pose, callback, allowedPenetration);
                 return true;
@@ -241,7 +241,8 @@ void CulledContactTest(btCollisionWorld& world, btCollisionObject& probe, btColl
             const btTransform& pose = object->getWorldTransform();
             const btTransform& at = probe.getWorldTransform();
             if (culls(*objectShape))
-                if (const std::optional<TriangleReach> reach = TriangleReach::Of(*probe.getCollisionShape(), at, at, pose)) {
+                if (const std::optional<TriangleReach> reach =
+                        TriangleReach::Of(*probe.getCollisionShape(), at, at, pose, TriangleReach::ContactSlack)) {
                     // A stand-in for the mesh's object, answering to the same collider.
                     CulledMesh culled(*static_cast<const btConcaveShape*>(objectShape), *reach, *object, nullptr, seen);
                     btCollisionObject standIn;

@@ -72,7 +72,7 @@ double triangleDistance(V p, V q, V a, V b, V c, V n, V unit) {
 }  // namespace
 
 std::optional<TriangleReach> TriangleReach::Of(const btCollisionShape& shape, const btTransform& from, const btTransform& to,
-                                               const btTransform& meshPose) {
+                                               const btTransform& meshPose, double slack) {
     if (!(from.getBasis() == to.getBasis())) return std::nullopt;
     double halfHeight = 0.0;
     int up = 1;
@@ -99,12 +99,13 @@ std::optional<TriangleReach> TriangleReach::Of(const btCollisionShape& shape, co
     const V move = of(toMesh.getBasis() * (to.getOrigin() - from.getOrigin()));
     reach._move = {move.x, move.y, move.z};
     reach._radius = radius;
+    reach._slack = slack;
     return reach;
 }
 
 bool TriangleReach::OutOfReach(const btVector3* triangle, btScalar margin, double upTo) const {
     const V a = of(triangle[0]), b = of(triangle[1]), c = of(triangle[2]);
-    const double gap = _radius + double(margin) + Slack;
+    const double gap = _radius + double(margin) + _slack;
     if (!(upTo < 1.0)) upTo = 1.0;
     if (!(upTo > 0.0)) upTo = 0.0;
     const V low{_low.x, _low.y, _low.z}, high{_high.x, _high.y, _high.z}, move = V{_move.x, _move.y, _move.z} * upTo;
@@ -158,7 +159,7 @@ bool TriangleReach::OutOfReach(const btVector3* triangle, btScalar margin, doubl
 
 double TriangleReach::RoughlyNotBefore(const btVector3* triangle, btScalar margin, double upTo) const {
     const V a = of(triangle[0]), b = of(triangle[1]), c = of(triangle[2]);
-    const double gap = _radius + double(margin) + Slack;
+    const double gap = _radius + double(margin) + _slack;
     const V low{_low.x, _low.y, _low.z}, high{_high.x, _high.y, _high.z}, move{_move.x, _move.y, _move.z};
     double clear = 0.0;
     // Until the core's bounds, moving, come within the gap of the triangle's along an axis ...

@@ -12,20 +12,28 @@ namespace platform::physics_detail {
 class TriangleReach {
 public:
     // Nothing for a shape other than a capsule or a sphere, or one that turns on its way.
+    // `slack`: how far beyond the touch distance a triangle must stay to be out of reach.
     static std::optional<TriangleReach> Of(const btCollisionShape& shape, const btTransform& from, const btTransform& to,
-                                           const btTransform& meshPose);
+                                           const btTransform& meshPose, double slack);
 
-    // True only where the triangle (grown by `margin`) lies farther than Bullet's tolerance
-    // for a touch from every pose of the shape on the first `upTo` of its way: Bullet's
+    // True only where the triangle (grown by `margin`) lies farther than the touch distance
+    // and the slack from every pose of the shape on the first `upTo` of its way: Bullet's
     // tests find no touch there, nor so a hit before that fraction of the way.
     bool OutOfReach(const btVector3* triangle, btScalar margin, double upTo = 1.0) const;
     // A fraction of the way, at most `upTo`, before which the shape touches nothing of the
     // triangle, judged quickly from its bounds and plane: zero where it may touch it at once.
     double RoughlyNotBefore(const btVector3* triangle, btScalar margin, double upTo) const;
 
-    // Beyond Bullet's own tolerance for a touch (a thousandth) by ten times as much, so
-    // that rounding in its tests or in these never turns a far triangle into a touch.
-    static constexpr double Slack = 0.011;
+    // For contact tests: beyond Bullet's own tolerance for a touch (a thousandth) by ten
+    // times as much. Its contact tests may tilt the shape a little about its centre for
+    // more points, which brings a capsule's ends nearer by up to about a centimetre.
+    static constexpr double ContactSlack = 0.011;
+    // For sweeps: Bullet's sweep against a triangle finds a hit only where its distance
+    // search comes within a thousandth, and that search (without the tilting) never ends
+    // nearer than the true distance but for rounding. Three times the thousandth leaves
+    // a wide berth for the rounding and keeps far fewer triangles in reach of a sweep
+    // that ends resting on the ground.
+    static constexpr double SweepSlack = 0.003;
 
 private:
     struct Point {
@@ -34,6 +42,7 @@ private:
     Point _low{}, _high{};     // the core's two ends where the move starts
     Point _move{};
     double _radius = 0.0;
+    double _slack = ContactSlack;
 };
 
 }  // namespace platform::physics_detail

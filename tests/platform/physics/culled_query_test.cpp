@@ -56,6 +56,29 @@ std::vector<Touches::Touch> firstTouches(const std::vector<Touches::Touch>& all)
     return out;
 }
 
+// One sweep both ways, compared to the bit; whether Bullet found a hit, and whether it was
+// offered more than one of the nearest.
+struct SweepOutcome {
+    bool hit = false, tied = false;
+};
+
+SweepOutcome expectSameSweep(Ground& ground, const btConvexShape& shape, const btVector3& start, const btVector3& move,
+                             const btVector3& facing, const btCollisionObject* skipped, int i) {
+    const btTransform from(btQuaternion::getIdentity(), start), to(btQuaternion::getIdentity(), start + move);
+    Nearest culled(facing, skipped), plain(facing, skipped);
+    CulledSweepTest(ground.world, shape, from, to, culled, 0.0f);
+    ground.world.convexSweepTest(&shape, from, to, plain, 0.0f);
+    EXPECT_EQ(culled.hit.has_value(), plain.hit.has_value()) << "sweep " << i;
+    if (!plain.hit || !culled.hit) return {};
+    EXPECT_EQ(culled.hit->object, plain.hit->object) << "sweep " << i;
+    EXPECT_EQ(culled.hit->index, plain.hit->index) << "sweep " << i;
+    EXPECT_EQ(bits(culled.hit->fraction), bits(plain.hit->fraction)) << "sweep " << i;
+    EXPECT_TRUE(same(culled.hit->normal, plain.hit->normal)) << "sweep " << i;
+    EXPECT_TRUE(same(culled.hit->point, plain.hit->point)) << "sweep " << i;
+    EXPECT_EQ(bits(culled.m_closestHitFraction), bits(plain.m_closestHitFraction)) << "sweep " << i;
+    return SweepOutcome{true, plain.offered > 1};
+}
+
 }  // namespace
 
 TEST(CulledQueryTest, SweepsOverBumpyGroundHitWhatBulletHitsToTheBit) {
@@ -78,26 +101,44 @@ TEST(CulledQueryTest, SweepsOverBumpyGroundHitWhatBulletHitsToTheBit) {
             case 3: move = btVector3(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 0.5f), random.Range(-1.0f, 1.0f)); break;
             default: move = btVector3(random.Range(-1e-3f, 1e-3f), random.Range(-1e-3f, 1e-3f), 0); break;   // next to nothing
         }
-        const btTransform from(btQuaternion::getIdentity(), start), to(btQuaternion::getIdentity(), start + move);
         const btVector3 facing = i % 2 == 0 && !move.fuzzyZero() ? move.normalized() : btVector3(0, 0, 0);
         const btCollisionObject* skipped = i % 7 == 0 ? &ground.box : nullptr;
-        Nearest culled(facing, skipped), plain(facing, skipped);
-        CulledSweepTest(ground.world, shape, from, to, culled, 0.0f);
-        ground.world.convexSweepTest(&shape, from, to, plain, 0.0f);
-        ASSERT_EQ(culled.hit.has_value(), plain.hit.has_value()) << "sweep " << i;
-        if (!plain.hit) continue;
-        ++hits;
-        ties += plain.offered > 1;
-        EXPECT_EQ(culled.hit->object, plain.hit->object) << "sweep " << i;
-        EXPECT_EQ(culled.hit->index, plain.hit->index) << "sweep " << i;
-        EXPECT_EQ(bits(culled.hit->fraction), bits(plain.hit->fraction)) << "sweep " << i;
-        EXPECT_TRUE(same(culled.hit->normal, plain.hit->normal)) << "sweep " << i;
-        EXPECT_TRUE(same(culled.hit->point, plain.hit->point)) << "sweep " << i;
-        EXPECT_EQ(bits(culled.m_closestHitFraction), bits(plain.m_closestHitFraction)) << "sweep " << i;
+        const SweepOutcome outcome = expectSameSweep(ground, shape, start, move, facing, skipped, i);
+        if (::testing::Test::HasFatalFailure() || ::testing::Test::HasNonfatalFailure()) return;
+        hits += outcome.hit;
+        ties += outcome.tied;
     }
     // The draws reach the cases that matter: many hits, most among several offered.
     EXPECT_GT(hits, 1200);
     EXPECT_GT(ties, 1000);
+}
+
+// A sweep leaves out triangles that stay a few thousandths beyond a touch: sweeps that start
+// or pass within a hair of that (over flat ground, where the draws are the ground's own
+// height, and bumpy) still find what Bullet finds.
+TEST(CulledQueryTest, SweepsFromAHairAboveTheGroundHitWhatBulletHitsToTheBit) {
+    RandomSource random(3012);
+    Ground ground(random);
+    const btCapsuleShape capsule(0.3f, 0.5f);
+    int hits = 0;
+    for (int i = 0; i < 3000; ++i) {
+        // Heights about the ground's (flat cells lie at zero) from a little into the slack to
+        // well beyond it: the gap Bullet's own tolerance and the slack leave between them.
+        const float lift = random.Range(-0.002f, 0.008f);
+        const btVector3 start(random.Range(-2.4f, 2.4f), 0.55f + lift, random.Range(-2.4f, 2.4f));
+        btVector3 move;
+        switch (i % 4) {
+            case 0: move = btVector3(0, random.Range(0.01f, 0.4f), 0); break;   // up, off the ground
+            case 1: move = btVector3(random.Range(-0.15f, 0.15f), 0, random.Range(-0.15f, 0.15f)); break;   // along it
+            case 2: move = btVector3(random.Range(-0.15f, 0.15f), -random.Range(0.0f, 0.01f), random.Range(-0.15f, 0.15f)); break;
+            default: move = btVector3(0, -random.Range(0.001f, 0.02f), 0); break;   // down by a hair
+        }
+        const btVector3 facing = i % 2 == 0 ? move.normalized() : btVector3(0, 0, 0);
+        const SweepOutcome outcome = expectSameSweep(ground, capsule, start, move, facing, nullptr, i);
+        if (::testing::Test::HasFatalFailure() || ::testing::Test::HasNonfatalFailure()) return;
+        hits += outcome.hit;
+    }
+    EXPECT_GT(hits, 300);
 }
 
 // Every touch in Bullet's order; asking only which objects are touched, each one's first.
