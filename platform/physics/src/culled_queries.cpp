@@ -98,29 +98,26 @@ private:
     // reports are those nearer than the nearest taken before this mesh, and the callback
     // ends with the first, in the mesh's order, of the nearest it takes: tested nearest
     // first, by how soon each triangle comes within reach, the rest need no test once the
-    // nearest taken hit is sooner than they come within reach.
+    // nearest taken hit is sooner than they come within reach. How soon is first judged
+    // from the bounds alone, and closely only for a triangle that comes up by that: once a
+    // hit is found, most of the mesh's triangles need neither that nor a reach test.
     void nearest(btTriangleConvexcastCallback& sweep, const btVector3& lo, const btVector3& hi) const {
         const double before = sweep.m_hitFraction;
         const btScalar margin = _mesh.getMargin();
         struct Gather final : btTriangleCallback {
-            Gather(const TriangleReach& r, btScalar m, double b) : reach(r), margin(m), before(b) {}
             void processTriangle(btVector3* triangle, int part, int index) override {
-                if (reach.OutOfReach(triangle, margin, before)) return;
                 found.push_back(Triangle{{triangle[0], triangle[1], triangle[2]}, part, index});
             }
-            const TriangleReach& reach;
-            btScalar margin;
-            double before;
             std::vector<Triangle> found;
-        } gather(_reach, margin, before);
+        } gather;
         _mesh.processAllTriangles(&gather, lo, hi);
         std::vector<Triangle>& found = gather.found;
         if (found.empty()) return;
-        // Nearest first by how soon each comes within reach, roughly known; once a hit is
-        // found, a triangle out of reach until then needs no test of its own.
         struct Entry {
             double notBefore;
             size_t triangle;
+            bool closely;       // judged closely already
+            double reachedBy;   // found within reach on the first this much of the way (-1: not tested)
             bool operator>(const Entry& o) const {
                 return notBefore != o.notBefore ? notBefore > o.notBefore : triangle > o.triangle;
             }
@@ -128,7 +125,7 @@ private:
         std::vector<Entry> queue;
         queue.reserve(found.size());
         for (size_t i = 0; i < found.size(); ++i)
-            queue.push_back(Entry{_reach.RoughlyNotBefore(found[i].corners, margin, before), i});
+            queue.push_back(Entry{_reach.RoughlyNotBefore(found[i].corners, margin, before, false), i, false, -1.0});
         std::make_heap(queue.begin(), queue.end(), std::greater<>{});
         Trial trial(sweep);
         struct Taken {
@@ -138,12 +135,27 @@ private:
         std::vector<Taken> nearestTaken;
         bool any = false;
         btScalar best = 0;
-        for (; !queue.empty(); queue.pop_back()) {
+        while (!queue.empty()) {
             std::pop_heap(queue.begin(), queue.end(), std::greater<>{});
-            const Entry& e = queue.back();
+            Entry e = queue.back();
+            queue.pop_back();
+            // Not before the whole way left to it: no hit it could give counts.
+            if (!(e.notBefore < before)) continue;
             if (any && e.notBefore > double(best)) break;
             Triangle& t = found[e.triangle];
-            if (any && _reach.OutOfReach(t.corners, margin, double(best))) continue;
+            const double upTo = any ? double(best) : before;
+            if (upTo < e.reachedBy || e.reachedBy < 0.0) {
+                if (_reach.OutOfReach(t.corners, margin, upTo)) continue;
+                e.reachedBy = upTo;
+            }
+            if (!e.closely) {
+                // Judged closely, it may come later than others: back in its place.
+                e.notBefore = std::max(e.notBefore, _reach.RoughlyNotBefore(t.corners, margin, before));
+                e.closely = true;
+                queue.push_back(e);
+                std::push_heap(queue.begin(), queue.end(), std::greater<>{});
+                continue;
+            }
             if (!trial.Run(t) || !(double(trial.fraction) < before)) continue;
             if (!_taker->Takes(_object, t.index, trial.normal)) continue;
             if (any && trial.fraction > best) continue;

@@ -157,7 +157,7 @@ bool TriangleReach::OutOfReach(const btVector3* triangle, btScalar margin, doubl
     return true;
 }
 
-double TriangleReach::RoughlyNotBefore(const btVector3* triangle, btScalar margin, double upTo) const {
+double TriangleReach::RoughlyNotBefore(const btVector3* triangle, btScalar margin, double upTo, bool closely) const {
     const V a = of(triangle[0]), b = of(triangle[1]), c = of(triangle[2]);
     const double gap = _radius + double(margin) + _slack;
     const V low{_low.x, _low.y, _low.z}, high{_high.x, _high.y, _high.z}, move{_move.x, _move.y, _move.z};
@@ -182,7 +182,7 @@ double TriangleReach::RoughlyNotBefore(const btVector3* triangle, btScalar margi
     }
     // Then on from there: the core comes no nearer the triangle than it moves.
     const double stride = length(move);
-    if (stride > 0.0 && area > 1e-12 * std::max(dot(b - a, b - a), dot(c - a, c - a))) {
+    if (closely && stride > 0.0 && area > 1e-12 * std::max(dot(b - a, b - a), dot(c - a, c - a))) {
         const V unit = n * (1.0 / area);
         constexpr int Advances = 2;
         for (int i = 0; i < Advances && clear < upTo; ++i) {

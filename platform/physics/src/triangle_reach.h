@@ -22,7 +22,8 @@ public:
     bool OutOfReach(const btVector3* triangle, btScalar margin, double upTo = 1.0) const;
     // A fraction of the way, at most `upTo`, before which the shape touches nothing of the
     // triangle, judged quickly from its bounds and plane: zero where it may touch it at once.
-    double RoughlyNotBefore(const btVector3* triangle, btScalar margin, double upTo) const;
+    // Unless `closely`, from those alone; else also stepping on by the distance left.
+    double RoughlyNotBefore(const btVector3* triangle, btScalar margin, double upTo, bool closely = true) const;
 
     // For contact tests: beyond Bullet's own tolerance for a touch (a thousandth) by ten
     // times as much. Its contact tests may tilt the shape a little about its centre for
