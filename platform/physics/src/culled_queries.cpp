@@ -124,8 +124,10 @@ private:
         };
         std::vector<Entry> queue;
         queue.reserve(found.size());
+        // Not before the whole way left to it: no hit it could give counts.
         for (size_t i = 0; i < found.size(); ++i)
-            queue.push_back(Entry{_reach.RoughlyNotBefore(found[i].corners, margin, before, false), i, false, -1.0});
+            if (const double notBefore = _reach.RoughlyNotBefore(found[i].corners, margin, before, false); notBefore < before)
+                queue.push_back(Entry{notBefore, i, false, -1.0});
         std::make_heap(queue.begin(), queue.end(), std::greater<>{});
         Trial trial(sweep);
         struct Taken {
@@ -139,7 +141,6 @@ private:
             std::pop_heap(queue.begin(), queue.end(), std::greater<>{});
             Entry e = queue.back();
             queue.pop_back();
-            // Not before the whole way left to it: no hit it could give counts.
             if (!(e.notBefore < before)) continue;
             if (any && e.notBefore > double(best)) break;
             Triangle& t = found[e.triangle];
