@@ -2,6 +2,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/runtime/log.h"
 #include "query_memory.h"
+#include "unfelt_pairs.h"
 #include "world_impl.h"
 
 #include <algorithm>
@@ -72,6 +73,7 @@ WorldImpl::WorldImpl() : memory(std::make_unique<QueryMemories>()) {
     gCalculateCombinedFrictionCallback = &combinedFriction;
     gCalculateCombinedRestitutionCallback = &combinedRestitution;
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    dispatcher.setNearCallback(&NearCallback);
     // Static colliders keep their bounds until code moves them (see SyncTransforms).
     world.setForceUpdateAllAabbs(false);
     world.setGravity(ToBt(gravity));
