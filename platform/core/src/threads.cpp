@@ -1,6 +1,7 @@
 #include "platform/runtime/threads.h"
 
 #include <algorithm>
+#include <latch>
 
 namespace platform {
 
@@ -43,6 +44,17 @@ void WorkerPool::Submit(std::function<void()> work) {
         _queue.push_back(std::move(work));
     }
     _wake.notify_one();
+}
+
+void WorkerPool::RunAll(std::size_t count, const std::function<void(std::size_t)>& work) {
+    if (count == 0) return;
+    std::latch done(static_cast<std::ptrdiff_t>(count));
+    for (std::size_t i = 0; i < count; ++i)
+        Submit([&work, &done, i] {
+            work(i);
+            done.count_down();
+        });
+    done.wait();
 }
 
 void WorkerPool::WaitIdle() {

@@ -64,6 +64,31 @@ TEST_F(BrokenDataSet, EveryMissingFileIsListedInOneRun) {
                                                             "islands/island_03.mockup.json: (file): cannot be opened"));
 }
 
+// Read on worker threads, the set gives what it gives read in one: the same settings
+// loaded, and for a broken set the same problems in the same order, run after run.
+TEST_F(BrokenDataSet, LoadingOnWorkersGivesTheSameOutcome) {
+    const AssetCatalog catalog = AssetNames::MakeDefaultAssetCatalog();
+    platform::WorkerPool pool(4);
+    const auto whole = LoadGameData(_dir, catalog, &pool);
+    ASSERT_TRUE(whole.Ok());
+    EXPECT_EQ(whole.Settings->islandSettingsCollection.Amount(),
+              LoadGameData(_dir, catalog).Settings->islandSettingsCollection.Amount());
+
+    edit("settings/CommonSettings.json", [](json& j) { j["GroundDeep"] = "1"; });
+    fs::remove(_dir / "settings/GemSettings.json");
+    fs::remove(_dir / "settings/WayPointsSettings.json");
+    fs::remove(_dir / "islands/island_01.tmj");
+    fs::remove(_dir / "islands/island_03.mockup.json");
+    edit("islands/island_02.tmj", [](json& j) { j["orientation"] = "isometric"; });
+    const std::vector<std::string> alone = LoadGameData(_dir, catalog).Problems.Lines();
+    ASSERT_EQ(alone.size(), 6u);
+    for (int run = 0; run < 5; ++run) {
+        const auto onWorkers = LoadGameData(_dir, catalog, &pool);
+        EXPECT_FALSE(onWorkers.Ok());
+        EXPECT_EQ(onWorkers.Problems.Lines(), alone) << "run " << run;
+    }
+}
+
 TEST_F(BrokenDataSet, IslandProblemsAreFoundAtLoad) {
     edit("islands/island_02.mockup.json", [](json& j) { j["_islandPartDataCollection"][1]["_stallDataCollection"][0]["StallType"] = 0; });
     EXPECT_THAT(problems(), ::testing::ElementsAre("islands/island_02.tmj: mockupData _islandPartDataCollection[1]."

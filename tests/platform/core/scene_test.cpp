@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using namespace platform;
 
 namespace {
@@ -78,6 +82,28 @@ TEST(Application, QuitRequestRaisesQuitOnceAndStopsTheLoop) {
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(engine.QuitRequested());
     EXPECT_EQ(engine.GetTime().frameCount, 0u);
+}
+
+// Every item runs once, off the calling thread, and all are done when the call returns;
+// a pool busy with other work still finishes the items it was given.
+TEST(Threads, RunAllReturnsWithEveryItemDoneOnTheWorkers) {
+    WorkerPool pool(3);
+    std::atomic<bool> release{false};
+    pool.Submit([&] {
+        while (!release.load()) std::this_thread::yield();
+    });
+    for (std::size_t count : {0u, 1u, 50u}) {
+        std::vector<int> runs(count, 0);
+        std::vector<std::thread::id> where(count);
+        pool.RunAll(count, [&](std::size_t i) {
+            ++runs[i];
+            where[i] = std::this_thread::get_id();
+        });
+        EXPECT_EQ(runs, std::vector<int>(count, 1)) << count << " items";
+        for (const auto& id : where) EXPECT_NE(id, std::this_thread::get_id());
+    }
+    release = true;
+    pool.WaitIdle();
 }
 
 TEST(Threads, PostedWorkRunsOnTheMainThreadAtItsPointInTheFrame) {

@@ -7,8 +7,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ostrivale::Game::Data {
 namespace {
@@ -16,12 +19,54 @@ namespace {
 constexpr const char* StallFile = "settings/StallSettings.json";
 constexpr const char* IslandsFile = "settings/IslandSettingsCollection.json";
 
+// Runs task(0) .. task(count - 1), on the workers when there are some. Each task fills
+// only its own slot, so the outcome is the same either way.
+void runEach(platform::WorkerPool* workers, std::size_t count, const std::function<void(std::size_t)>& task) {
+    if (workers) {
+        workers->RunAll(count, task);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) task(i);
+}
+
+// The records and then the mock-ups are read each on its own; their problems are listed
+// in the order of the records and islands, whichever finished first.
+bool loadRecords(const std::filesystem::path& dataDir, const AssetCatalog& catalog, GameSettings& settings,
+                 platform::WorkerPool* workers, ProblemList& problems) {
+    struct RecordLoad {
+        std::string file;
+        std::function<bool(ProblemList&)> load;
+        ProblemList problems;
+        bool read = false;
+    };
+    std::vector<RecordLoad> loads;
+    settings.ForEachRecord([&](const char* file, auto& record) {
+        RecordLoad& load = loads.emplace_back();
+        load.file = file;
+        load.load = [&dataDir, &catalog, file, &record](ProblemList& out) {
+            return LoadRecordFile(dataDir, file, catalog, out, record);
+        };
+    });
+    runEach(workers, loads.size(), [&](std::size_t i) { loads[i].read = loads[i].load(loads[i].problems); });
+    bool islandsRead = false;
+    for (const RecordLoad& load : loads) {
+        problems.Append(load.problems);
+        if (load.file == IslandsFile) islandsRead = load.read;
+    }
+    return islandsRead;
+}
+
 void loadMockups(const std::filesystem::path& dataDir, const AssetCatalog& catalog, IslandSettingsCollection& islands,
-                 ProblemList& problems) {
+                 platform::WorkerPool* workers, ProblemList& problems) {
     auto& list = islands.MutableIslands();
+    std::vector<std::unique_ptr<IslandMockup>> mockups(list.size());
+    std::vector<ProblemList> found(list.size());
+    runEach(workers, list.size(), [&](std::size_t i) {
+        mockups[i] = LoadTiledMockup(dataDir, list[i].IslandMockupFile(), catalog, found[i]);
+    });
     for (std::size_t i = 0; i < list.size(); ++i) {
-        auto mockup = LoadTiledMockup(dataDir, list[i].IslandMockupFile(), catalog, problems);
-        if (mockup) list[i].SetIslandMockup(std::move(mockup));
+        problems.Append(found[i]);
+        if (mockups[i]) list[i].SetIslandMockup(std::move(mockups[i]));
     }
 }
 
@@ -81,17 +126,13 @@ void ValidateGameData(const GameSettings& s, ProblemList& problems) {
     checkToolRows(s, totalParts, problems);
 }
 
-GameDataLoadResult LoadGameData(const std::filesystem::path& dataDir, const AssetCatalog& catalog) {
+GameDataLoadResult LoadGameData(const std::filesystem::path& dataDir, const AssetCatalog& catalog, platform::WorkerPool* workers) {
     GameDataLoadResult result;
     auto settings = std::make_unique<GameSettings>();
-    bool islandsRead = false;
-    settings->ForEachRecord([&](const char* file, auto& record) {
-        const bool read = LoadRecordFile(dataDir, file, catalog, result.Problems, record);
-        if (std::string_view(file) == IslandsFile) islandsRead = read;
-    });
+    const bool islandsRead = loadRecords(dataDir, catalog, *settings, workers, result.Problems);
     // The mock-ups need only the island list, so their problems are found along with
     // those of every other record; the checks across records need them all.
-    if (islandsRead) loadMockups(dataDir, catalog, settings->islandSettingsCollection, result.Problems);
+    if (islandsRead) loadMockups(dataDir, catalog, settings->islandSettingsCollection, workers, result.Problems);
     if (!result.Problems.Empty()) return result;
     ValidateGameData(*settings, result.Problems);
     if (result.Problems.Empty()) result.Settings = std::move(settings);

@@ -61,7 +61,7 @@ GameApplication::GameApplication(GameConfig config)
 GameApplication::~GameApplication() { _engine.reset(); }
 
 bool GameApplication::Load() {
-    Data::GameDataLoadResult result = Data::LoadGameData(_config.dataDir, AssetNames::MakeDefaultAssetCatalog());
+    Data::GameDataLoadResult result = Data::LoadGameData(_config.dataDir, AssetNames::MakeDefaultAssetCatalog(), _workers.get());
     _problems = std::move(result.Problems);
     if (!result.Ok()) {
         for (const auto& line : _problems.Lines()) platform::Log::Error("ERROR#data: " + line);

@@ -2,6 +2,7 @@
 // Worker threads and the way back to the main thread. Work posted from any thread runs on
 // the main thread at one defined point of the frame (after LateUpdate, before drawing).
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -30,6 +31,11 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     void Submit(std::function<void()> work);
+    // Runs work(0) .. work(count - 1) on the workers, in no set order, and returns when
+    // every one has finished; the calling thread only waits. Each call should write only
+    // what is its own. Never called from one of the pool's own workers, which would wait
+    // on work that may be queued behind it.
+    void RunAll(std::size_t count, const std::function<void(std::size_t)>& work);
     unsigned ThreadCount() const { return static_cast<unsigned>(_threads.size()); }
     // Blocks until every submitted item has finished (tests, shutdown).
     void WaitIdle();

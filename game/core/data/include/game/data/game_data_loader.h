@@ -5,6 +5,7 @@
 #include "game/data/game_settings.h"
 #include "game/settings/asset_catalog.h"
 #include "game/settings/problem.h"
+#include "platform/runtime/threads.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,7 +18,10 @@ struct GameDataLoadResult {
     bool Ok() const { return Settings != nullptr; }
 };
 
-GameDataLoadResult LoadGameData(const std::filesystem::path& dataDir, const AssetCatalog& catalog);
+// With `workers`, the files are read and parsed on them while the caller waits; the
+// result, problems and their order included, is the same as without.
+GameDataLoadResult LoadGameData(const std::filesystem::path& dataDir, const AssetCatalog& catalog,
+                                platform::WorkerPool* workers = nullptr);
 
 // Checks across records and islands (run by LoadGameData; exposed for tests).
 void ValidateGameData(const GameSettings& settings, ProblemList& problems);
