@@ -41,6 +41,31 @@ TEST(MeshFilter, PreparingAgainKeepsTheOwnCopy) {
     EXPECT_NE(filter.PrepareForFrequentChanges(), shared.get());
 }
 
+// A mesh nothing else holds is the filter's own, prepared in place; one held elsewhere
+// is shared and copied when prepared, so the other holder never sees the changes.
+TEST(MeshFilter, TakenMeshIsPreparedInPlaceOnlyWhenNothingElseHoldsIt) {
+    SceneObject object("cell");
+    MeshFilter& filter = object.AddComponent<MeshFilter>();
+    auto alone = std::make_shared<Mesh>();
+    alone->SetVertices(std::vector<Vector3>{{0, 0, 0}});
+    Mesh* const aloneAt = alone.get();
+    filter.TakeMesh(std::move(alone));
+    EXPECT_TRUE(filter.OwnsMesh());
+    EXPECT_EQ(filter.PrepareForFrequentChanges(), aloneAt);
+    EXPECT_TRUE(aloneAt->IsDynamic());
+
+    auto held = std::make_shared<Mesh>();
+    filter.TakeMesh(held);
+    EXPECT_FALSE(filter.OwnsMesh());
+    Mesh* own = filter.PrepareForFrequentChanges();
+    EXPECT_NE(own, held.get());
+    EXPECT_FALSE(held->IsDynamic());
+
+    filter.TakeMesh(nullptr);
+    EXPECT_FALSE(filter.OwnsMesh());
+    EXPECT_EQ(filter.PrepareForFrequentChanges(), nullptr);
+}
+
 TEST(MeshFilter, NothingToPrepareWithoutAMesh) {
     SceneObject object("empty");
     MeshFilter& filter = object.AddComponent<MeshFilter>();

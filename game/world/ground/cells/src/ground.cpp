@@ -115,7 +115,8 @@ Ground* Ground::Factory::Create(int groundLevel, std::shared_ptr<platform::Mesh>
                     _assets.GetMaterial(matType ? config.Material01.Name : config.Material02.Name));
             if (cell->_floor) cell->_floor->GetTransform().SetLocalPosition({0.0f, -_commonSettings.GroundDeep, 0.0f});
             cell->_cellPosition = pos;
-            if (cell->_meshFilter) cell->_meshFilter->SetSharedMesh(std::move(mesh));
+            // A mesh of the cell's own (from the save) is the one it digs; a template's is copied first.
+            if (cell->_meshFilter) cell->_meshFilter->TakeMesh(std::move(mesh));
             cell->_level = groundLevel;
         });
     Ground* ground = object ? object->GetComponent<Ground>() : nullptr;

@@ -83,10 +83,12 @@ GroundManager::SavedMeshes GroundManager::decodeSavedMeshes(const std::vector<Ve
         loads.push_back(load);
         _workers.Submit([load] {
             load->read = MeshBinarySerializer::Deserialize(load->bytes);
-            const std::shared_ptr<const platform::Mesh> mesh = load->read.mesh;
+            // Held by the main thread alone once decoded, so that its cell takes it without a copy.
+            const platform::Mesh* mesh = load->read.mesh.get();
             load->usable = load->read.result.Ok() && mesh && mesh->VertexCount() > 0 && indicesInRange(*mesh);
             load->decoded.set_value();
-            // Past this point the cell's mesh is only read, here and on the main thread.
+            // Past this point the cell's mesh is only read, here and on the main thread, which
+            // keeps it until this tree is taken.
             load->tree.set_value(load->usable ? platform::MeshCollider::Prebuild(*mesh) : platform::MeshCollider::Prebuilt{});
         });
     }
@@ -103,7 +105,7 @@ GroundManager::SavedMeshes GroundManager::decodeSavedMeshes(const std::vector<Ve
             stored.MarkSavedMeshesReplaced();
             continue;
         }
-        saved[{pos.x, pos.y}] = SavedMesh{load.read.mesh, load.tree.get_future()};
+        saved.emplace(std::pair{pos.x, pos.y}, SavedMesh(std::move(load.read.mesh), load.tree.get_future()));
     }
     return saved;
 }

@@ -25,6 +25,14 @@ public:
         _ownsMesh = false;
     }
 
+    // A mesh made for this object alone (one read from a save): when nothing else holds
+    // it, the filter takes it as its own, as though already prepared, so preparing makes
+    // no copy. One held elsewhere too is shared, as by SetSharedMesh.
+    void TakeMesh(std::shared_ptr<Mesh> mesh) {
+        _sharedMesh = std::move(mesh);
+        _ownsMesh = _sharedMesh && _sharedMesh.use_count() == 1;
+    }
+
     // For meshes that change many times a second (digging): the filter takes a copy
     // of its mesh, marked dynamic, that nobody else shares, so that changing it
     // changes this object alone. Preparing again keeps that copy. Returns the mesh to

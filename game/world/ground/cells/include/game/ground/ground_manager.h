@@ -30,6 +30,15 @@ private:
     // The saved meshes that decode, each with its collision tree (built on a worker); a cell
     // without one is built from its template.
     struct SavedMesh {
+        SavedMesh(std::shared_ptr<platform::Mesh> decoded, std::future<platform::MeshCollider::Prebuilt> building)
+            : mesh(std::move(decoded)), tree(std::move(building)) {}
+        SavedMesh(SavedMesh&&) = default;
+        SavedMesh& operator=(SavedMesh&&) = delete;
+        // A worker reads the mesh until its tree is built: a tree never taken is waited for.
+        ~SavedMesh() {
+            if (tree.valid()) tree.wait();
+        }
+
         std::shared_ptr<platform::Mesh> mesh;                  // handed to the last cell made from it
         std::future<platform::MeshCollider::Prebuilt> tree;   // taken by the first cell made from the mesh
         int uses = 0;                                          // marks at its position not yet made
