@@ -38,6 +38,8 @@ GemBoxManager::GemBoxManager(platform::SignalBus& signalBus, const IslandData& i
             continue;
         }
         platform::SceneObject& box = container.CreateChild("GemBox");
+        // Set up while inactive, so the physics world takes the finished box once.
+        box.SetActive(false);
         box.SetLayer(GemBoxLayer);
         box.GetTransform().SetPosition({static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)});
         auto& collider = box.AddComponent<platform::BoxCollider>();
@@ -45,6 +47,7 @@ GemBoxManager::GemBoxManager(platform::SignalBus& signalBus, const IslandData& i
         collider.SetSize(platform::Vector3(BoxSize));
         // Hangs below the cell's top: half the box height down, with a tenth more.
         collider.SetCenter(platform::Vector3(0.0f, -BoxSize * 0.5f * 1.1f, 0.0f));
+        box.SetActive(true);
         _gemBoxes.emplace_back(cell, &collider);
     }
 }

@@ -43,6 +43,8 @@ void IslandBoundController::createBounds(platform::SceneObject& container) {
 
 platform::SceneObject& IslandBoundController::makeBound(platform::SceneObject& container, Cell cell) {
     platform::SceneObject& bound = container.CreateChild("Bound");
+    // Set up while inactive, so the physics world takes the finished wall once.
+    bound.SetActive(false);
     bound.GetTransform().SetPosition({static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)});
     auto& collider = bound.AddComponent<platform::BoxCollider>();
     collider.SetSize(BoundSize);
@@ -50,6 +52,7 @@ platform::SceneObject& IslandBoundController::makeBound(platform::SceneObject& c
     platform::PhysicsMaterial frictionless;
     frictionless.friction = 0.0f;
     collider.SetMaterial(frictionless);
+    bound.SetActive(true);
     return bound;
 }
 
