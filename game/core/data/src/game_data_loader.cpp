@@ -120,7 +120,7 @@ void ValidateGameData(const GameSettings& s, ProblemList& problems) {
         if (!names.insert(islands[i].IslandName()).second)
             problems.Add(IslandsFile, fmt::format("_worldDataList[{}]._islandName", i), "two islands have this name");
         ValidateIsland(islands[i], s.ChestCollection, problems);
-        const auto parts = islands[i].GetIslandMockup().GetIslandData().AidDataCollection;
+        const auto parts = islands[i].GetIslandMockup().GetMockupAidDataCollection().IslandPartDataCollection();
         totalParts += parts ? static_cast<int>(parts->size()) : 0;
     }
     checkToolRows(s, totalParts, problems);

@@ -27,8 +27,9 @@ const IslandSettings& IslandSettingsCollection::GetIslandSettings(int index) con
 int AidAmountInPrevIslands(const IslandSettingsCollection& islands, int islandIndex) {
     int amount = 0;
     for (int i = 0; i < islandIndex; ++i) {
-        const IslandData data = islands.GetIslandSettings(i).GetIslandMockup().GetIslandData();
-        amount += static_cast<int>(data.AidDataCollection ? data.AidDataCollection->size() : 0);
+        // The part data alone, not the whole mock-up read into marks.
+        const auto parts = islands.GetIslandSettings(i).GetIslandMockup().GetMockupAidDataCollection().IslandPartDataCollection();
+        amount += static_cast<int>(parts ? parts->size() : 0);
     }
     return amount;
 }

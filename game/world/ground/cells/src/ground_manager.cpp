@@ -29,8 +29,8 @@ bool indicesInRange(const platform::Mesh& mesh) {
 }  // namespace
 
 GroundManager::GroundManager(platform::SignalBus& signalBus, const IslandSettingsCollection& islandSettingsCollection,
-                             Ground::Factory& factory, StorageData::IslandProgress& islandProgress, platform::Engine& engine,
-                             platform::WorkerPool& workers)
+                             const IslandData& islandData, Ground::Factory& factory, StorageData::IslandProgress& islandProgress,
+                             platform::Engine& engine, platform::WorkerPool& workers)
     : _factory(factory),
       _groundCont(Wexmoorly::Utils::SceneContainerManager::Instance(engine).GetContainer("GroundCont")),
       _islandProgress(islandProgress),
@@ -40,7 +40,7 @@ GroundManager::GroundManager(platform::SignalBus& signalBus, const IslandSetting
     _connections += _signalBus.Subscribe<Signals::SignalRequestToSetGroundMaterial>(
         [this](const auto& s) { onRequestToSetGroundMaterial(s); });
     _connections += _signalBus.Subscribe<SignalNeedToStorageData>([this] { storageGroundMeshData(); });
-    createGrounds(islandSettingsCollection);
+    createGrounds(islandSettingsCollection, islandData);
 }
 
 std::vector<ICell*> GroundManager::GetCells() const {
@@ -110,9 +110,8 @@ GroundManager::SavedMeshes GroundManager::decodeSavedMeshes(const std::vector<Ve
     return saved;
 }
 
-void GroundManager::createGrounds(const IslandSettingsCollection& islandSettingsCollection) {
+void GroundManager::createGrounds(const IslandSettingsCollection& islandSettingsCollection, const IslandData& data) {
     const IslandSettings& settings = islandSettingsCollection.GetIslandSettings(_islandProgress.IslandIndex());
-    const ::IslandData data = settings.GetIslandMockup().GetIslandData();
 
     std::unordered_map<Vector2Int, const ::IslandData::GroundMark*, CellHash> marks;
     std::vector<Vector2Int> positions;

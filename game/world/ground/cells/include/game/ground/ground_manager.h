@@ -5,6 +5,7 @@
 // Bindings: SignalBus (scene), IslandSettingsCollection, Ground::Factory,
 // StorageData::IslandProgress, platform::Engine.
 #include "game/ground/ground.h"
+#include "game/island/island_data.h"
 #include "game/signals/scene_signals.h"
 #include "game/world/cell.h"
 #include "platform/runtime/threads.h"
@@ -19,9 +20,10 @@ namespace Ostrivale::Game {
 
 class GroundManager final : public ICellContainer {
 public:
+    // `islandData`: the marks of the island in `islandProgress`, read once for the scene.
     GroundManager(platform::SignalBus& signalBus, const IslandSettingsCollection& islandSettingsCollection,
-                  Ground::Factory& factory, StorageData::IslandProgress& islandProgress, platform::Engine& engine,
-                  platform::WorkerPool& workers);
+                  const IslandData& islandData, Ground::Factory& factory, StorageData::IslandProgress& islandProgress,
+                  platform::Engine& engine, platform::WorkerPool& workers);
 
     std::vector<ICell*> GetCells() const override;
     const std::vector<platform::Weak<Ground>>& Grounds() const { return _grounds; }
@@ -45,7 +47,7 @@ private:
     };
     using SavedMeshes = std::map<std::pair<int, int>, SavedMesh>;
 
-    void createGrounds(const IslandSettingsCollection& islandSettingsCollection);
+    void createGrounds(const IslandSettingsCollection& islandSettingsCollection, const IslandData& data);
     // The saved meshes of the marks, decoded: all of them (less any damaged one), or none
     // when some position has no saved mesh and the island is built afresh. Marks the
     // stored data when saved meshes are set aside.
