@@ -30,8 +30,10 @@ inline int LargestIslandIndex(const Ostrivale::Game::Data::GameSettings& setting
     return best;
 }
 
-// The game on a fresh save of its own, moved on to the largest island's game scene and
-// past its first frames. It quits (saving) and removes its save when it goes.
+// The game on a fresh save of its own, started as a build starts (in the loading scene)
+// with its current island set to the largest before any scene is built, so the game scene
+// is built once, on that island, and run past its first frames. It quits (saving) and
+// removes its save when it goes.
 class LargestIslandGame {
 public:
     // False, with the benchmark told why, when the data set does not load or no hero stands.
@@ -42,7 +44,12 @@ public:
         GameConfig config;
         config.dataDir = OV_DATA_DIR;
         config.saveDir = _saveDir;
-        config.firstScene = "Game";
+        bool projectBuilt = false;
+        config.hooks.built = [this, &projectBuilt](platform::di::Container& c) {
+            if (projectBuilt) return;   // the project's container comes first, then each scene's
+            projectBuilt = true;
+            c.Resolve<StorageData::IslandCurrentProgress>().ResetCurrentIsland(LargestIslandIndex(_game->Settings()));
+        };
         _game = std::make_unique<GameApplication>(config);
         if (!_game->Load()) {
             state.SkipWithError("data set does not load");
@@ -50,10 +57,7 @@ public:
         }
         _game->Start();
         platform::Engine& engine = _game->Engine();
-        engine.RunFrames(3, frame);
-        engine.ProjectContainer()->Resolve<StorageData::IslandCurrentProgress>().ResetCurrentIsland(
-            LargestIslandIndex(_game->Settings()));
-        engine.LoadScene("Game");
+        for (int frames = 0; frames < 600 && !Hero(); ++frames) engine.StepFrame(frame);
         engine.RunFrames(3, frame);
         if (!Hero()) {
             state.SkipWithError("no hero");
@@ -69,8 +73,13 @@ public:
 
     platform::Engine& Engine() { return _game->Engine(); }
     platform::di::Container& Scene() { return *Engine().ActiveScene()->Container(); }
+    // Null until the game scene has a hero.
     Ostrivale::Game::HeroFacade* Hero() {
-        return Scene().Resolve<Wexmoorly::Interfaces::ICurrent<Ostrivale::Game::HeroFacade>>().Current();
+        platform::Scene* scene = Engine().ActiveScene();
+        auto* current = scene && scene->Container()
+                            ? scene->Container()->TryResolve<Wexmoorly::Interfaces::ICurrent<Ostrivale::Game::HeroFacade>>()
+                            : nullptr;
+        return current ? current->Current() : nullptr;
     }
 
 private:
