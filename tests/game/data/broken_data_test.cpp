@@ -74,6 +74,14 @@ TEST_F(BrokenDataSet, LoadingOnWorkersGivesTheSameOutcome) {
     EXPECT_EQ(whole.Settings->islandSettingsCollection.Amount(),
               LoadGameData(_dir, catalog).Settings->islandSettingsCollection.Amount());
 
+    // Problems the checks across islands find, in two islands.
+    for (const char* file : {"islands/island_01.mockup.json", "islands/island_03.mockup.json"})
+        edit(file, [](json& j) { j["_islandPartDataCollection"][1]["_stallDataCollection"][0]["StallType"] = 0; });
+    const std::vector<std::string> checked = LoadGameData(_dir, catalog).Problems.Lines();
+    ASSERT_EQ(checked.size(), 2u);
+    EXPECT_EQ(LoadGameData(_dir, catalog, &pool).Problems.Lines(), checked);
+
+    // Problems of reading, in records and maps.
     edit("settings/CommonSettings.json", [](json& j) { j["GroundDeep"] = "1"; });
     fs::remove(_dir / "settings/GemSettings.json");
     fs::remove(_dir / "settings/WayPointsSettings.json");

@@ -110,16 +110,19 @@ void checkToolRows(const GameSettings& s, int totalParts, ProblemList& problems)
 
 }  // namespace
 
-void ValidateGameData(const GameSettings& s, ProblemList& problems) {
+void ValidateGameData(const GameSettings& s, ProblemList& problems, platform::WorkerPool* workers) {
     checkStallTemplates(s, problems);
     checkIcons(s, problems);
+    // Each island is checked on its own; its problems follow the name check of that island.
+    const auto& islands = s.islandSettingsCollection.Islands();
+    std::vector<ProblemList> found(islands.size());
+    runEach(workers, islands.size(), [&](std::size_t i) { ValidateIsland(islands[i], s.ChestCollection, found[i]); });
     int totalParts = 0;
     std::set<std::string> names;
-    const auto& islands = s.islandSettingsCollection.Islands();
     for (std::size_t i = 0; i < islands.size(); ++i) {
         if (!names.insert(islands[i].IslandName()).second)
             problems.Add(IslandsFile, fmt::format("_worldDataList[{}]._islandName", i), "two islands have this name");
-        ValidateIsland(islands[i], s.ChestCollection, problems);
+        problems.Append(found[i]);
         const auto parts = islands[i].GetIslandMockup().GetMockupAidDataCollection().IslandPartDataCollection();
         totalParts += parts ? static_cast<int>(parts->size()) : 0;
     }
@@ -134,7 +137,7 @@ GameDataLoadResult LoadGameData(const std::filesystem::path& dataDir, const Asse
     // those of every other record; the checks across records need them all.
     if (islandsRead) loadMockups(dataDir, catalog, settings->islandSettingsCollection, workers, result.Problems);
     if (!result.Problems.Empty()) return result;
-    ValidateGameData(*settings, result.Problems);
+    ValidateGameData(*settings, result.Problems, workers);
     if (result.Problems.Empty()) result.Settings = std::move(settings);
     return result;
 }

@@ -23,7 +23,8 @@ struct GameDataLoadResult {
 GameDataLoadResult LoadGameData(const std::filesystem::path& dataDir, const AssetCatalog& catalog,
                                 platform::WorkerPool* workers = nullptr);
 
-// Checks across records and islands (run by LoadGameData; exposed for tests).
-void ValidateGameData(const GameSettings& settings, ProblemList& problems);
+// Checks across records and islands (run by LoadGameData; exposed for tests), the islands
+// on `workers` when given, with the same problems in the same order.
+void ValidateGameData(const GameSettings& settings, ProblemList& problems, platform::WorkerPool* workers = nullptr);
 
 }  // namespace Ostrivale::Game::Data
