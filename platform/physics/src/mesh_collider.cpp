@@ -23,6 +23,46 @@ public:
         m_localAabbMin = lo - margin;
         m_localAabbMax = hi + margin;
     }
+
+    // A dig moves the corners of a few triangles only. While the bounds, and so the
+    // quantisation, stay what the last refit set, every other leaf would be given back the
+    // box it has, so only the moved triangles' leaves and the nodes over them are measured
+    // again, by Bullet's own node update: the tree ends bit for bit as a whole refit leaves it.
+    void RefitNodes(std::span<const int> nodes) {
+        btOptimizedBvh* bvh = getOptimizedBvh();
+        // A run of neighbours in one call: Bullet walks a range from its end down, as here.
+        for (size_t i = 0; i < nodes.size();) {
+            size_t j = i + 1;
+            while (j < nodes.size() && nodes[j] == nodes[j - 1] - 1) ++j;
+            bvh->updateBvhNodes(m_meshInterface, nodes[j - 1], nodes[i] + 1, 0);
+            i = j;
+        }
+        const QuantizedNodeArray& all = bvh->getQuantizedNodeArray();
+        BvhSubtreeInfoArray& subtrees = bvh->getSubtreeInfoArray();
+        for (int i = 0; i < subtrees.size(); ++i) subtrees[i].setAabbFromQuantizeNode(all[subtrees[i].m_rootNodeIndex]);
+    }
+
+    // The nodes over a triangle for which `moved` holds (the moved leaves and every node
+    // above one), highest first: children lie after their parent, so each comes before it.
+    template <typename Moved>
+    void NodesOver(Moved moved, std::vector<int>& out) {
+        const QuantizedNodeArray& nodes = getOptimizedBvh()->getQuantizedNodeArray();
+        std::vector<std::uint8_t> dirty(static_cast<size_t>(nodes.size()), 0);
+        for (int i = nodes.size() - 1; i >= 0; --i) {
+            const btQuantizedBvhNode& node = nodes[i];
+            bool d;
+            if (node.isLeafNode()) {
+                d = moved(node.getTriangleIndex());
+            } else {
+                const int left = i + 1;
+                const int right = nodes[left].isLeafNode() ? i + 2 : i + 1 + nodes[left].getEscapeIndex();
+                d = dirty[static_cast<size_t>(left)] || dirty[static_cast<size_t>(right)];
+            }
+            if (!d) continue;
+            dirty[static_cast<size_t>(i)] = 1;
+            out.push_back(i);
+        }
+    }
 };
 }  // namespace
 
@@ -33,7 +73,49 @@ struct MeshCollider::Triangles {
     std::vector<std::uint32_t> indices;
     btTriangleIndexVertexArray arrays;
     std::unique_ptr<RefittableTriangleMesh> tree;
+
+    // The bounds the last whole refit quantised the tree by; none after a build, whose
+    // bounds Bullet measured itself.
+    bool refitted = false;
+    btVector3 refitLo, refitHi;
+    int partialRefits = 0;
+
+    // Copies the positions in and refits the tree to them; the partial path when only a
+    // few corners moved within the same bounds.
+    void Refit(std::span<const Vector3> positions);
 };
+
+int MeshCollider::PartialRefitCount() const { return _triangles ? _triangles->partialRefits : 0; }
+
+std::uint64_t MeshCollider::TreeDigest() const {
+    std::uint64_t h = 14695981039346656037ull;
+    const auto mix = [&h](std::uint64_t word) { h = (h ^ word) * 1099511628211ull; };
+    if (!_triangles) return h;
+    btOptimizedBvh* bvh = _triangles->tree->getOptimizedBvh();
+    const auto& nodes = bvh->getQuantizedNodeArray();
+    for (int i = 0; i < nodes.size(); ++i)
+        for (int a = 0; a < 3; ++a) {
+            mix(nodes[i].m_quantizedAabbMin[a]);
+            mix(nodes[i].m_quantizedAabbMax[a]);
+            mix(static_cast<std::uint32_t>(nodes[i].m_escapeIndexOrTriangleIndex));
+        }
+    const auto& subtrees = bvh->getSubtreeInfoArray();
+    for (int i = 0; i < subtrees.size(); ++i)
+        for (int a = 0; a < 3; ++a) {
+            mix(subtrees[i].m_quantizedAabbMin[a]);
+            mix(subtrees[i].m_quantizedAabbMax[a]);
+        }
+    btVector3 lo, hi;
+    _triangles->tree->getAabb(btTransform::getIdentity(), lo, hi);
+    for (int a = 0; a < 3; ++a) {
+        std::uint32_t bits[2];
+        const float f[2] = {lo[a], hi[a]};
+        std::memcpy(bits, f, sizeof bits);
+        mix(bits[0]);
+        mix(bits[1]);
+    }
+    return h;
+}
 
 int MeshCollider::TriangleCount() const { return _triangles ? static_cast<int>(_triangles->indices.size() / 3) : 0; }
 
@@ -85,6 +167,49 @@ std::shared_ptr<MeshCollider::Triangles> MeshCollider::buildTriangles(std::span<
     t->arrays.addIndexedMesh(part, PHY_INTEGER);
     t->tree = std::make_unique<RefittableTriangleMesh>(&t->arrays, true, true);
     return t;
+}
+
+namespace {
+bool sameBits(const btVector3& a, const btVector3& b) {
+    const float x[3] = {a.x(), a.y(), a.z()}, y[3] = {b.x(), b.y(), b.z()};
+    return std::memcmp(x, y, sizeof x) == 0;
+}
+}  // namespace
+
+void MeshCollider::Triangles::Refit(std::span<const Vector3> incoming) {
+    btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+    for (const Vector3& p : incoming) {
+        lo.setMin(physics_detail::ToBt(p));
+        hi.setMax(physics_detail::ToBt(p));
+    }
+    if (!refitted || !sameBits(lo, refitLo) || !sameBits(hi, refitHi)) {
+        copyPositions(incoming, positions);
+        tree->RefitWithin(lo, hi);
+        refitted = true;
+        refitLo = lo;
+        refitHi = hi;
+        return;
+    }
+    ++partialRefits;
+    // Which corners moved, bit for bit, taking the new ones in as it goes.
+    std::vector<std::uint8_t> moved(incoming.size(), 0);
+    bool any = false;
+    for (size_t v = 0; v < incoming.size(); ++v) {
+        const float xyz[3] = {incoming[v].x, incoming[v].y, incoming[v].z};
+        if (std::memcmp(xyz, &positions[v * 3], sizeof xyz) == 0) continue;
+        std::memcpy(&positions[v * 3], xyz, sizeof xyz);
+        moved[v] = 1;
+        any = true;
+    }
+    if (!any) return;
+    std::vector<int> nodes;
+    tree->NodesOver(
+        [&](int t) {
+            const std::uint32_t* corner = &indices[static_cast<size_t>(t) * 3];
+            return (moved[corner[0]] | moved[corner[1]] | moved[corner[2]]) != 0;
+        },
+        nodes);
+    tree->RefitNodes(nodes);
 }
 
 namespace {
@@ -143,13 +268,7 @@ bool MeshCollider::take(std::span<const Vector3> positions, std::vector<std::uin
         }
     if (_triangles && indices == _triangles->indices && positions.size() * 3 == _triangles->positions.size()) {
         // Same triangles, moved corners: refit the tree in place.
-        copyPositions(positions, _triangles->positions);
-        btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
-        for (const Vector3& p : positions) {
-            lo.setMin(physics_detail::ToBt(p));
-            hi.setMax(physics_detail::ToBt(p));
-        }
-        _triangles->tree->RefitWithin(lo, hi);
+        _triangles->Refit(positions);
         ++_refitCount;
         ExtentChanged();
         return true;

@@ -52,6 +52,50 @@ TEST_F(MeshColliderTest, ADeformationBelowTheOldBoundsIsStillHit) {
     EXPECT_NEAR(hit->point.y, -3.0f, 1e-4f);
 }
 
+// Digs within the bounds the tree was last refitted to measure only the moved triangles;
+// the tree must end as a whole refit of the same corners leaves it, bit for bit.
+TEST_F(MeshColliderTest, APartialRefitLeavesTheTreeAWholeRefitWould) {
+    struct Case {
+        const char* what;
+        std::vector<Vector3> digs;   // x, z, depth; the first sets the lowest point
+        int partial;
+    };
+    const Case cases[] = {
+        {"a shallower dig elsewhere", {{-4.0f, -4.0f, 2.0f}, {3.0f, 2.5f, 0.5f}}, 1},
+        {"digs on the same spot", {{-4.0f, -4.0f, 3.0f}, {1.0f, 1.0f, 0.5f}, {1.2f, 1.0f, 0.5f}}, 2},
+        {"a dig below the bounds", {{2.0f, 2.0f, 0.5f}, {-2.0f, 1.0f, 1.5f}}, 0},
+        {"a dig that moves nothing", {{1.0f, 1.0f, 1.0f}, {50.0f, 50.0f, 1.0f}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto mesh = GridMesh(24, 12.0f);
+        auto& collider = object(c.what).AddComponent<MeshCollider>();
+        collider.SetMesh(mesh);
+        for (const Vector3& d : c.digs) {
+            dig(*mesh, d.x, d.y, 1.0f, d.z);
+            ASSERT_TRUE(collider.Rebuild());
+        }
+        EXPECT_EQ(collider.PartialRefitCount(), c.partial);
+        EXPECT_EQ(collider.RefitCount(), static_cast<int>(c.digs.size()));
+        // The same tree built from the undug grid, refitted once as a whole to the dug corners.
+        auto undug = GridMesh(24, 12.0f);
+        auto& whole = object(std::string(c.what) + " whole").AddComponent<MeshCollider>();
+        whole.SetMesh(undug);
+        undug->SetVertices(mesh->Vertices());
+        ASSERT_TRUE(whole.Rebuild());
+        EXPECT_EQ(whole.PartialRefitCount(), 0);
+        EXPECT_EQ(collider.TreeDigest(), whole.TreeDigest());
+        const Vector3& last = c.digs.back();
+        if (last.x < 10.0f) {
+            const auto hit = down(physics, last.x, last.y);
+            ASSERT_TRUE(hit);
+            EXPECT_LT(hit->point.y, -0.1f);
+        }
+        collider.Object().SetActive(false);
+        whole.Object().SetActive(false);
+    }
+}
+
 TEST_F(MeshColliderTest, NewTrianglesBuildANewTree) {
     auto mesh = GridMesh(2, 1.0f);
     MeshCollider& collider = meshGround(mesh);

@@ -4,8 +4,8 @@
 // triangles, so the mesh may change freely until `Rebuild` is asked for.
 //
 // Rebuild is cheap when only vertex positions moved (digging): the same triangles keep
-// their tree, which is refitted to the new positions. A change of vertex count or of the
-// triangles builds the tree anew.
+// their tree, which is refitted to the new positions (only over the moved triangles while
+// the bounds stay put). A change of vertex count or of the triangles builds the tree anew.
 #include "platform/mesh/mesh.h"
 #include "platform/physics/collider.h"
 
@@ -59,6 +59,10 @@ public:
     int RefitCount() const { return _refitCount; }
     // How many rebuilds adopted a prebuilt tree (for tests and tools).
     int PrebuiltCount() const { return _prebuiltCount; }
+    // How many of the refits measured only the moved triangles (for tests and tools).
+    int PartialRefitCount() const;
+    // A digest of every box of the tree, to tell two trees apart bit for bit (for tests).
+    std::uint64_t TreeDigest() const;
 
 private:
     std::unique_ptr<physics_detail::NativeShape> buildShape(const Vector3& scale) const override;
