@@ -9,6 +9,7 @@
 #include "platform/scene/weak.h"
 #include "platform/ui/image.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ public:
     std::vector<UiHudBoosterTimer*> Timers() const;
 
 private:
-    UiHudBoosterTimer* shownTimerOf(Boosters::BoosterTag tag) const;
+    static UiHudBoosterTimer* shownTimerOf(std::span<platform::SceneObject* const> timers, Boosters::BoosterTag tag);
 
     Boosters::BoosterManager* _boosterManager = nullptr;
     const Boosters::BoosterConfigCollection* _boosterConfigCollection = nullptr;
