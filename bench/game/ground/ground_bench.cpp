@@ -1,6 +1,6 @@
 // Costs of digging: a dig on a default cell against a hand-written loop of its arithmetic and
-// a plain pass over the same vertices, one collider rebuild, and building the first island
-// from templates and from saved meshes.
+// a plain pass over the same vertices, one collider rebuild, a dig's collider refit within and
+// below the cell's bounds, and building the first island from templates and from saved meshes.
 #include "game/ground/ground_deformable2.h"
 #include "game/ground/ground_manager.h"
 #include "game/ground/tile_meshes.h"
@@ -161,6 +161,35 @@ void BM_ColliderRebuild(benchmark::State& state) {
     for (auto _ : state) rig.collider->Rebuild();
 }
 BENCHMARK(BM_ColliderRebuild);
+
+// A dig's collider update: the corners within a dig's reach go down and back by turns, inside
+// the cell's bounds (one far corner lies lower still), or below them, so that the tree is
+// quantised anew and refitted whole.
+void BM_ColliderRefitAfterADig(benchmark::State& state) {
+    const bool belowTheBounds = state.range(0) != 0;
+    CellRig rig;
+    platform::Mesh& mesh = *rig.collider->Object().GetComponent<platform::MeshFilter>()->SharedMesh();
+    std::vector<platform::Vector3> undug = mesh.Vertices();
+    const auto lowest = std::min_element(undug.begin(), undug.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
+    std::vector<platform::Vector3> dug = undug;
+    for (platform::Vector3& v : dug)
+        if (std::hypot(v.x - 0.1f, v.z - 0.1f) <= 0.3f) v.y -= 0.05f;
+    const auto far = static_cast<size_t>(lowest - undug.begin());
+    dug[far].y -= 1.0f;
+    if (!belowTheBounds) undug[far].y -= 1.0f;
+    mesh.SetVertices(undug);
+    rig.collider->Rebuild();
+    const int partialBefore = rig.collider->PartialRefitCount();
+    bool down = false;
+    for (auto _ : state) {
+        down = !down;
+        mesh.SetVertices(down ? dug : undug);
+        rig.collider->Rebuild();
+    }
+    state.counters["partial_share"] =
+        static_cast<double>(rig.collider->PartialRefitCount() - partialBefore) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ColliderRefitAfterADig)->ArgName("below_the_bounds")->Arg(0)->Arg(1);
 
 std::filesystem::path benchSaveDir() { return std::filesystem::temp_directory_path() / "ov_bench_ground"; }
 
