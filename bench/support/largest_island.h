@@ -50,6 +50,9 @@ public:
             projectBuilt = true;
             c.Resolve<StorageData::IslandCurrentProgress>().ResetCurrentIsland(LargestIslandIndex(_game->Settings()));
         };
+        // A seed of its own, so that every run meets the same gems, coins and boosters and
+        // two builds are timed over the same frames.
+        config.seed = 1;
         _game = std::make_unique<GameApplication>(config);
         if (!_game->Load()) {
             state.SkipWithError("data set does not load");
