@@ -470,6 +470,10 @@ std::optional<Player::Goal> Player::decide() {
             }
         if (nearest) {
             const Vector3 p = nearest->GetTransform().Position();
+            // Patience runs only beside a coin that lies still: one still in the air, or the
+            // next coin after one was taken, starts it again.
+            if (glm::length(p - _byCoinAt) > 0.05f || flat(hero, p) >= 0.8f) _byCoin = 0.0f;
+            _byCoinAt = p;
             if (flat(hero, p) < 0.8f && (_byCoin += DecideEvery) > CoinPatience) {
                 _byCoin = 0.0f;
                 _leftCoins[{CellOf(p).x, CellOf(p).y}] = _clock + 60.0f;

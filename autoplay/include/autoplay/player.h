@@ -140,6 +140,7 @@ private:
     float _idleInZone = 0.0f;         // time stood there with no coin or gem changing hands
     std::pair<double, int> _atZone{-1.0, -1};   // coins and carried gems when that began
     float _byCoin = 0.0f;             // time stood by the coin it makes for
+    platform::Vector3 _byCoinAt{0.0f};   // where that coin lay at the last decision
     std::map<std::pair<int, int>, float> _leftCoins;   // by cell: game time until coins there are sought again
     double _coinsAtLastShop = -1.0;   // the coins when the upgrade window was last closed
     bool _answeredYes = false;
