@@ -174,7 +174,9 @@ TEST_F(TransformCache, AWatchThatReadsAfterHearingHearsOfEveryLaterChange) {
         changes[i]();
         EXPECT_EQ(watch.heard > before, moves[i]);
         // Every change of the world values is heard (the converse need not hold: a layer).
-        if (leaf->GetTransform().Version() != version) EXPECT_GT(watch.heard, before);
+        if (leaf->GetTransform().Version() != version) {
+            EXPECT_GT(watch.heard, before);
+        }
     }
 
     const int heard = watch.heard;
