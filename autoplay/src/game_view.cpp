@@ -12,7 +12,6 @@
 #include "wexmoorly/interfaces/current.h"
 
 #include <algorithm>
-#include <typeindex>
 
 namespace autoplay {
 
@@ -27,21 +26,7 @@ platform::di::Container* GameView::Scene() const {
 
 void* GameView::resolve(const std::type_info& type) const {
     platform::di::Container* container = Scene();
-    if (!container) return nullptr;
-    const platform::Scene* scene = _engine.ActiveScene();
-    const platform::SceneObject* root = scene->Roots().empty() ? nullptr : scene->Roots().front().get();
-    if (scene != _resolvedIn || container != _resolvedBy || !root || _resolvedRoot != root) {
-        _resolved.clear();
-        _resolvedIn = scene;
-        _resolvedBy = container;
-        _resolvedRoot = const_cast<platform::SceneObject*>(root);
-    }
-    for (const auto& [kind, found] : _resolved)
-        if (kind == &type) return found;
-    void* found = container->TryResolve(std::type_index(type));
-    // Kept by the address of its type record; nothing is kept for a missing binding.
-    if (found) _resolved.emplace_back(&type, found);
-    return found;
+    return container ? container->TryResolve(type) : nullptr;
 }
 
 HeroFacade* GameView::Hero() const {

@@ -4,11 +4,9 @@
 // through Hands.
 #include "autoplay/routes.h"
 #include "platform/math/types.h"
-#include "platform/scene/weak.h"
 
 #include <optional>
 #include <typeinfo>
-#include <utility>
 #include <vector>
 
 namespace platform {
@@ -52,15 +50,9 @@ public:
     std::vector<platform::SceneObject*> Windows() const;
 
 private:
-    // The game scene's answer for `type`, asked of its container once while that scene
-    // stands (the player asks for the same few services many times a frame).
     void* resolve(const std::type_info& type) const;
 
     platform::Engine& _engine;
-    mutable const platform::Scene* _resolvedIn = nullptr;
-    mutable const platform::di::Container* _resolvedBy = nullptr;
-    mutable platform::Weak<platform::SceneObject> _resolvedRoot;   // tells a later scene at the same address
-    mutable std::vector<std::pair<const std::type_info*, void*>> _resolved;
 };
 
 }  // namespace autoplay

@@ -37,6 +37,25 @@ void* ResolveLazily(Container& container, const std::type_index& type) {
     return found;
 }
 
+std::uint64_t Container::bindingChangesUpward() const {
+    std::uint64_t changes = 0;
+    for (const Container* c = this; c; c = c->_parent) changes += c->_bindingChanges;
+    return changes;
+}
+
+void* Container::TryResolve(const std::type_info& type) {
+    const std::uint64_t changes = bindingChangesUpward();
+    if (changes != _answersAt) {
+        _answers.clear();
+        _answersAt = changes;
+    }
+    if (auto it = _answers.find(&type); it != _answers.end()) return it->second;
+    void* found = TryResolve(std::type_index(type));
+    // A missing binding is not kept (it may come), nor an answer whose making bound more.
+    if (found && bindingChangesUpward() == changes) _answers.emplace(&type, found);
+    return found;
+}
+
 void* Container::TryResolve(const std::type_index& type) {
     Container* owner = nullptr;
     const std::vector<Binding*>* list = findBindingsWithOwner(type, owner);
@@ -48,6 +67,7 @@ void* Container::TryResolve(const std::type_index& type) {
 void Container::dropContract(const std::type_index& contract) {
     auto it = _contracts.find(contract);
     if (it == _contracts.end()) return;
+    ++_bindingChanges;
     for (Binding* b : it->second) b->casts.erase(contract);
     _contracts.erase(it);
 }

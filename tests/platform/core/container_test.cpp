@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <typeindex>
+
 using namespace platform;
 using namespace platform::di;
 
@@ -175,4 +178,57 @@ TEST_F(ContainerTest, DependenciesAreMadeInTheOrderTheConstructorTakesThem) {
     c.Build();
     EXPECT_EQ(order, (std::vector<std::string>{"First", "Second", "Pair"}));
     EXPECT_EQ(c.Resolve<Reading>().value, 5);
+}
+
+// The container keeps its answer to a question asked again; every later change of the
+// bindings, in the container asked or in its parent, still shows in the next answer, by the
+// type's record and by its type_index alike.
+TEST_F(ContainerTest, AKeptAnswerFollowsLaterBindings) {
+    struct Fixed : IService {
+        explicit Fixed(int v) : v(v) {}
+        int Value() const override { return v; }
+        int v;
+    };
+    constexpr int Ambiguous = 0;
+    struct Case {
+        const char* change;
+        std::function<void(Container& project, Container& scene, Fixed& other)> apply;
+        int expected;   // the value of the service then, or Ambiguous
+    };
+    const Case cases[] = {
+        {"none", [](Container&, Container&, Fixed&) {}, 3},
+        {"the scene binds its own",
+         [](Container&, Container& scene, Fixed& other) { scene.BindAs<IService, Fixed>().FromInstance(other); }, 9},
+        {"the project's is overridden", [](Container& project, Container&, Fixed& other) { project.Override<IService>(other); },
+         9},
+        {"the project binds a second",
+         [](Container& project, Container&, Fixed& other) { project.BindAs<IService, Fixed>().FromInstance(other); }, Ambiguous},
+    };
+    LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Fixed other{9};
+        Container project;
+        project.BindAs<IService, Gamma>();
+        project.Build();
+        Container scene(&project);
+        scene.Build();
+        ASSERT_NE(scene.TryResolve<IService>(), nullptr);
+        EXPECT_EQ(scene.TryResolve<IService>(), scene.TryResolve<IService>());
+        EXPECT_EQ(scene.TryResolve<IService>()->Value(), 3);
+        c.apply(project, scene, other);
+        if (c.expected == Ambiguous) {
+            EXPECT_THROW(scene.TryResolve<IService>(), ResolveError);
+            EXPECT_THROW(scene.TryResolve(std::type_index(typeid(IService))), ResolveError);
+            continue;
+        }
+        EXPECT_EQ(scene.Resolve<IService>().Value(), c.expected);
+        EXPECT_EQ(scene.TryResolve(std::type_index(typeid(IService))), scene.TryResolve<IService>());
+    }
+    // Nor is a missing binding kept as missing.
+    Settings settings;
+    Container c;
+    EXPECT_EQ(c.TryResolve<Settings>(), nullptr);
+    c.Bind<Settings>().FromInstance(settings);
+    EXPECT_EQ(c.TryResolve<Settings>(), &settings);
 }

@@ -15,6 +15,7 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/type_name.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -22,6 +23,7 @@
 #include <utility>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -221,7 +223,11 @@ public:
     T* TryResolve() {
         return static_cast<T*>(TryResolve(typeid(T)));
     }
-    // The same by type, for code that only knows the type at run time (component injection).
+    // The same by type. An answer is kept by the address of the type's record until a
+    // binding here or in an ancestor changes: a caller that asks for the same services many
+    // times a frame pays a pointer lookup, not the hashing of type names.
+    void* TryResolve(const std::type_info& type);
+    // The same for code that holds only a type_index (component injection); not kept.
     void* TryResolve(const std::type_index& type);
     // Every object bound to T here and in the ancestors (own bindings first).
     template <typename T>
@@ -266,6 +272,7 @@ private:
 
     template <typename T>
     Binding& newBinding() {
+        ++_bindingChanges;
         auto b = std::make_unique<Binding>();
         b->concreteName = TypeNameOf<T>();
         if constexpr (std::is_base_of_v<IInitializable, T>)
@@ -283,11 +290,14 @@ private:
     void addContract(Binding& b) {
         static_assert(std::is_base_of_v<TContract, TConcrete> || std::is_same_v<TContract, TConcrete>);
         if (_overrides.count(typeid(TContract))) return;
+        ++_bindingChanges;
         b.casts[typeid(TContract)] = [](void* p) -> void* { return static_cast<TContract*>(static_cast<TConcrete*>(p)); };
         _contracts[typeid(TContract)].push_back(&b);
     }
 
     void dropContract(const std::type_index& contract);
+    // Changes to the bindings of this container and its ancestors, all told.
+    std::uint64_t bindingChangesUpward() const;
     const std::vector<Binding*>* findBindings(const std::type_index& type, bool withParents) const;
     const std::vector<Binding*>* findBindingsWithOwner(const std::type_index& type, Container*& owner);
     void* instanceFor(Binding& b, const std::type_index& contract);
@@ -304,6 +314,10 @@ private:
     std::vector<Binding*> _creating;   // the chain being created, for cycle reports
     bool _built = false;
     bool _disposed = false;
+    std::uint64_t _bindingChanges = 0;
+    // TryResolve's answers, while bindingChangesUpward() is still _answersAt.
+    std::unordered_map<const std::type_info*, void*> _answers;
+    std::uint64_t _answersAt = 0;
 };
 
 namespace detail {
