@@ -1,5 +1,6 @@
 #include "game/data/game_data_loader.h"
 
+#include "game/data/each_in_order.h"
 #include "game/island/island_data_validator.h"
 #include "game/island/tiled_mockup_loader.h"
 #include "game/settings/record_file.h"
@@ -19,16 +20,6 @@ namespace {
 constexpr const char* StallFile = "settings/StallSettings.json";
 constexpr const char* IslandsFile = "settings/IslandSettingsCollection.json";
 
-// Runs task(0) .. task(count - 1), on the workers when there are some. Each task fills
-// only its own slot, so the outcome is the same either way.
-void runEach(platform::WorkerPool* workers, std::size_t count, const std::function<void(std::size_t)>& task) {
-    if (workers) {
-        workers->RunAll(count, task);
-        return;
-    }
-    for (std::size_t i = 0; i < count; ++i) task(i);
-}
-
 // The records and then the mock-ups are read each on its own; their problems are listed
 // in the order of the records and islands, whichever finished first.
 bool loadRecords(const std::filesystem::path& dataDir, const AssetCatalog& catalog, GameSettings& settings,
@@ -36,7 +27,6 @@ bool loadRecords(const std::filesystem::path& dataDir, const AssetCatalog& catal
     struct RecordLoad {
         std::string file;
         std::function<bool(ProblemList&)> load;
-        ProblemList problems;
         bool read = false;
     };
     std::vector<RecordLoad> loads;
@@ -47,27 +37,25 @@ bool loadRecords(const std::filesystem::path& dataDir, const AssetCatalog& catal
             return LoadRecordFile(dataDir, file, catalog, out, record);
         };
     });
-    runEach(workers, loads.size(), [&](std::size_t i) { loads[i].read = loads[i].load(loads[i].problems); });
-    bool islandsRead = false;
-    for (const RecordLoad& load : loads) {
-        problems.Append(load.problems);
-        if (load.file == IslandsFile) islandsRead = load.read;
-    }
-    return islandsRead;
+    RunEachInOrder(
+        workers, loads.size(), [&](std::size_t i, ProblemList& found) { loads[i].read = loads[i].load(found); }, problems);
+    const auto islands =
+        std::find_if(loads.begin(), loads.end(), [](const RecordLoad& load) { return load.file == IslandsFile; });
+    return islands != loads.end() && islands->read;
 }
 
 void loadMockups(const std::filesystem::path& dataDir, const AssetCatalog& catalog, IslandSettingsCollection& islands,
                  platform::WorkerPool* workers, ProblemList& problems) {
     auto& list = islands.MutableIslands();
     std::vector<std::unique_ptr<IslandMockup>> mockups(list.size());
-    std::vector<ProblemList> found(list.size());
-    runEach(workers, list.size(), [&](std::size_t i) {
-        mockups[i] = LoadTiledMockup(dataDir, list[i].IslandMockupFile(), catalog, found[i]);
-    });
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        problems.Append(found[i]);
-        if (mockups[i]) list[i].SetIslandMockup(std::move(mockups[i]));
-    }
+    RunEachInOrder(
+        workers, list.size(),
+        [&](std::size_t i, ProblemList& found) {
+            mockups[i] = LoadTiledMockup(dataDir, list[i].IslandMockupFile(), catalog, found);
+        },
+        problems, [&](std::size_t i, ProblemList&) {
+            if (mockups[i]) list[i].SetIslandMockup(std::move(mockups[i]));
+        });
 }
 
 void checkStallTemplates(const GameSettings& s, ProblemList& problems) {
@@ -115,17 +103,17 @@ void ValidateGameData(const GameSettings& s, ProblemList& problems, platform::Wo
     checkIcons(s, problems);
     // Each island is checked on its own; its problems follow the name check of that island.
     const auto& islands = s.islandSettingsCollection.Islands();
-    std::vector<ProblemList> found(islands.size());
-    runEach(workers, islands.size(), [&](std::size_t i) { ValidateIsland(islands[i], s.ChestCollection, found[i]); });
     int totalParts = 0;
     std::set<std::string> names;
-    for (std::size_t i = 0; i < islands.size(); ++i) {
-        if (!names.insert(islands[i].IslandName()).second)
-            problems.Add(IslandsFile, fmt::format("_worldDataList[{}]._islandName", i), "two islands have this name");
-        problems.Append(found[i]);
-        const auto parts = islands[i].GetIslandMockup().GetMockupAidDataCollection().IslandPartDataCollection();
-        totalParts += parts ? static_cast<int>(parts->size()) : 0;
-    }
+    RunEachInOrder(
+        workers, islands.size(),
+        [&](std::size_t i, ProblemList& found) { ValidateIsland(islands[i], s.ChestCollection, found); }, problems,
+        [&](std::size_t i, ProblemList& listed) {
+            if (!names.insert(islands[i].IslandName()).second)
+                listed.Add(IslandsFile, fmt::format("_worldDataList[{}]._islandName", i), "two islands have this name");
+            const auto parts = islands[i].GetIslandMockup().GetMockupAidDataCollection().IslandPartDataCollection();
+            totalParts += parts ? static_cast<int>(parts->size()) : 0;
+        });
     checkToolRows(s, totalParts, problems);
 }
 
