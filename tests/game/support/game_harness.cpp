@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -160,12 +161,22 @@ bool GameHarness::WalkTo(platform::Vector3 point, const Walk& walk) {
             const auto at = view.HeroPosition();
             return at ? std::hypot(point.x - at->x, point.z - at->z) : std::numeric_limits<float>::infinity();
         };
-        there = autoplay::RunUntil(
+        const bool waits = walk.waitThere && walk.until;
+        const auto done = [&] { return (walk.until && walk.until()) || (!waits && distance() < walk.within); };
+        bool stickGone = false;
+        autoplay::RunUntil(
             [&] {
-                if (const auto at = view.HeroPosition()) hands.Hold(autoplay::Walker::Toward(*at, point) * walk.pace);
-                step();
+                if (const auto at = view.HeroPosition()) {
+                    const float away = distance();
+                    const float ease = walk.easeOver > 0.0f ? std::clamp(away / walk.easeOver, 0.2f, 1.0f) : 1.0f;
+                    const platform::Vector2 amount =
+                        away < walk.within ? platform::Vector2(0.0f) : autoplay::Walker::Toward(*at, point) * (walk.pace * ease);
+                    stickGone = !hands.Hold(amount);
+                }
+                if (!stickGone) step();
             },
-            [&] { return (walk.until && walk.until()) || distance() < walk.within; }, walk.maxSeconds, kFrame);
+            [&] { return stickGone || done(); }, walk.maxSeconds, kFrame);
+        there = done();
         hands.Release();
     }
     if (!there && walk.mustArrive) {

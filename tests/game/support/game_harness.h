@@ -99,11 +99,18 @@ public:
         float maxSeconds = 30.0f;
         // Straight at the point, the stick held at `pace` of its reach and aimed anew each
         // frame as a thumb steers, in place of along the walkable cells; such a walk also
-        // ends, as there, once `until` holds.
+        // ends, as there, once `until` holds, and when the scene shows no stick (a window
+        // took it).
         bool straight = false;
         float pace = 1.0f;
         std::function<bool()> until;
         bool mustArrive = true;   // a walk that does not get there fails the test
+        // On a straight walk: over the last `easeOver` metres the stick eases off, to a fifth
+        // of `pace` at the least, so the hero does not overshoot a close mark.
+        float easeOver = 0.0f;
+        // On a straight walk with `until`: there, it lets go and waits for `until` alone
+        // (steering back should the hero be pushed off), instead of ending.
+        bool waitThere = false;
 
         // A straight walk whose arrival the caller judges.
         static Walk Straight(float within, float pace, float maxSeconds, std::function<bool()> until = {}) {

@@ -21,7 +21,6 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace economy_scenario {
@@ -76,23 +75,10 @@ Vector2 IslandWalk::HeroAt() {
 }
 
 bool IslandWalk::WalkTo(Vector2 target, float seconds, const std::function<bool()>& until, float near) {
-    const int frames = static_cast<int>(std::nearbyint(seconds / ov_test::GameHarness::kFrame));
-    bool holding = false;
-    for (int frame = 0; frame < frames; ++frame) {
-        if (until && until()) break;
-        const Vector2 to = target - HeroAt();
-        const float distance = glm::length(to);
-        if (distance <= near && !until) break;
-        if (!StickLive()) break;   // a window took the stick
-        // Full stick while far, easing in over the last half metre so it does not overshoot;
-        // there, it lets go and waits for `until`.
-        const Vector2 amount = distance > near ? to / distance * std::clamp(distance * 2.0f, 0.2f, 1.0f) : Vector2(0.0f);
-        if (distance > near || holding) game.SetJoystick(amount);
-        holding = distance > near;
-        game.RunFrames(1);
-    }
-    if (StickLive()) game.SetJoystick({0.0f, 0.0f});
-    return until ? until() : glm::length(target - HeroAt()) <= near;
+    auto walk = ov_test::GameHarness::Walk::Straight(near, 1.0f, seconds, until);
+    walk.easeOver = 0.5f;
+    walk.waitThere = true;
+    return game.WalkTo({target.x, 0.0f, target.y}, walk);
 }
 
 bool IslandWalk::WalkAlong(std::initializer_list<Vector2> way, float secondsEach, const std::function<bool()>& until) {

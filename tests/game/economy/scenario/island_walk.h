@@ -53,9 +53,10 @@ public:
 
     Ostrivale::Game::HeroFacade& Hero();
     Vector2 HeroAt();   // (x, z) of the hero's feet
-    // Steers the stick at `target` (x, z) frame by frame until the hero is within `near` of
-    // it or `until` holds, for at most `seconds`; lets go of the stick then. Whether it got
-    // there (or `until` held).
+    // Steers the stick straight at `target` (x, z), easing off over the last half metre, until
+    // the hero is within `near` of it; with `until`, until that holds, waiting there. At most
+    // `seconds`, and no longer than a window leaves the stick; lets go of the stick then.
+    // Whether it got there (or `until` held).
     bool WalkTo(Vector2 target, float seconds, const std::function<bool()>& until = {}, float near = 0.15f);
     // Walks a way of points, each as WalkTo; stops at the first that fails.
     bool WalkAlong(std::initializer_list<Vector2> way, float secondsEach, const std::function<bool()>& until = {});
