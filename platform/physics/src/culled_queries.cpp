@@ -1,5 +1,6 @@
 #include "culled_queries.h"
 
+#include "triangle_cache.h"
 #include "triangle_reach.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -13,12 +14,6 @@ namespace platform::physics_detail {
 
 namespace {
 
-struct Triangle {
-    btVector3 corners[3];
-    int part = 0;
-    int index = 0;
-};
-
 // One triangle's hit as Bullet's sweep finds it, tested on its own.
 struct Trial final : btTriangleConvexcastCallback {
     explicit Trial(const btTriangleConvexcastCallback& real)
@@ -26,10 +21,11 @@ struct Trial final : btTriangleConvexcastCallback {
                                        real.m_triangleCollisionMargin) {
         m_allowedPenetration = real.m_allowedPenetration;
     }
-    bool Run(Triangle& t) {
+    bool Run(const PreparedTriangle& t) {
         hit = false;
         m_hitFraction = 2.0f;   // beyond any fraction of the way: every hit is reported
-        processTriangle(t.corners, t.part, t.index);
+        btVector3 corners[3] = {t.corners[0], t.corners[1], t.corners[2]};
+        processTriangle(corners, t.part, t.index);
         return hit;
     }
     btScalar reportHit(const btVector3& n, const btVector3& p, btScalar f, int, int) override {
@@ -48,11 +44,12 @@ struct Trial final : btTriangleConvexcastCallback {
 // Everything else is the mesh's own, down to its type, so Bullet takes the same paths.
 class CulledMesh final : public btConcaveShape {
 public:
-    // `object` is the mesh's: for a sweep, whose hits `taker` judges; for a contact test,
-    // the triangles after its first touch are left out where `seen` is given.
+    // `object` is the mesh's: for a sweep, whose hits `taker` judges, its triangles found in
+    // `cache` where kept there; for a contact test, the triangles after its first touch are
+    // left out where `seen` is given.
     CulledMesh(const btConcaveShape& mesh, const TriangleReach& reach, const btCollisionObject& object,
-               const ClosestSweepCallback* taker, const TouchesSeen* seen = nullptr)
-        : _mesh(mesh), _reach(reach), _object(object), _taker(taker), _seen(seen) {
+               const ClosestSweepCallback* taker, const TouchesSeen* seen = nullptr, TriangleCache* cache = nullptr)
+        : _mesh(mesh), _reach(reach), _object(object), _taker(taker), _seen(seen), _cache(cache) {
         m_shapeType = mesh.getShapeType();
     }
 
@@ -104,14 +101,23 @@ private:
     void nearest(btTriangleConvexcastCallback& sweep, const btVector3& lo, const btVector3& hi) const {
         const double before = sweep.m_hitFraction;
         const btScalar margin = _mesh.getMargin();
+        std::vector<const PreparedTriangle*> found;
         struct Gather final : btTriangleCallback {
             void processTriangle(btVector3* triangle, int part, int index) override {
-                found.push_back(Triangle{{triangle[0], triangle[1], triangle[2]}, part, index});
+                PreparedTriangle& t = read.emplace_back();
+                t.corners[0] = triangle[0];
+                t.corners[1] = triangle[1];
+                t.corners[2] = triangle[2];
+                t.part = part;
+                t.index = index;
+                t.reach = TriangleReach::Prepare(t.corners);
             }
-            std::vector<Triangle> found;
+            std::vector<PreparedTriangle> read;
         } gather;
-        _mesh.processAllTriangles(&gather, lo, hi);
-        std::vector<Triangle>& found = gather.found;
+        if (!_cache || !_cache->Find(_object, static_cast<const btScaledBvhTriangleMeshShape&>(_mesh), lo, hi, found)) {
+            _mesh.processAllTriangles(&gather, lo, hi);
+            for (const PreparedTriangle& t : gather.read) found.push_back(&t);
+        }
         if (found.empty()) return;
         struct Entry {
             double notBefore;
@@ -126,7 +132,7 @@ private:
         queue.reserve(found.size());
         // Not before the whole way left to it: no hit it could give counts.
         for (size_t i = 0; i < found.size(); ++i)
-            if (const double notBefore = _reach.RoughlyNotBefore(found[i].corners, margin, before, false); notBefore < before)
+            if (const double notBefore = _reach.RoughlyNotBefore(found[i]->reach, margin, before, false); notBefore < before)
                 queue.push_back(Entry{notBefore, i, false, -1.0});
         std::make_heap(queue.begin(), queue.end(), std::greater<>{});
         Trial trial(sweep);
@@ -143,15 +149,15 @@ private:
             queue.pop_back();
             if (!(e.notBefore < before)) continue;
             if (any && e.notBefore > double(best)) break;
-            Triangle& t = found[e.triangle];
+            const PreparedTriangle& t = *found[e.triangle];
             const double upTo = any ? double(best) : before;
             if (upTo < e.reachedBy || e.reachedBy < 0.0) {
-                if (_reach.OutOfReach(t.corners, margin, upTo)) continue;
+                if (_reach.OutOfReach(t.reach, margin, upTo)) continue;
                 e.reachedBy = upTo;
             }
             if (!e.closely) {
                 // Judged closely, it may come later than others: back in its place.
-                e.notBefore = std::max(e.notBefore, _reach.RoughlyNotBefore(t.corners, margin, before));
+                e.notBefore = std::max(e.notBefore, _reach.RoughlyNotBefore(t.reach, margin, before));
                 e.closely = true;
                 queue.push_back(e);
                 std::push_heap(queue.begin(), queue.end(), std::greater<>{});
@@ -168,7 +174,7 @@ private:
         // Reported as Bullet's own test reports them (its answer for a triangle depends on
         // nothing else), in its order.
         std::sort(nearestTaken.begin(), nearestTaken.end(), [](const Taken& a, const Taken& b) { return a.triangle < b.triangle; });
-        for (const Taken& t : nearestTaken) sweep.reportHit(t.normal, t.point, best, found[t.triangle].part, found[t.triangle].index);
+        for (const Taken& t : nearestTaken) sweep.reportHit(t.normal, t.point, best, found[t.triangle]->part, found[t.triangle]->index);
     }
 
     const btConcaveShape& _mesh;
@@ -176,6 +182,7 @@ private:
     const btCollisionObject& _object;
     const ClosestSweepCallback* _taker;
     const TouchesSeen* _seen;
+    TriangleCache* _cache;
 };
 
 // The meshes of the game's ground; other concave shapes go to Bullet as they are.
@@ -184,8 +191,9 @@ bool culls(const btCollisionShape& shape) { return shape.getShapeType() == SCALE
 // Bullet's walk of the broadphase for a sweep: the ray of the shape's centre widened by
 // its bounds, stopping once a hit at the very start is found.
 struct SweepWalk final : btBroadphaseRayCallback {
-    SweepWalk(const btConvexShape& s, const btTransform& f, const btTransform& t, ClosestSweepCallback& c, btScalar p)
-        : shape(s), from(f), to(t), callback(c), allowedPenetration(p) {
+    SweepWalk(const btConvexShape& s, const btTransform& f, const btTransform& t, ClosestSweepCallback& c, btScalar p,
+              TriangleCache* k)
+        : shape(s), from(f), to(t), callback(c), allowedPenetration(p), cache(k) {
         const btVector3 way = to.getOrigin() - from.getOrigin();
         const btVector3 direction = way.normalized();
         for (int i = 0; i < 3; ++i) {
@@ -203,7 +211,7 @@ struct SweepWalk final : btBroadphaseRayCallback {
         const btTransform& pose = object->getWorldTransform();
         if (culls(*objectShape))
             if (const std::optional<TriangleReach> reach = TriangleReach::Of(shape, from, to, pose, TriangleReach::SweepSlack)) {
-                const CulledMesh culled(*static_cast<const btConcaveShape*>(objectShape), *reach, *object, &callback);
+                const CulledMesh culled(*static_cast<const btConcaveShape*>(objectShape), *reach, *object, &callback, nullptr, cache);
                 btCollisionWorld::objectQuerySingle(&shape, from, to, object, &culled, pose, callback, allowedPenetration);
                 return true;
             }
@@ -216,12 +224,13 @@ struct SweepWalk final : btBroadphaseRayCallback {
     const btTransform& to;
     ClosestSweepCallback& callback;
     btScalar allowedPenetration;
+    TriangleCache* cache;
 };
 
 }  // namespace
 
 void CulledSweepTest(const btCollisionWorld& world, const btConvexShape& shape, const btTransform& from,
-                     const btTransform& to, ClosestSweepCallback& callback, btScalar allowedPenetration) {
+                     const btTransform& to, ClosestSweepCallback& callback, btScalar allowedPenetration, TriangleCache* cache) {
     // A way too short to have a direction: Bullet's own walk, whatever it makes of it.
     if ((to.getOrigin() - from.getOrigin()).fuzzyZero()) {
         world.convexSweepTest(&shape, from, to, callback, allowedPenetration);
@@ -237,7 +246,7 @@ void CulledSweepTest(const btCollisionWorld& world, const btConvexShape& shape, 
         turn.setRotation(from.getRotation());
         shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, lo, hi);
     }
-    SweepWalk walk(shape, from, to, callback, allowedPenetration);
+    SweepWalk walk(shape, from, to, callback, allowedPenetration, cache);
     const_cast<btCollisionWorld&>(world).getBroadphase()->rayTest(from.getOrigin(), to.getOrigin(), walk, lo, hi);
 }
 

@@ -10,6 +10,8 @@
 
 namespace platform::physics_detail {
 
+class TriangleCache;
+
 // A sweep's callback that keeps the nearest hit it takes. It takes a hit when `Takes` says so
 // and the hit is nearer than `m_closestHitFraction`, which it then lowers to the hit's; any
 // other hit changes nothing. What it ends with is then the first taken hit, in Bullet's order,
@@ -20,9 +22,10 @@ struct ClosestSweepCallback : btCollisionWorld::ConvexResultCallback {
     virtual bool Takes(const btCollisionObject& object, int triangleIndex, const btVector3& normal) const = 0;
 };
 
-// As btCollisionWorld::convexSweepTest.
+// As btCollisionWorld::convexSweepTest; the meshes' triangles found in `cache` where it keeps them.
 void CulledSweepTest(const btCollisionWorld& world, const btConvexShape& shape, const btTransform& from,
-                     const btTransform& to, ClosestSweepCallback& callback, btScalar allowedPenetration);
+                     const btTransform& to, ClosestSweepCallback& callback, btScalar allowedPenetration,
+                     TriangleCache* cache = nullptr);
 
 // What a contact test that asks only which objects the probe touches already knows.
 struct TouchesSeen {

@@ -5,6 +5,7 @@
 // only on the colliders its filter accepts within its reach, met in the broadphase's order:
 // while that list, with each one's build, pose and bounds, is what it was when the answer
 // was found, the answer is the one found then, to the bit.
+#include "triangle_cache.h"
 #include "world_impl.h"
 
 #include <array>
@@ -88,6 +89,11 @@ struct QueryMemories {
     QueryMemory<Contacts, 64> contacts;
     QueryMemory<std::vector<RaycastHit>, 64> rays;
     std::vector<Neighbour> around;   // scratch for Gather, spared an allocation a query
+    // The ground meshes' triangles near the walkers' sweeps, for each build of a collider.
+    TriangleCache triangles{[](const btCollisionObject& object) -> std::uint64_t {
+        const auto* tag = static_cast<const ObjectTag*>(object.getUserPointer());
+        return tag && tag->collider ? tag->stamp : 0;
+    }};
 };
 
 }  // namespace platform::physics_detail

@@ -7,9 +7,7 @@ namespace platform::physics_detail {
 
 namespace {
 
-struct V {
-    double x, y, z;
-};
+using V = TriangleReach::Point;
 V operator+(V a, V b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 V operator-(V a, V b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 V operator*(V a, double s) { return {a.x * s, a.y * s, a.z * s}; }
@@ -103,8 +101,26 @@ std::optional<TriangleReach> TriangleReach::Of(const btCollisionShape& shape, co
     return reach;
 }
 
+TriangleReach::Triangle TriangleReach::Prepare(const btVector3* corners) {
+    Triangle t;
+    t.a = of(corners[0]);
+    t.b = of(corners[1]);
+    t.c = of(corners[2]);
+    t.lo = {std::min({t.a.x, t.b.x, t.c.x}), std::min({t.a.y, t.b.y, t.c.y}), std::min({t.a.z, t.b.z, t.c.z})};
+    t.hi = {std::max({t.a.x, t.b.x, t.c.x}), std::max({t.a.y, t.b.y, t.c.y}), std::max({t.a.z, t.b.z, t.c.z})};
+    t.n = cross(t.b - t.a, t.c - t.a);
+    t.area = length(t.n);
+    t.sliver = !(t.area > 1e-12 * std::max(dot(t.b - t.a, t.b - t.a), dot(t.c - t.a, t.c - t.a)));
+    if (!t.sliver) t.unit = t.n * (1.0 / t.area);
+    return t;
+}
+
 bool TriangleReach::OutOfReach(const btVector3* triangle, btScalar margin, double upTo) const {
-    const V a = of(triangle[0]), b = of(triangle[1]), c = of(triangle[2]);
+    return OutOfReach(Prepare(triangle), margin, upTo);
+}
+
+bool TriangleReach::OutOfReach(const Triangle& t, btScalar margin, double upTo) const {
+    const V a = t.a, b = t.b, c = t.c;
     const double gap = _radius + double(margin) + _slack;
     if (!(upTo < 1.0)) upTo = 1.0;
     if (!(upTo > 0.0)) upTo = 0.0;
@@ -115,15 +131,11 @@ bool TriangleReach::OutOfReach(const btVector3* triangle, btScalar margin, doubl
         boxLow = {std::min(boxLow.x, v.x), std::min(boxLow.y, v.y), std::min(boxLow.z, v.z)};
         boxHigh = {std::max(boxHigh.x, v.x), std::max(boxHigh.y, v.y), std::max(boxHigh.z, v.z)};
     }
-    for (int i = 0; i < 3; ++i) {
-        const double lo = std::min({axis(a, i), axis(b, i), axis(c, i)}), hi = std::max({axis(a, i), axis(b, i), axis(c, i)});
-        if (lo > axis(boxHigh, i) + gap || hi < axis(boxLow, i) - gap) return true;
-    }
-    const V n = cross(b - a, c - a);
-    const double area = length(n);
+    for (int i = 0; i < 3; ++i)
+        if (axis(t.lo, i) > axis(boxHigh, i) + gap || axis(t.hi, i) < axis(boxLow, i) - gap) return true;
     // A sliver: left to Bullet.
-    if (!(area > 1e-12 * std::max(dot(b - a, b - a), dot(c - a, c - a)))) return false;
-    const V unit = n * (1.0 / area);
+    if (t.sliver) return false;
+    const V n = t.n, unit = t.unit;
     // Wholly on one side of its plane.
     const double s[4] = {dot(low - a, unit), dot(high - a, unit), dot(low + move - a, unit), dot(high + move - a, unit)};
     const double least = std::min({s[0], s[1], s[2], s[3]}), most = std::max({s[0], s[1], s[2], s[3]});
@@ -158,23 +170,25 @@ bool TriangleReach::OutOfReach(const btVector3* triangle, btScalar margin, doubl
 }
 
 double TriangleReach::RoughlyNotBefore(const btVector3* triangle, btScalar margin, double upTo, bool closely) const {
-    const V a = of(triangle[0]), b = of(triangle[1]), c = of(triangle[2]);
+    return RoughlyNotBefore(Prepare(triangle), margin, upTo, closely);
+}
+
+double TriangleReach::RoughlyNotBefore(const Triangle& t, btScalar margin, double upTo, bool closely) const {
+    const V a = t.a, b = t.b, c = t.c;
     const double gap = _radius + double(margin) + _slack;
     const V low{_low.x, _low.y, _low.z}, high{_high.x, _high.y, _high.z}, move{_move.x, _move.y, _move.z};
     double clear = 0.0;
     // Until the core's bounds, moving, come within the gap of the triangle's along an axis ...
     for (int i = 0; i < 3; ++i) {
-        const double lo = std::min({axis(a, i), axis(b, i), axis(c, i)}), hi = std::max({axis(a, i), axis(b, i), axis(c, i)});
+        const double lo = axis(t.lo, i), hi = axis(t.hi, i);
         const double coreLo = std::min(axis(low, i), axis(high, i)), coreHi = std::max(axis(low, i), axis(high, i));
         const double step = axis(move, i);
         if (lo - gap > coreHi) clear = std::max(clear, step > 0.0 ? (lo - gap - coreHi) / step : upTo);
         if (hi + gap < coreLo) clear = std::max(clear, step < 0.0 ? (hi + gap - coreLo) / step : upTo);
     }
     // ... or the core comes within the gap of the triangle's plane.
-    const V n = cross(b - a, c - a);
-    const double area = length(n);
-    if (area > 1e-12 * std::max(dot(b - a, b - a), dot(c - a, c - a))) {
-        const V unit = n * (1.0 / area);
+    const V n = t.n, unit = t.unit;
+    if (!t.sliver) {
         const double sLow = dot(low - a, unit), sHigh = dot(high - a, unit), step = dot(move, unit);
         const double least = std::min(sLow, sHigh), most = std::max(sLow, sHigh);
         if (least > gap) clear = std::max(clear, step < 0.0 ? (least - gap) / -step : upTo);
@@ -182,8 +196,7 @@ double TriangleReach::RoughlyNotBefore(const btVector3* triangle, btScalar margi
     }
     // Then on from there: the core comes no nearer the triangle than it moves.
     const double stride = length(move);
-    if (closely && stride > 0.0 && area > 1e-12 * std::max(dot(b - a, b - a), dot(c - a, c - a))) {
-        const V unit = n * (1.0 / area);
+    if (closely && stride > 0.0 && !t.sliver) {
         constexpr int Advances = 2;
         for (int i = 0; i < Advances && clear < upTo; ++i) {
             const V shift = move * clear;

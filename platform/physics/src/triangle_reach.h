@@ -11,6 +11,19 @@ namespace platform::physics_detail {
 // all in the frame of the mesh the triangles are given in.
 class TriangleReach {
 public:
+    struct Point {
+        double x, y, z;
+    };
+    // A triangle as the tests below read it, worked out once for all the queries that meet it.
+    struct Triangle {
+        Point a, b, c;
+        Point lo, hi;        // its bounds
+        Point n, unit;       // (b - a) x (c - a), and that made unit length
+        double area = 0.0;   // the length of n
+        bool sliver = true;  // too thin to have a plane worth testing against
+    };
+    static Triangle Prepare(const btVector3* corners);
+
     // Nothing for a shape other than a capsule or a sphere, or one that turns on its way.
     // `slack`: how far beyond the touch distance a triangle must stay to be out of reach.
     static std::optional<TriangleReach> Of(const btCollisionShape& shape, const btTransform& from, const btTransform& to,
@@ -20,10 +33,12 @@ public:
     // and the slack from every pose of the shape on the first `upTo` of its way: Bullet's
     // tests find no touch there, nor so a hit before that fraction of the way.
     bool OutOfReach(const btVector3* triangle, btScalar margin, double upTo = 1.0) const;
+    bool OutOfReach(const Triangle& triangle, btScalar margin, double upTo = 1.0) const;
     // A fraction of the way, at most `upTo`, before which the shape touches nothing of the
     // triangle, judged quickly from its bounds and plane: zero where it may touch it at once.
     // Unless `closely`, from those alone; else also stepping on by the distance left.
     double RoughlyNotBefore(const btVector3* triangle, btScalar margin, double upTo, bool closely = true) const;
+    double RoughlyNotBefore(const Triangle& triangle, btScalar margin, double upTo, bool closely = true) const;
 
     // For contact tests: beyond Bullet's own tolerance for a touch (a thousandth) by ten
     // times as much. Its contact tests may tilt the shape a little about its centre for
@@ -37,9 +52,6 @@ public:
     static constexpr double SweepSlack = 0.003;
 
 private:
-    struct Point {
-        double x, y, z;
-    };
     Point _low{}, _high{};     // the core's two ends where the move starts
     Point _move{};
     double _radius = 0.0;

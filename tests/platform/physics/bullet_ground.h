@@ -35,6 +35,15 @@ struct Cell {
     std::unique_ptr<btBvhTriangleMeshShape> mesh;
     std::unique_ptr<btScaledBvhTriangleMeshShape> scaled;
     std::unique_ptr<btCollisionObject> object;
+
+    // The tree over the positions and indices, scaled; the object's shape where it has one.
+    void Build(const btVector3& scale) {
+        arrays = std::make_unique<btTriangleIndexVertexArray>(int(indices.size() / 3), indices.data(), int(3 * sizeof(int)),
+                                                              int(positions.size() / 3), positions.data(), int(3 * sizeof(float)));
+        mesh = std::make_unique<btBvhTriangleMeshShape>(arrays.get(), true, true);
+        scaled = std::make_unique<btScaledBvhTriangleMeshShape>(mesh.get(), scale);
+        if (object) object->setCollisionShape(scaled.get());
+    }
 };
 
 struct Ground {
@@ -66,13 +75,8 @@ struct Ground {
                         const int i = z * (Quads + 1) + x, up = i + Quads + 1;
                         cell->indices.insert(cell->indices.end(), {i, up, i + 1, i + 1, up, up + 1});
                     }
-                cell->arrays = std::make_unique<btTriangleIndexVertexArray>(
-                    int(cell->indices.size() / 3), cell->indices.data(), int(3 * sizeof(int)), int(cell->positions.size() / 3),
-                    cell->positions.data(), int(3 * sizeof(float)));
-                cell->mesh = std::make_unique<btBvhTriangleMeshShape>(cell->arrays.get(), true, true);
                 // One cell stretched, one turned: the tests run in each mesh's own frame.
-                const btVector3 scale = cx == -1 && cz == 1 ? btVector3(1.5f, 0.7f, 1.0f) : btVector3(1, 1, 1);
-                cell->scaled = std::make_unique<btScaledBvhTriangleMeshShape>(cell->mesh.get(), scale);
+                cell->Build(cx == -1 && cz == 1 ? btVector3(1.5f, 0.7f, 1.0f) : btVector3(1, 1, 1));
                 cell->object = std::make_unique<btCollisionObject>();
                 cell->object->setCollisionShape(cell->scaled.get());
                 btTransform pose(btQuaternion::getIdentity(), btVector3(float(cx), 0.0f, float(cz)));
@@ -88,6 +92,35 @@ struct Ground {
         box.setUserPointer(&tags.back());
         world.addCollisionObject(&box);
         world.updateAabbs();
+    }
+
+    // A hole dug into a cell, as a dig does: the corners within `radius` of (x, z) (in the
+    // cell's own frame) lowered by up to `depth`, and the tree refitted round them.
+    void Dig(Cell& cell, float x, float z, float radius, float depth) {
+        for (size_t v = 0; v < cell.positions.size(); v += 3) {
+            const float dx = cell.positions[v] - x, dz = cell.positions[v + 2] - z;
+            const float d = std::sqrt(dx * dx + dz * dz);
+            if (d < radius) cell.positions[v + 1] -= depth * (1.0f - d / radius);
+        }
+        btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+        for (size_t v = 0; v < cell.positions.size(); v += 3) {
+            const btVector3 p(cell.positions[v], cell.positions[v + 1], cell.positions[v + 2]);
+            lo.setMin(p);
+            hi.setMax(p);
+        }
+        cell.mesh->refitTree(lo, hi);
+        world.updateSingleAabb(cell.object.get());
+    }
+
+    // The cell's mesh replaced by another over new heights.
+    void Replace(Cell& cell, RandomSource& random) {
+        for (size_t v = 0; v < cell.positions.size(); v += 3) cell.positions[v + 1] = random.Range(-0.1f, 0.1f);
+        const btVector3 scale = cell.scaled->getLocalScaling();
+        std::unique_ptr<btTriangleIndexVertexArray> arrays = std::move(cell.arrays);
+        std::unique_ptr<btBvhTriangleMeshShape> mesh = std::move(cell.mesh);
+        std::unique_ptr<btScaledBvhTriangleMeshShape> scaled = std::move(cell.scaled);
+        cell.Build(scale);
+        world.updateSingleAabb(cell.object.get());
     }
 };
 

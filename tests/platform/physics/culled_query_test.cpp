@@ -2,6 +2,7 @@
 // the same to the bit.
 #include "bullet_ground.h"
 #include "culled_queries.h"
+#include "triangle_cache.h"
 
 #include "platform/runtime/random.h"
 
@@ -19,7 +20,9 @@ using namespace bullet_ground;
 using platform::RandomSource;
 using platform::physics_detail::CulledContactTest;
 using platform::physics_detail::CulledSweepTest;
+using platform::physics_detail::PreparedTriangle;
 using platform::physics_detail::TouchesSeen;
+using platform::physics_detail::TriangleCache;
 
 namespace {
 
@@ -63,10 +66,10 @@ struct SweepOutcome {
 };
 
 SweepOutcome expectSameSweep(Ground& ground, const btConvexShape& shape, const btVector3& start, const btVector3& move,
-                             const btVector3& facing, const btCollisionObject* skipped, int i) {
+                             const btVector3& facing, const btCollisionObject* skipped, int i, TriangleCache* cache = nullptr) {
     const btTransform from(btQuaternion::getIdentity(), start), to(btQuaternion::getIdentity(), start + move);
     Nearest culled(facing, skipped), plain(facing, skipped);
-    CulledSweepTest(ground.world, shape, from, to, culled, 0.0f);
+    CulledSweepTest(ground.world, shape, from, to, culled, 0.0f, cache);
     ground.world.convexSweepTest(&shape, from, to, plain, 0.0f);
     EXPECT_EQ(culled.hit.has_value(), plain.hit.has_value()) << "sweep " << i;
     if (!plain.hit || !culled.hit) return {};
@@ -77,6 +80,27 @@ SweepOutcome expectSameSweep(Ground& ground, const btConvexShape& shape, const b
     EXPECT_TRUE(same(culled.hit->point, plain.hit->point)) << "sweep " << i;
     EXPECT_EQ(bits(culled.m_closestHitFraction), bits(plain.m_closestHitFraction)) << "sweep " << i;
     return SweepOutcome{true, plain.offered > 1};
+}
+
+// The ground's builds as the world numbers them: each cell's tag holds its own, bumped by
+// whoever digs into or replaces the cell.
+struct Builds {
+    explicit Builds(Ground& g) : ground(g) {
+        for (size_t c = 0; c < ground.cells.size(); ++c) ground.tags[c] = static_cast<int>(c) + 1;
+    }
+    static std::uint64_t Of(const btCollisionObject& object) { return std::uint64_t(*static_cast<const int*>(object.getUserPointer())); }
+    void Bump(size_t cell) { ground.tags[cell] = next++; }
+    Ground& ground;
+    int next = 1000;
+};
+
+// Where a walker on the ground stands: a skin above it at (x, z), found by Bullet's own sweep.
+std::optional<btVector3> standing(Ground& ground, const btConvexShape& shape, float x, float z) {
+    const btTransform high(btQuaternion::getIdentity(), btVector3(x, 3.0f, z)), low(btQuaternion::getIdentity(), btVector3(x, -2.0f, z));
+    Nearest down(btVector3(0, -1, 0), nullptr);
+    ground.world.convexSweepTest(&shape, high, low, down, 0.0f);
+    if (!down.hit) return std::nullopt;
+    return btVector3(x, 3.0f - 5.0f * down.hit->fraction + 0.02f, z);
 }
 
 }  // namespace
@@ -179,4 +203,99 @@ TEST(CulledQueryTest, ContactTestsOverBumpyGroundFindWhatBulletFindsInItsOrder) 
         }
     }
     EXPECT_GT(touching, 1000);
+}
+
+// The walk over a mesh's tree that the kept triangles are found by meets what Bullet's meets,
+// in its order and with the same corners, over boxes of every size in every cell (stretched and
+// turned ones too), while cells are dug into and replaced and fewer are kept than are met.
+TEST(CulledQueryTest, KeptTrianglesAreThoseBulletsWalkMeetsInItsOrder) {
+    RandomSource random(5150);
+    Ground ground(random);
+    Builds builds(ground);
+    TriangleCache cache(&Builds::Of, 4);
+    struct Met final : btTriangleCallback {
+        void processTriangle(btVector3* t, int part, int index) override {
+            PreparedTriangle& p = found.emplace_back();
+            p.corners[0] = t[0];
+            p.corners[1] = t[1];
+            p.corners[2] = t[2];
+            p.part = part;
+            p.index = index;
+        }
+        std::vector<PreparedTriangle> found;
+    };
+    std::vector<const PreparedTriangle*> kept;
+    int met = 0;
+    for (int i = 0; i < 4000; ++i) {
+        // Mostly near one place, as a walker's sweeps are; now and then anywhere. Some boxes
+        // stand out past the mesh's bounds, which its tree clamps them to.
+        const size_t c = i % 50 < 40 ? size_t(12 + (i / 200) % 3) : size_t(random.Range(0, int(ground.cells.size())));
+        Cell& cell = *ground.cells[c];
+        if (i % 300 == 150) {
+            ground.Dig(cell, random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f), 0.3f, 0.2f);
+            builds.Bump(c);
+        } else if (i % 1000 == 700) {
+            ground.Replace(cell, random);
+            builds.Bump(c);
+        }
+        const btVector3 centre(random.Range(-0.7f, 0.7f), random.Range(-0.12f, 0.12f), random.Range(-0.7f, 0.7f));
+        const float size = i % 3 == 0 ? random.Range(0.0f, 0.05f) : random.Range(0.05f, 0.8f);
+        const btVector3 half(random.Range(0.0f, size), random.Range(0.13f, 0.2f), random.Range(0.0f, size));
+        Met bullet;
+        cell.scaled->processAllTriangles(&bullet, centre - half, centre + half);
+        ASSERT_TRUE(cache.Find(*cell.object, *cell.scaled, centre - half, centre + half, kept)) << "box " << i;
+        ASSERT_EQ(kept.size(), bullet.found.size()) << "box " << i;
+        for (size_t k = 0; k < kept.size(); ++k) {
+            const PreparedTriangle &a = *kept[k], &b = bullet.found[k];
+            ASSERT_TRUE(a.part == b.part && a.index == b.index && same(a.corners[0], b.corners[0]) &&
+                        same(a.corners[1], b.corners[1]) && same(a.corners[2], b.corners[2]))
+                << "box " << i << " triangle " << k;
+        }
+        met += !kept.empty();
+    }
+    EXPECT_GT(met, 2400);
+    // Kept, not read again each time.
+    EXPECT_LT(cache.Reads(), 2000u);
+}
+
+// A walker's sweeps as the controller makes them (up a step, along, back down) on a long walk
+// over the ground, across the cells' borders, through one cache: each hits what Bullet's own
+// hits, to the bit, while the cells it walks over are dug into between its steps and one of
+// them replaced.
+TEST(CulledQueryTest, AWalkersSweepsWithKeptTrianglesHitWhatBulletHitsWhileTheGroundIsDug) {
+    RandomSource random(777);
+    Ground ground(random);
+    Builds builds(ground);
+    TriangleCache cache(&Builds::Of);
+    const btCapsuleShape capsule(0.3f, 0.5f);
+    int i = 0, hits = 0;
+    for (int walk = 0; walk < 6; ++walk) {
+        btVector3 at(random.Range(-2.2f, 2.2f), 0.0f, random.Range(-2.2f, 2.2f));
+        const btVector3 heading = btVector3(random.Range(-1.0f, 1.0f), 0.0f, random.Range(-1.0f, 1.0f)).normalized() * 0.09f;
+        for (int step = 0; step < 60; ++step, at += heading) {
+            if (std::fabs(at.x()) > 2.3f || std::fabs(at.z()) > 2.3f) break;
+            const std::optional<btVector3> p = standing(ground, capsule, at.x(), at.z());
+            if (!p) continue;
+            // The cell under the walker, now and then dug right where it stands or replaced.
+            const int cx = int(std::lround(at.x())), cz = int(std::lround(at.z()));
+            const size_t c = size_t((cz + 2) * 5 + (cx + 2));
+            if (step % 7 == 3) {
+                const btVector3 local = ground.cells[c]->object->getWorldTransform().invXform(*p);
+                ground.Dig(*ground.cells[c], local.x(), local.z(), 0.25f, 0.1f);
+                builds.Bump(c);
+            } else if (walk == 2 && step == 20) {
+                ground.Replace(*ground.cells[c], random);
+                builds.Bump(c);
+            }
+            const btVector3 up(0, 0.3f, 0), down(0, -0.62f, 0);
+            for (const auto& [start, move] : {std::pair{*p, up}, std::pair{*p + up, heading}, std::pair{*p + up + heading, down},
+                                              std::pair{*p, heading}}) {
+                const SweepOutcome outcome = expectSameSweep(ground, capsule, start, move, move.normalized(), nullptr, i++, &cache);
+                if (::testing::Test::HasFatalFailure() || ::testing::Test::HasNonfatalFailure()) return;
+                hits += outcome.hit;
+            }
+        }
+    }
+    EXPECT_GT(i, 600);
+    EXPECT_GT(hits, i / 4);
 }

@@ -1,0 +1,60 @@
+#pragma once
+// The triangles of the ground's meshes that a walker's sweeps meet, kept from one sweep to
+// the next. Bullet finds a sweep's triangles walking the mesh's tree and, for each one it
+// meets, reading its corners through the mesh's arrays and scaling them, which costs a
+// walker more than the sweep's own tests of them. Here the walk is the same walk over the
+// tree's own nodes, so it meets the same triangles in the same order, and the corners, as
+// Bullet gave them the first time, are kept with what the reach tests derive from them.
+// A mesh is kept for one build of its triangles: a dig (a refit) or a new shape is a new build.
+#include "triangle_reach.h"
+
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace platform::physics_detail {
+
+// A triangle as Bullet hands it to a query of the mesh, and as the reach tests read it.
+struct PreparedTriangle {
+    btVector3 corners[3];   // in the scaled mesh's frame
+    int part = 0;
+    int index = 0;
+    TriangleReach::Triangle reach;
+};
+
+class TriangleCache {
+public:
+    // A number that is new with each build of an object's triangles (a new shape, a refit);
+    // 0 where none is known, and nothing of that object is kept.
+    using BuildOf = std::function<std::uint64_t(const btCollisionObject&)>;
+    explicit TriangleCache(BuildOf buildOf, size_t meshes = 8);
+    ~TriangleCache();
+    TriangleCache(const TriangleCache&) = delete;
+    TriangleCache& operator=(const TriangleCache&) = delete;
+
+    // The triangles of `mesh`, the shape of `object`, that Bullet's own processAllTriangles
+    // over lo..hi (in the scaled mesh's frame) would hand on, in the same order, into `out`.
+    // False where this mesh is not one kept (no build known, a tree Bullet walks another
+    // way): Bullet's own walk is then the way.
+    bool Find(const btCollisionObject& object, const btScaledBvhTriangleMeshShape& mesh, const btVector3& lo,
+              const btVector3& hi, std::vector<const PreparedTriangle*>& out);
+
+    // How many times a mesh's triangles were read from Bullet: once per build of the mesh and
+    // part of it met, while the walker stays near.
+    std::uint64_t Reads() const { return _reads; }
+
+private:
+    struct Mesh;
+    Mesh* meshOf(const btCollisionObject& object, const btScaledBvhTriangleMeshShape& mesh, std::uint64_t build);
+
+    BuildOf _buildOf;
+    std::vector<Mesh> _meshes;
+    std::uint64_t _clock = 0;
+    std::uint64_t _reads = 0;
+    std::vector<int> _leaves;   // scratch: the leaves a walk met
+};
+
+}  // namespace platform::physics_detail
