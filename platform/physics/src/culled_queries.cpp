@@ -136,6 +136,7 @@ private:
                 queue.push_back(Entry{notBefore, i, false, -1.0});
         std::make_heap(queue.begin(), queue.end(), std::greater<>{});
         Trial trial(sweep);
+        const bool along = _reach.MovesAlongItself();
         struct Taken {
             size_t triangle;
             btVector3 normal, point;
@@ -150,12 +151,21 @@ private:
             if (!(e.notBefore < before)) continue;
             if (any && e.notBefore > double(best)) break;
             const PreparedTriangle& t = *found[e.triangle];
-            const double upTo = any ? double(best) : before;
-            if (upTo < e.reachedBy || e.reachedBy < 0.0) {
+            if (along) {
+                // How soon is told closely enough that no reach test is needed.
+                if (!e.closely) {
+                    e.notBefore = std::max(e.notBefore, _reach.NotBefore(t.reach, margin, before));
+                    e.closely = true;
+                    if (!(e.notBefore < before)) continue;
+                    queue.push_back(e);
+                    std::push_heap(queue.begin(), queue.end(), std::greater<>{});
+                    continue;
+                }
+            } else if (const double upTo = any ? double(best) : before; upTo < e.reachedBy || e.reachedBy < 0.0) {
                 if (_reach.OutOfReach(t.reach, margin, upTo)) continue;
                 e.reachedBy = upTo;
             }
-            if (!e.closely) {
+            if (!along && !e.closely) {
                 // Judged closely, it may come later than others: back in its place.
                 e.notBefore = std::max(e.notBefore, _reach.RoughlyNotBefore(t.reach, margin, before));
                 e.closely = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform::physics_detail {
 
@@ -67,6 +68,55 @@ double triangleDistance(V p, V q, V a, V b, V c, V n, V unit) {
     return best;
 }
 
+// A drift across the core this small, taken as a wider berth, leaves how soon the core comes
+// at a triangle all but as close as without it.
+constexpr double MaxDrift = 1e-4;
+
+// The smaller root of a t^2 + 2 b t + c = 0 (c > 0), where it has one at or after 0: the first
+// time a point moving from outside comes within a sphere's or cylinder's reach. Written so
+// that no nearly equal values are taken from one another; an `a` rounded below zero (a move
+// all but along a cylinder) gives a time no later than the true one.
+std::optional<double> entering(double a, double b, double c) {
+    if (!(b < 0.0)) return std::nullopt;   // moving away, or past
+    const double disc = b * b - a * c;
+    if (!(disc >= 0.0)) return std::nullopt;
+    return c / (-b + std::sqrt(disc));
+}
+
+// The first fraction of the way `move` at which a point starting at c, farther than `reach`
+// from triangle t, comes within `reach` of it; infinity where it never does.
+double firstWithin(V c, V move, const TriangleReach::Triangle& t, double reach) {
+    constexpr double never = std::numeric_limits<double>::infinity();
+    const double s0 = dot(c - t.a, t.unit), step = dot(move, t.unit);
+    // Coming at the plane from one side: within reach of the face first, where the point met
+    // then lies on it; no nearer to any of it than to its plane before that in any case.
+    if (s0 > reach || s0 < -reach) {
+        if (s0 > reach ? !(step < 0.0) : !(step > 0.0)) return never;
+        const double side = s0 > reach ? 1.0 : -1.0;
+        const double at = (s0 - side * reach) / -step;
+        if (inside(c + move * at - t.unit * (side * reach), t.a, t.b, t.c, t.n)) return at;
+    }
+    // Else over an edge or a corner.
+    double first = never;
+    const double mm = dot(move, move);
+    const V corners[3] = {t.a, t.b, t.c};
+    for (int i = 0; i < 3; ++i) {
+        const V p = corners[i], e = corners[(i + 1) % 3] - p, d = c - p;
+        const double ee = dot(e, e), me = dot(move, e), de = dot(d, e);
+        const double a = mm - me * me / ee, b = dot(move, d) - me * de / ee, cc = dot(d, d) - de * de / ee - reach * reach;
+        // Starting within reach of the edge's line past its ends: then come at over a corner, if at all.
+        if (ee > 0.0 && cc > 0.0)
+            if (const std::optional<double> at = entering(a, b, cc); at && *at < first) {
+                const double foot = (de + me * *at) / ee;
+                if (foot >= 0.0 && foot <= 1.0) first = *at;
+            }
+        const double cd = dot(d, d) - reach * reach;
+        if (!(cd > 0.0)) return 0.0;   // within reach of a corner already: at once
+        if (const std::optional<double> at = entering(mm, dot(move, d), cd); at && *at < first) first = *at;
+    }
+    return first;
+}
+
 }  // namespace
 
 std::optional<TriangleReach> TriangleReach::Of(const btCollisionShape& shape, const btTransform& from, const btTransform& to,
@@ -98,6 +148,17 @@ std::optional<TriangleReach> TriangleReach::Of(const btCollisionShape& shape, co
     reach._move = {move.x, move.y, move.z};
     reach._radius = radius;
     reach._slack = slack;
+    // The part of the move along the core, and how far the rest carries the core off its line.
+    const V core = high - low;
+    const double coreLength = length(core);
+    V along = move;
+    if (coreLength > 0.0) {
+        const V unitCore = core * (1.0 / coreLength);
+        along = unitCore * dot(move, unitCore);
+    }
+    reach._along = along;
+    reach._drift = length(move - along);
+    reach._alongItself = reach._drift <= MaxDrift;
     return reach;
 }
 
@@ -208,6 +269,32 @@ double TriangleReach::RoughlyNotBefore(const Triangle& t, btScalar margin, doubl
     // Rounding in the divisions: a hair sooner.
     clear = clear * (1.0 - 1e-9);
     return clear < upTo ? clear : upTo;
+}
+
+double TriangleReach::NotBefore(const Triangle& t, btScalar margin, double upTo) const {
+    if (t.sliver) return 0.0;   // left to Bullet's own test
+    // The core kept on its line: the drift off it only brings it nearer by its length.
+    const double gap = _radius + double(margin) + _slack + _drift;
+    const V low{_low.x, _low.y, _low.z}, high{_high.x, _high.y, _high.z};
+    // Within reach where the way starts: at once.
+    bool apart = false;
+    for (int i = 0; i < 3 && !apart; ++i)
+        apart = axis(t.lo, i) > std::max(axis(low, i), axis(high, i)) + gap ||
+                axis(t.hi, i) < std::min(axis(low, i), axis(high, i)) - gap;
+    if (!apart) {
+        const double sLow = dot(low - t.a, t.unit), sHigh = dot(high - t.a, t.unit);
+        apart = (sLow > gap && sHigh > gap) || (sLow < -gap && sHigh < -gap) ||
+                triangleDistance(low, high, t.a, t.b, t.c, t.n, t.unit) > gap;
+    }
+    if (!apart) return 0.0;
+    // Moving along itself, the core comes at nothing it was not within reach of at first but
+    // with its leading end: the first time that end comes within reach of the triangle.
+    const V along = _along;
+    const V lead = dot(along, high - low) >= 0.0 ? high : low;
+    double first = firstWithin(lead, along, t, gap);
+    // Rounding in the roots: a hair sooner.
+    first = first * (1.0 - 1e-9);
+    return first < upTo ? first : upTo;
 }
 
 }  // namespace platform::physics_detail

@@ -40,6 +40,15 @@ public:
     double RoughlyNotBefore(const btVector3* triangle, btScalar margin, double upTo, bool closely = true) const;
     double RoughlyNotBefore(const Triangle& triangle, btScalar margin, double upTo, bool closely = true) const;
 
+    // Whether the core moves along itself (a capsule along its axis, a sphere any way), but for
+    // a drift across it too small to matter: how soon it comes at a triangle is then told closely.
+    bool MovesAlongItself() const { return _alongItself; }
+    // For a core that moves along itself: a fraction of the way, at most `upTo`, before which
+    // the shape comes within the touch distance and the slack of nothing of the triangle, as
+    // near the first such fraction as rounding allows; `upTo` where it comes that near of it
+    // nowhere on the first `upTo` of the way, so that no hit of it can come before that.
+    double NotBefore(const Triangle& triangle, btScalar margin, double upTo) const;
+
     // For contact tests: beyond Bullet's own tolerance for a touch (a thousandth) by ten
     // times as much. Its contact tests may tilt the shape a little about its centre for
     // more points, which brings a capsule's ends nearer by up to about a centimetre.
@@ -56,6 +65,9 @@ private:
     Point _move{};
     double _radius = 0.0;
     double _slack = ContactSlack;
+    bool _alongItself = false;
+    Point _along{};        // the move's part along the core
+    double _drift = 0.0;   // the length of the rest
 };
 
 }  // namespace platform::physics_detail
