@@ -75,6 +75,17 @@ public:
 private:
     // Every triangle the shape may touch, in the mesh's order.
     void inReach(btTriangleCallback& next, const btVector3& lo, const btVector3& hi) const {
+        std::vector<const PreparedTriangle*> found;
+        if (_cache && _cache->Find(_object, static_cast<const btScaledBvhTriangleMeshShape&>(_mesh), lo, hi, found, false)) {
+            const btScalar margin = _mesh.getMargin();
+            for (const PreparedTriangle* t : found) {
+                if (_seen && _seen->Touched(_object)) return;
+                if (_reach.OutOfReach(t->reach, margin)) continue;
+                btVector3 corners[3] = {t->corners[0], t->corners[1], t->corners[2]};
+                next.processTriangle(corners, t->part, t->index);
+            }
+            return;
+        }
         struct Cull final : btTriangleCallback {
             Cull(btTriangleCallback& n, const TriangleReach& r, btScalar m, const btCollisionObject& o, const TouchesSeen* s)
                 : next(n), reach(r), margin(m), object(o), seen(s) {}
@@ -154,7 +165,7 @@ private:
             if (along) {
                 // How soon is told closely enough that no reach test is needed.
                 if (!e.closely) {
-                    e.notBefore = std::max(e.notBefore, _reach.NotBefore(t.reach, margin, before));
+                    e.notBefore = std::max(e.notBefore, _reach.NotBefore(t.reach, margin, before, e.notBefore > 0.0));
                     e.closely = true;
                     if (!(e.notBefore < before)) continue;
                     queue.push_back(e);
@@ -261,10 +272,11 @@ void CulledSweepTest(const btCollisionWorld& world, const btConvexShape& shape, 
 }
 
 void CulledContactTest(btCollisionWorld& world, btCollisionObject& probe, btCollisionWorld::ContactResultCallback& callback,
-                       const TouchesSeen* seen) {
+                       const TouchesSeen* seen, TriangleCache* cache) {
     struct ContactWalk final : btBroadphaseAabbCallback {
-        ContactWalk(btCollisionWorld& w, btCollisionObject& p, btCollisionWorld::ContactResultCallback& c, const TouchesSeen* s)
-            : world(w), probe(p), callback(c), seen(s) {}
+        ContactWalk(btCollisionWorld& w, btCollisionObject& p, btCollisionWorld::ContactResultCallback& c, const TouchesSeen* s,
+                    TriangleCache* k)
+            : world(w), probe(p), callback(c), seen(s), cache(k) {}
 
         bool process(const btBroadphaseProxy* proxy) override {
             auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -276,7 +288,7 @@ void CulledContactTest(btCollisionWorld& world, btCollisionObject& probe, btColl
                 if (const std::optional<TriangleReach> reach =
                         TriangleReach::Of(*probe.getCollisionShape(), at, at, pose, TriangleReach::ContactSlack)) {
                     // A stand-in for the mesh's object, answering to the same collider.
-                    CulledMesh culled(*static_cast<const btConcaveShape*>(objectShape), *reach, *object, nullptr, seen);
+                    CulledMesh culled(*static_cast<const btConcaveShape*>(objectShape), *reach, *object, nullptr, seen, cache);
                     btCollisionObject standIn;
                     standIn.setCollisionShape(&culled);
                     standIn.setWorldTransform(pose);
@@ -294,7 +306,8 @@ void CulledContactTest(btCollisionWorld& world, btCollisionObject& probe, btColl
         btCollisionObject& probe;
         btCollisionWorld::ContactResultCallback& callback;
         const TouchesSeen* seen;
-    } walk(world, probe, callback, seen);
+        TriangleCache* cache;
+    } walk(world, probe, callback, seen, cache);
     btVector3 lo, hi;
     probe.getCollisionShape()->getAabb(probe.getWorldTransform(), lo, hi);
     world.getBroadphase()->aabbTest(lo, hi, walk);

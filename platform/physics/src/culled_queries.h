@@ -37,6 +37,6 @@ struct TouchesSeen {
 
 // As btCollisionWorld::contactTest; with `seen`, no more of a mesh once it is touched.
 void CulledContactTest(btCollisionWorld& world, btCollisionObject& probe, btCollisionWorld::ContactResultCallback& callback,
-                       const TouchesSeen* seen = nullptr);
+                       const TouchesSeen* seen = nullptr, TriangleCache* cache = nullptr);
 
 }  // namespace platform::physics_detail

@@ -89,11 +89,12 @@ struct QueryMemories {
     QueryMemory<Contacts, 64> contacts;
     QueryMemory<std::vector<RaycastHit>, 64> rays;
     std::vector<Neighbour> around;   // scratch for Gather, spared an allocation a query
-    // The ground meshes' triangles near the walkers' sweeps, for each build of a collider.
+    // The triangles of the ground meshes near the walkers' sweeps and probes and the sensors'
+    // overlap tests, for each build of a collider.
     TriangleCache triangles{[](const btCollisionObject& object) -> std::uint64_t {
         const auto* tag = static_cast<const ObjectTag*>(object.getUserPointer());
         return tag && tag->collider ? tag->stamp : 0;
-    }};
+    }, 16};
 };
 
 }  // namespace platform::physics_detail

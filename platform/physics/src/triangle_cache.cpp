@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
 
 #include <bit>
+#include <cmath>
 
 namespace platform::physics_detail {
 
@@ -14,8 +15,9 @@ struct TriangleCache::Mesh {
     const btQuantizedBvh* tree = nullptr;
     std::uint32_t scaling[3] = {};
     int nodes = 0;
-    std::vector<int> slotOf;                 // per node of the tree: its triangle's slot, -1 until met
-    std::vector<PreparedTriangle> slots;     // room for every leaf, so none moves once placed
+    bool read = false;                               // its triangles read
+    std::vector<const PreparedTriangle*> slotOf;     // per node of the tree: its leaf's triangle
+    std::vector<PreparedTriangle> slots;             // in the order the leaves are met
     std::uint64_t used = 0;
 };
 
@@ -41,7 +43,7 @@ TriangleCache::TriangleCache(BuildOf buildOf, size_t meshes) : _buildOf(std::mov
 TriangleCache::~TriangleCache() = default;
 
 TriangleCache::Mesh* TriangleCache::meshOf(const btCollisionObject& object, const btScaledBvhTriangleMeshShape& mesh,
-                                           std::uint64_t build) {
+                                           std::uint64_t build, bool keep) {
     const btVector3& scaling = mesh.getLocalScaling();
     const auto* child = mesh.getChildShape();
     const btQuantizedBvh* tree = const_cast<btBvhTriangleMeshShape*>(child)->getOptimizedBvh();
@@ -54,8 +56,12 @@ TriangleCache::Mesh* TriangleCache::meshOf(const btCollisionObject& object, cons
         }
         if (m.used < oldest->used) oldest = &m;
     }
-    // Only a tree Bullet walks node by node, in the order of its node array.
+    if (!keep) return nullptr;
+    // Only a tree Bullet walks node by node, in the order of its node array, under a scaling
+    // that can be taken out of a box.
     if (!tree || !const_cast<btQuantizedBvh*>(tree)->isQuantized()) return nullptr;
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(scaling[i]) || scaling[i] == btScalar(0)) return nullptr;
     const QuantizedNodeArray& nodes = const_cast<btQuantizedBvh*>(tree)->getQuantizedNodeArray();
     if (nodes.size() == 0) return nullptr;
     const int count = nodes[0].isLeafNode() ? 1 : nodes[0].getEscapeIndex();
@@ -70,19 +76,58 @@ TriangleCache::Mesh* TriangleCache::meshOf(const btCollisionObject& object, cons
     m.scaling[1] = bitsOf(scaling.y());
     m.scaling[2] = bitsOf(scaling.z());
     m.nodes = count;
-    m.slotOf.assign(static_cast<size_t>(count), -1);
+    m.read = false;
+    m.slotOf.assign(static_cast<size_t>(count), nullptr);
     m.slots.clear();
     m.slots.reserve(static_cast<size_t>(count + 1) / 2);
     m.used = ++_clock;
     return &m;
 }
 
+// Every triangle of the mesh, read once through Bullet's own walk over all of it: the corners
+// as it gives them to a query, each kept by the leaf that a walk over the nodes meets it at.
+bool TriangleCache::read(Mesh& m, const btScaledBvhTriangleMeshShape& mesh) {
+    struct Read final : btTriangleCallback {
+        void processTriangle(btVector3* triangle, int part, int index) override {
+            PreparedTriangle& t = found.emplace_back();
+            t.corners[0] = triangle[0];
+            t.corners[1] = triangle[1];
+            t.corners[2] = triangle[2];
+            t.part = part;
+            t.index = index;
+        }
+        std::vector<PreparedTriangle>& found;
+        explicit Read(std::vector<PreparedTriangle>& f) : found(f) {}
+    } reading(m.slots);
+    const btVector3 everywhere(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+    mesh.processAllTriangles(&reading, -everywhere, everywhere);
+    ++_reads;
+    // The leaves in the order a walk meets them; Bullet must have met the same.
+    const QuantizedNodeArray& nodes = const_cast<btQuantizedBvh*>(m.tree)->getQuantizedNodeArray();
+    size_t k = 0;
+    bool same = true;
+    for (int i = 0; i < m.nodes && same; ++i) {
+        const btQuantizedBvhNode& node = nodes[i];
+        if (!node.isLeafNode()) continue;
+        same = k < m.slots.size() && node.getPartId() == m.slots[k].part && node.getTriangleIndex() == m.slots[k].index;
+        if (same) m.slotOf[static_cast<size_t>(i)] = &m.slots[k++];
+    }
+    if (!same || k != m.slots.size()) {   // a tree walked another way: not kept
+        m.object = nullptr;
+        m.used = 0;
+        return false;
+    }
+    for (PreparedTriangle& t : m.slots) t.reach = TriangleReach::Prepare(t.corners);
+    m.read = true;
+    return true;
+}
+
 bool TriangleCache::Find(const btCollisionObject& object, const btScaledBvhTriangleMeshShape& mesh, const btVector3& lo,
-                         const btVector3& hi, std::vector<const PreparedTriangle*>& out) {
+                         const btVector3& hi, std::vector<const PreparedTriangle*>& out, bool keep) {
     out.clear();
     const std::uint64_t build = _buildOf ? _buildOf(object) : 0;
     if (build == 0) return false;
-    Mesh* m = meshOf(object, mesh, build);
+    Mesh* m = meshOf(object, mesh, build, keep);
     if (!m) return false;
     auto& tree = const_cast<btQuantizedBvh&>(*m->tree);
     const QuantizedNodeArray& nodes = tree.getQuantizedNodeArray();
@@ -94,63 +139,15 @@ bool TriangleCache::Find(const btCollisionObject& object, const btScaledBvhTrian
     unsigned short queryLo[3], queryHi[3];
     tree.quantizeWithClamp(queryLo, treeLo, 0);
     tree.quantizeWithClamp(queryHi, treeHi, 1);
-    _leaves.clear();
-    bool unmet = false;
+    if (!m->read && !read(*m, mesh)) return false;
     for (int i = 0; i < m->nodes;) {
         const btQuantizedBvhNode& node = nodes[i];
         const bool overlap =
             testQuantizedAabbAgainstQuantizedAabb(queryLo, queryHi, node.m_quantizedAabbMin, node.m_quantizedAabbMax) != 0;
         const bool leaf = node.isLeafNode();
-        if (leaf && overlap) {
-            _leaves.push_back(i);
-            unmet = unmet || m->slotOf[static_cast<size_t>(i)] < 0;
-        }
+        if (leaf && overlap) out.push_back(m->slotOf[static_cast<size_t>(i)]);
         i += overlap || leaf ? 1 : node.getEscapeIndex();
     }
-
-    if (unmet) {
-        // The corners as Bullet reads and scales them, for the leaves met the first time.
-        struct Read final : btTriangleCallback {
-            void processTriangle(btVector3* triangle, int part, int index) override {
-                PreparedTriangle t;
-                t.corners[0] = triangle[0];
-                t.corners[1] = triangle[1];
-                t.corners[2] = triangle[2];
-                t.part = part;
-                t.index = index;
-                found.push_back(t);
-            }
-            std::vector<PreparedTriangle> found;
-        } read;
-        mesh.processAllTriangles(&read, lo, hi);
-        ++_reads;
-        // Bullet met other triangles than this walk (a tree walked another way): not kept.
-        bool same = read.found.size() == _leaves.size();
-        for (size_t k = 0; same && k < _leaves.size(); ++k) {
-            const btQuantizedBvhNode& node = nodes[_leaves[k]];
-            same = node.getPartId() == read.found[k].part && node.getTriangleIndex() == read.found[k].index;
-        }
-        if (!same) {
-            m->object = nullptr;
-            m->used = 0;
-            return false;
-        }
-        for (size_t k = 0; k < _leaves.size(); ++k) {
-            int& slot = m->slotOf[static_cast<size_t>(_leaves[k])];
-            if (slot >= 0) continue;
-            if (m->slots.size() == m->slots.capacity()) {   // more leaves than the tree has room for
-                m->object = nullptr;
-                m->used = 0;
-                return false;
-            }
-            PreparedTriangle& t = read.found[k];
-            t.reach = TriangleReach::Prepare(t.corners);
-            slot = static_cast<int>(m->slots.size());
-            m->slots.push_back(t);
-        }
-    }
-    out.reserve(_leaves.size());
-    for (int leaf : _leaves) out.push_back(&m->slots[static_cast<size_t>(m->slotOf[static_cast<size_t>(leaf)])]);
     return true;
 }
 

@@ -38,23 +38,25 @@ public:
     // The triangles of `mesh`, the shape of `object`, that Bullet's own processAllTriangles
     // over lo..hi (in the scaled mesh's frame) would hand on, in the same order, into `out`.
     // False where this mesh is not one kept (no build known, a tree Bullet walks another
-    // way): Bullet's own walk is then the way.
+    // way), or not kept yet and not to be kept for this query: Bullet's own walk is then the way.
+    // A mesh is kept for the walkers' sweeps; the probes and the sensors' overlap tests, which
+    // may reach over more meshes than are kept, only use what the sweeps keep.
     bool Find(const btCollisionObject& object, const btScaledBvhTriangleMeshShape& mesh, const btVector3& lo,
-              const btVector3& hi, std::vector<const PreparedTriangle*>& out);
+              const btVector3& hi, std::vector<const PreparedTriangle*>& out, bool keep = true);
 
-    // How many times a mesh's triangles were read from Bullet: once per build of the mesh and
-    // part of it met, while the walker stays near.
+    // How many times a mesh's triangles were read from Bullet: once per build of a mesh met,
+    // while no more meshes are met than are kept.
     std::uint64_t Reads() const { return _reads; }
 
 private:
     struct Mesh;
-    Mesh* meshOf(const btCollisionObject& object, const btScaledBvhTriangleMeshShape& mesh, std::uint64_t build);
+    Mesh* meshOf(const btCollisionObject& object, const btScaledBvhTriangleMeshShape& mesh, std::uint64_t build, bool keep);
+    bool read(Mesh& m, const btScaledBvhTriangleMeshShape& mesh);
 
     BuildOf _buildOf;
     std::vector<Mesh> _meshes;
     std::uint64_t _clock = 0;
     std::uint64_t _reads = 0;
-    std::vector<int> _leaves;   // scratch: the leaves a walk met
 };
 
 }  // namespace platform::physics_detail

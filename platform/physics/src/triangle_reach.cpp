@@ -271,13 +271,13 @@ double TriangleReach::RoughlyNotBefore(const Triangle& t, btScalar margin, doubl
     return clear < upTo ? clear : upTo;
 }
 
-double TriangleReach::NotBefore(const Triangle& t, btScalar margin, double upTo) const {
+double TriangleReach::NotBefore(const Triangle& t, btScalar margin, double upTo, bool apart) const {
     if (t.sliver) return 0.0;   // left to Bullet's own test
     // The core kept on its line: the drift off it only brings it nearer by its length.
     const double gap = _radius + double(margin) + _slack + _drift;
     const V low{_low.x, _low.y, _low.z}, high{_high.x, _high.y, _high.z};
-    // Within reach where the way starts: at once.
-    bool apart = false;
+    // Within reach where the way starts: at once. (What is known of the start did not count the drift.)
+    apart = apart && _drift == 0.0;
     for (int i = 0; i < 3 && !apart; ++i)
         apart = axis(t.lo, i) > std::max(axis(low, i), axis(high, i)) + gap ||
                 axis(t.hi, i) < std::min(axis(low, i), axis(high, i)) - gap;

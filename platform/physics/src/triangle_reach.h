@@ -47,7 +47,9 @@ public:
     // the shape comes within the touch distance and the slack of nothing of the triangle, as
     // near the first such fraction as rounding allows; `upTo` where it comes that near of it
     // nowhere on the first `upTo` of the way, so that no hit of it can come before that.
-    double NotBefore(const Triangle& triangle, btScalar margin, double upTo) const;
+    // `apart`: known already to start beyond the touch distance and the slack (a rough bound
+    // of it above zero says so).
+    double NotBefore(const Triangle& triangle, btScalar margin, double upTo, bool apart = false) const;
 
     // For contact tests: beyond Bullet's own tolerance for a touch (a thousandth) by ten
     // times as much. Its contact tests may tilt the shape a little about its centre for

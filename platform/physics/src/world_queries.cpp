@@ -173,7 +173,7 @@ std::vector<std::pair<ColliderNative*, btVector3>> WorldImpl::Penetrations(const
     if (rememberable)
         if (const Contacts* known = memory->contacts.Recall(*key, memory->around)) return *known;
     ContactCollector collector(*this, filter, probe);
-    CulledContactTest(world, const_cast<btCollisionObject&>(probe), collector, anyTouch ? &collector : nullptr);
+    CulledContactTest(world, const_cast<btCollisionObject&>(probe), collector, anyTouch ? &collector : nullptr, &memory->triangles);
     std::sort(collector.found.begin(), collector.found.end(),
               [](const auto& a, const auto& b) { return a.first->serial < b.first->serial; });
     if (rememberable) memory->contacts.Remember(*key, memory->around, collector.found);

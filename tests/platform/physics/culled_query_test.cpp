@@ -165,14 +165,23 @@ TEST(CulledQueryTest, SweepsFromAHairAboveTheGroundHitWhatBulletHitsToTheBit) {
     EXPECT_GT(hits, 300);
 }
 
-// Every touch in Bullet's order; asking only which objects are touched, each one's first.
+// Every touch in Bullet's order; asking only which objects are touched, each one's first. With
+// the triangles that a walker's sweeps keep too (the probes use what is kept and keep nothing
+// themselves), while now and then a cell is dug into.
 TEST(CulledQueryTest, ContactTestsOverBumpyGroundFindWhatBulletFindsInItsOrder) {
-    RandomSource random(30122026);
+    RandomSource random(30122026), digs(99);
     Ground ground(random);
+    Builds builds(ground);
+    TriangleCache kept(&Builds::Of);
     const btCapsuleShape capsule(0.3f, 0.5f);
     const btSphereShape small(0.3f), large(1.6f);
     int touching = 0;
     for (int i = 0; i < 3000; ++i) {
+        if (i % 200 == 100) {
+            const size_t c = size_t(digs.Range(0, int(ground.cells.size())));
+            ground.Dig(*ground.cells[c], digs.Range(-0.4f, 0.4f), digs.Range(-0.4f, 0.4f), 0.3f, 0.15f);
+            builds.Bump(c);
+        }
         btCollisionShape* shapes[] = {const_cast<btCapsuleShape*>(&capsule), const_cast<btSphereShape*>(&small),
                                       const_cast<btSphereShape*>(&large)};
         btCollisionShape* shape = shapes[i % 3];
@@ -182,24 +191,33 @@ TEST(CulledQueryTest, ContactTestsOverBumpyGroundFindWhatBulletFindsInItsOrder) 
         probe.setCollisionShape(shape);
         probe.setWorldTransform(
             btTransform(btQuaternion::getIdentity(), btVector3(random.Range(-2.4f, 2.4f), bottom + lift, random.Range(-2.4f, 2.4f))));
-        Touches culled, plain;
-        TouchedOnly firsts;
-        CulledContactTest(ground.world, probe, culled);
-        CulledContactTest(ground.world, probe, firsts, &firsts);
+        Touches plain;
         ground.world.contactTest(&probe, plain);
-        const std::vector<Touches::Touch> expected = firstTouches(plain.found), found = firstTouches(firsts.found);
-        ASSERT_EQ(found.size(), expected.size()) << "probe " << i;
-        for (size_t k = 0; k < expected.size(); ++k)
-            EXPECT_TRUE(found[k].b == expected[k].b && found[k].indexB == expected[k].indexB &&
-                        bits(found[k].distance) == bits(expected[k].distance))
-                << "probe " << i << " object " << k;
-        ASSERT_EQ(culled.found.size(), plain.found.size()) << "probe " << i;
+        // A walker's sweep down to where the probe is, keeping the meshes under it.
+        const btVector3 at = probe.getWorldTransform().getOrigin();
+        Nearest down(btVector3(0, -1, 0), nullptr);
+        CulledSweepTest(ground.world, capsule, btTransform(btQuaternion::getIdentity(), at + btVector3(0, 1, 0)),
+                        btTransform(btQuaternion::getIdentity(), at), down, 0.0f, &kept);
         touching += !plain.found.empty();
-        for (size_t k = 0; k < plain.found.size(); ++k) {
-            const auto &c = culled.found[k], &p = plain.found[k];
-            EXPECT_TRUE(c.a == p.a && c.b == p.b && c.indexA == p.indexA && c.indexB == p.indexB) << "probe " << i << " point " << k;
-            EXPECT_EQ(bits(c.distance), bits(p.distance)) << "probe " << i << " point " << k;
-            EXPECT_TRUE(same(c.normal, p.normal)) << "probe " << i << " point " << k;
+        for (TriangleCache* cache : {static_cast<TriangleCache*>(nullptr), &kept}) {
+            Touches culled;
+            TouchedOnly firsts;
+            CulledContactTest(ground.world, probe, culled, nullptr, cache);
+            CulledContactTest(ground.world, probe, firsts, &firsts, cache);
+            const std::vector<Touches::Touch> expected = firstTouches(plain.found), found = firstTouches(firsts.found);
+            ASSERT_EQ(found.size(), expected.size()) << "probe " << i;
+            for (size_t k = 0; k < expected.size(); ++k)
+                EXPECT_TRUE(found[k].b == expected[k].b && found[k].indexB == expected[k].indexB &&
+                            bits(found[k].distance) == bits(expected[k].distance))
+                    << "probe " << i << " object " << k;
+            ASSERT_EQ(culled.found.size(), plain.found.size()) << "probe " << i;
+            for (size_t k = 0; k < plain.found.size(); ++k) {
+                const auto &c = culled.found[k], &p = plain.found[k];
+                EXPECT_TRUE(c.a == p.a && c.b == p.b && c.indexA == p.indexA && c.indexB == p.indexB)
+                    << "probe " << i << " point " << k;
+                EXPECT_EQ(bits(c.distance), bits(p.distance)) << "probe " << i << " point " << k;
+                EXPECT_TRUE(same(c.normal, p.normal)) << "probe " << i << " point " << k;
+            }
         }
     }
     EXPECT_GT(touching, 1000);
