@@ -1,6 +1,7 @@
 // Costs of the ground's physics: rebuilding one cell's collider after a dig, and ray casts
 // and physics steps over a whole island of cells.
 #include "bullet_ground.h"
+#include "triangle_cache.h"
 #include "platform/mesh/mesh.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/mesh_collider.h"
@@ -223,6 +224,68 @@ void BM_WalkerSweepsOverGround_Bullet(benchmark::State& state) {
     state.counters["sweeps"] = double(w.steps.size());
 }
 BENCHMARK(BM_WalkerSweepsOverGround_Bullet)->Unit(benchmark::kMicrosecond);
+
+// A walker's fixed steps along a path over fine ground, crossing the cells' borders: up a
+// step, along and back down, with the ground's triangles kept between its sweeps as the world
+// keeps them; the yardstick runs the same sweeps through Bullet's own.
+struct WalkerPath {
+    RandomSource random{11};
+    bullet_ground::Ground ground{random, 4};
+    btCapsuleShape capsule{0.3f, 0.5f};
+    std::vector<WalkerSweeps::Step> steps;
+    physics_detail::TriangleCache kept{[](const btCollisionObject& o) { return std::uint64_t(*static_cast<const int*>(o.getUserPointer())); },
+                                       16};
+
+    WalkerPath() {
+        for (size_t c = 0; c < ground.cells.size(); ++c) ground.tags[c] = int(c) + 1;
+        const btVector3 heading = btVector3(1.0f, 0.0f, 0.37f).normalized() * 0.09f;
+        for (btVector3 at(-4.2f, 0.0f, -2.0f); at.x() < 4.2f; at += heading) {
+            const btTransform high(btQuaternion::getIdentity(), btVector3(at.x(), 3.0f, at.z()));
+            const btTransform low(btQuaternion::getIdentity(), btVector3(at.x(), -1.0f, at.z()));
+            bullet_ground::Nearest down(btVector3(0, -1, 0), nullptr);
+            ground.world.convexSweepTest(&capsule, high, low, down, 0.0f);
+            if (!down.hit) continue;
+            const btVector3 p(at.x(), 3.0f - 4.0f * down.hit->fraction + 0.02f, at.z()), up = p + btVector3(0, 0.3f, 0);
+            add(p, up);
+            add(up, up + heading);
+            add(up + heading, up + heading - btVector3(0, 0.62f, 0));
+        }
+    }
+    void add(const btVector3& a, const btVector3& b) {
+        steps.push_back(WalkerSweeps::Step{btTransform(btQuaternion::getIdentity(), a), btTransform(btQuaternion::getIdentity(), b),
+                                           (b - a).normalized()});
+    }
+    template <class Sweep>
+    int run(Sweep sweep) {
+        int hits = 0;
+        for (const WalkerSweeps::Step& s : steps) {
+            bullet_ground::Nearest nearest(s.facing, nullptr);
+            sweep(s, nearest);
+            hits += nearest.hit.has_value();
+        }
+        return hits;
+    }
+};
+
+void BM_WalkerWalksOverGround(benchmark::State& state) {
+    WalkerPath w;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w.run([&](const WalkerSweeps::Step& s, bullet_ground::Nearest& n) {
+            physics_detail::CulledSweepTest(w.ground.world, w.capsule, s.from, s.to, n, 0.0f, &w.kept);
+        }));
+    state.counters["sweeps"] = double(w.steps.size());
+}
+BENCHMARK(BM_WalkerWalksOverGround)->Unit(benchmark::kMicrosecond);
+
+void BM_WalkerWalksOverGround_Bullet(benchmark::State& state) {
+    WalkerPath w;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w.run([&](const WalkerSweeps::Step& s, bullet_ground::Nearest& n) {
+            w.ground.world.convexSweepTest(&w.capsule, s.from, s.to, n, 0.0f);
+        }));
+    state.counters["sweeps"] = double(w.steps.size());
+}
+BENCHMARK(BM_WalkerWalksOverGround_Bullet)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

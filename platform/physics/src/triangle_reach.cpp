@@ -156,6 +156,9 @@ std::optional<TriangleReach> TriangleReach::Of(const btCollisionShape& shape, co
         const V unitCore = core * (1.0 / coreLength);
         along = unitCore * dot(move, unitCore);
     }
+    reach._coreLo = {std::min(low.x, high.x), std::min(low.y, high.y), std::min(low.z, high.z)};
+    reach._coreHi = {std::max(low.x, high.x), std::max(low.y, high.y), std::max(low.z, high.z)};
+    reach._stride = length(move);
     reach._along = along;
     reach._drift = length(move - along);
     reach._alongItself = reach._drift <= MaxDrift;
@@ -242,7 +245,7 @@ double TriangleReach::RoughlyNotBefore(const Triangle& t, btScalar margin, doubl
     // Until the core's bounds, moving, come within the gap of the triangle's along an axis ...
     for (int i = 0; i < 3; ++i) {
         const double lo = axis(t.lo, i), hi = axis(t.hi, i);
-        const double coreLo = std::min(axis(low, i), axis(high, i)), coreHi = std::max(axis(low, i), axis(high, i));
+        const double coreLo = axis(_coreLo, i), coreHi = axis(_coreHi, i);
         const double step = axis(move, i);
         if (lo - gap > coreHi) clear = std::max(clear, step > 0.0 ? (lo - gap - coreHi) / step : upTo);
         if (hi + gap < coreLo) clear = std::max(clear, step < 0.0 ? (hi + gap - coreLo) / step : upTo);
@@ -256,7 +259,7 @@ double TriangleReach::RoughlyNotBefore(const Triangle& t, btScalar margin, doubl
         if (most < -gap) clear = std::max(clear, step > 0.0 ? (-gap - most) / step : upTo);
     }
     // Then on from there: the core comes no nearer the triangle than it moves.
-    const double stride = length(move);
+    const double stride = _stride;
     if (closely && stride > 0.0 && !t.sliver) {
         constexpr int Advances = 2;
         for (int i = 0; i < Advances && clear < upTo; ++i) {

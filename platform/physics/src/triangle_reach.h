@@ -65,6 +65,8 @@ public:
 private:
     Point _low{}, _high{};     // the core's two ends where the move starts
     Point _move{};
+    Point _coreLo{}, _coreHi{};   // the core's bounds where the move starts
+    double _stride = 0.0;         // the move's length
     double _radius = 0.0;
     double _slack = ContactSlack;
     bool _alongItself = false;
