@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace platform::physics_detail {
@@ -75,7 +76,7 @@ public:
 private:
     // Every triangle the shape may touch, in the mesh's order.
     void inReach(btTriangleCallback& next, const btVector3& lo, const btVector3& hi) const {
-        std::vector<const PreparedTriangle*> found;
+        std::span<const PreparedTriangle* const> found;
         if (_cache && _cache->Find(_object, static_cast<const btScaledBvhTriangleMeshShape&>(_mesh), lo, hi, found, false)) {
             const btScalar margin = _mesh.getMargin();
             for (const PreparedTriangle* t : found) {
@@ -112,7 +113,8 @@ private:
     void nearest(btTriangleConvexcastCallback& sweep, const btVector3& lo, const btVector3& hi) const {
         const double before = sweep.m_hitFraction;
         const btScalar margin = _mesh.getMargin();
-        std::vector<const PreparedTriangle*> found;
+        std::span<const PreparedTriangle* const> found;
+        std::vector<const PreparedTriangle*> read;
         struct Gather final : btTriangleCallback {
             void processTriangle(btVector3* triangle, int part, int index) override {
                 PreparedTriangle& t = read.emplace_back();
@@ -127,7 +129,8 @@ private:
         } gather;
         if (!_cache || !_cache->Find(_object, static_cast<const btScaledBvhTriangleMeshShape&>(_mesh), lo, hi, found)) {
             _mesh.processAllTriangles(&gather, lo, hi);
-            for (const PreparedTriangle& t : gather.read) found.push_back(&t);
+            for (const PreparedTriangle& t : gather.read) read.push_back(&t);
+            found = read;
         }
         if (found.empty()) return;
         struct Entry {

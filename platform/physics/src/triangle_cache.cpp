@@ -123,8 +123,9 @@ bool TriangleCache::read(Mesh& m, const btScaledBvhTriangleMeshShape& mesh) {
 }
 
 bool TriangleCache::Find(const btCollisionObject& object, const btScaledBvhTriangleMeshShape& mesh, const btVector3& lo,
-                         const btVector3& hi, std::vector<const PreparedTriangle*>& out, bool keep) {
-    out.clear();
+                         const btVector3& hi, std::span<const PreparedTriangle* const>& out, bool keep) {
+    out = {};
+    _found.clear();
     const std::uint64_t build = _buildOf ? _buildOf(object) : 0;
     if (build == 0) return false;
     Mesh* m = meshOf(object, mesh, build, keep);
@@ -145,9 +146,10 @@ bool TriangleCache::Find(const btCollisionObject& object, const btScaledBvhTrian
         const bool overlap =
             testQuantizedAabbAgainstQuantizedAabb(queryLo, queryHi, node.m_quantizedAabbMin, node.m_quantizedAabbMax) != 0;
         const bool leaf = node.isLeafNode();
-        if (leaf && overlap) out.push_back(m->slotOf[static_cast<size_t>(i)]);
+        if (leaf && overlap) _found.push_back(m->slotOf[static_cast<size_t>(i)]);
         i += overlap || leaf ? 1 : node.getEscapeIndex();
     }
+    out = _found;
     return true;
 }
 

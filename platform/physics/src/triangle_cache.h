@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace platform::physics_detail {
@@ -36,13 +37,14 @@ public:
     TriangleCache& operator=(const TriangleCache&) = delete;
 
     // The triangles of `mesh`, the shape of `object`, that Bullet's own processAllTriangles
-    // over lo..hi (in the scaled mesh's frame) would hand on, in the same order, into `out`.
+    // over lo..hi (in the scaled mesh's frame) would hand on, in the same order, into `out`
+    // (which holds until the next Find).
     // False where this mesh is not one kept (no build known, a tree Bullet walks another
     // way), or not kept yet and not to be kept for this query: Bullet's own walk is then the way.
     // A mesh is kept for the walkers' sweeps; the probes and the sensors' overlap tests, which
     // may reach over more meshes than are kept, only use what the sweeps keep.
     bool Find(const btCollisionObject& object, const btScaledBvhTriangleMeshShape& mesh, const btVector3& lo,
-              const btVector3& hi, std::vector<const PreparedTriangle*>& out, bool keep = true);
+              const btVector3& hi, std::span<const PreparedTriangle* const>& out, bool keep = true);
 
     // How many times a mesh's triangles were read from Bullet: once per build of a mesh met,
     // while no more meshes are met than are kept.
@@ -57,6 +59,7 @@ private:
     std::vector<Mesh> _meshes;
     std::uint64_t _clock = 0;
     std::uint64_t _reads = 0;
+    std::vector<const PreparedTriangle*> _found;   // what the last Find found
 };
 
 }  // namespace platform::physics_detail

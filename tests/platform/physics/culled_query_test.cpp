@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 using namespace bullet_ground;
@@ -242,7 +243,7 @@ TEST(CulledQueryTest, KeptTrianglesAreThoseBulletsWalkMeetsInItsOrder) {
         }
         std::vector<PreparedTriangle> found;
     };
-    std::vector<const PreparedTriangle*> kept;
+    std::span<const PreparedTriangle* const> kept;
     int met = 0;
     for (int i = 0; i < 4000; ++i) {
         // Mostly near one place, as a walker's sweeps are; now and then anywhere. Some boxes
