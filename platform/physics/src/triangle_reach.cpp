@@ -18,12 +18,13 @@ double length(V a) { return std::sqrt(dot(a, a)); }
 V of(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 double axis(V v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
 
-// The distance between segments pq and ab. Parameters are clamped to the segments, so the
-// answer is that of two points on them: near-parallel segments are taken as parallel, where
-// any point of the one is a fair start (their distance varies less than the slack along them).
-double segmentDistance(V p, V q, V a, V b) {
-    const V d1 = q - p, d2 = b - a, r = p - a;
-    const double aa = dot(d1, d1), ee = dot(d2, d2), f = dot(d2, r);
+// The distance between segments pq and ab (e = b - a, ee = |e|^2). Parameters are clamped to
+// the segments, so the answer is that of two points on them: near-parallel segments are taken
+// as parallel, where any point of the one is a fair start (their distance varies less than the
+// slack along them).
+double segmentDistance(V p, V q, V a, V d2, double ee) {
+    const V d1 = q - p, r = p - a;
+    const double aa = dot(d1, d1), f = dot(d2, r);
     constexpr double tiny = 1e-18;
     double s = 0.0, t = 0.0;
     if (aa <= tiny && ee <= tiny) return length(r);
@@ -50,21 +51,22 @@ double segmentDistance(V p, V q, V a, V b) {
     return length((p + d1 * s) - (a + d2 * t));
 }
 
-// Whether x, on the plane of abc (normal n = (b - a) x (c - a)), lies inside the triangle.
-bool inside(V x, V a, V b, V c, V n) {
-    return dot(cross(b - a, x - a), n) >= 0.0 && dot(cross(c - b, x - b), n) >= 0.0 && dot(cross(a - c, x - c), n) >= 0.0;
+// Whether x, on the triangle's plane, lies inside it.
+bool inside(V x, const TriangleReach::Triangle& t) {
+    return dot(x - t.a, t.outward[0]) >= 0.0 && dot(x - t.b, t.outward[1]) >= 0.0 && dot(x - t.c, t.outward[2]) >= 0.0;
 }
 
-// The distance between segment pq and triangle abc of unit normal `unit` (n before scaling).
-double triangleDistance(V p, V q, V a, V b, V c, V n, V unit) {
-    const double sp = dot(p - a, unit), sq = dot(q - a, unit);
+// The distance between segment pq and the triangle.
+double triangleDistance(V p, V q, const TriangleReach::Triangle& t) {
+    const double sp = dot(p - t.a, t.unit), sq = dot(q - t.a, t.unit);
     if ((sp <= 0.0 && sq >= 0.0) || (sp >= 0.0 && sq <= 0.0)) {
         const double along = sp == sq ? 0.0 : sp / (sp - sq);
-        if (inside(p + (q - p) * along, a, b, c, n)) return 0.0;
+        if (inside(p + (q - p) * along, t)) return 0.0;
     }
-    double best = std::min({segmentDistance(p, q, a, b), segmentDistance(p, q, b, c), segmentDistance(p, q, c, a)});
-    if (inside(p - unit * sp, a, b, c, n)) best = std::min(best, std::fabs(sp));
-    if (inside(q - unit * sq, a, b, c, n)) best = std::min(best, std::fabs(sq));
+    double best = std::min({segmentDistance(p, q, t.a, t.edge[0], t.square[0]), segmentDistance(p, q, t.b, t.edge[1], t.square[1]),
+                            segmentDistance(p, q, t.c, t.edge[2], t.square[2])});
+    if (inside(p - t.unit * sp, t)) best = std::min(best, std::fabs(sp));
+    if (inside(q - t.unit * sq, t)) best = std::min(best, std::fabs(sq));
     return best;
 }
 
@@ -94,20 +96,20 @@ double firstWithin(V c, V move, const TriangleReach::Triangle& t, double reach) 
         if (s0 > reach ? !(step < 0.0) : !(step > 0.0)) return never;
         const double side = s0 > reach ? 1.0 : -1.0;
         const double at = (s0 - side * reach) / -step;
-        if (inside(c + move * at - t.unit * (side * reach), t.a, t.b, t.c, t.n)) return at;
+        if (inside(c + move * at - t.unit * (side * reach), t)) return at;
     }
     // Else over an edge or a corner.
     double first = never;
     const double mm = dot(move, move);
     const V corners[3] = {t.a, t.b, t.c};
     for (int i = 0; i < 3; ++i) {
-        const V p = corners[i], e = corners[(i + 1) % 3] - p, d = c - p;
-        const double ee = dot(e, e), me = dot(move, e), de = dot(d, e);
-        const double a = mm - me * me / ee, b = dot(move, d) - me * de / ee, cc = dot(d, d) - de * de / ee - reach * reach;
+        const V p = corners[i], e = t.edge[i], d = c - p;
+        const double inverse = t.inverseSquare[i], me = dot(move, e), de = dot(d, e);
+        const double a = mm - me * me * inverse, b = dot(move, d) - me * de * inverse, cc = dot(d, d) - de * de * inverse - reach * reach;
         // Starting within reach of the edge's line past its ends: then come at over a corner, if at all.
-        if (ee > 0.0 && cc > 0.0)
+        if (inverse > 0.0 && cc > 0.0)
             if (const std::optional<double> at = entering(a, b, cc); at && *at < first) {
-                const double foot = (de + me * *at) / ee;
+                const double foot = (de + me * *at) * inverse;
                 if (foot >= 0.0 && foot <= 1.0) first = *at;
             }
         const double cd = dot(d, d) - reach * reach;
@@ -176,6 +178,14 @@ TriangleReach::Triangle TriangleReach::Prepare(const btVector3* corners) {
     t.area = length(t.n);
     t.sliver = !(t.area > 1e-12 * std::max(dot(t.b - t.a, t.b - t.a), dot(t.c - t.a, t.c - t.a)));
     if (!t.sliver) t.unit = t.n * (1.0 / t.area);
+    const V at[3] = {t.a, t.b, t.c};
+    for (int i = 0; i < 3; ++i) {
+        t.edge[i] = at[(i + 1) % 3] - at[i];
+        const double square = dot(t.edge[i], t.edge[i]);
+        t.square[i] = square;
+        t.inverseSquare[i] = square > 0.0 ? 1.0 / square : 0.0;
+        t.outward[i] = cross(t.n, t.edge[i]);
+    }
     return t;
 }
 
@@ -184,7 +194,7 @@ bool TriangleReach::OutOfReach(const btVector3* triangle, btScalar margin, doubl
 }
 
 bool TriangleReach::OutOfReach(const Triangle& t, btScalar margin, double upTo) const {
-    const V a = t.a, b = t.b, c = t.c;
+    const V a = t.a;
     const double gap = _radius + double(margin) + _slack;
     if (!(upTo < 1.0)) upTo = 1.0;
     if (!(upTo > 0.0)) upTo = 0.0;
@@ -199,7 +209,7 @@ bool TriangleReach::OutOfReach(const Triangle& t, btScalar margin, double upTo) 
         if (axis(t.lo, i) > axis(boxHigh, i) + gap || axis(t.hi, i) < axis(boxLow, i) - gap) return true;
     // A sliver: left to Bullet.
     if (t.sliver) return false;
-    const V n = t.n, unit = t.unit;
+    const V unit = t.unit;
     // Wholly on one side of its plane.
     const double s[4] = {dot(low - a, unit), dot(high - a, unit), dot(low + move - a, unit), dot(high + move - a, unit)};
     const double least = std::min({s[0], s[1], s[2], s[3]}), most = std::max({s[0], s[1], s[2], s[3]});
@@ -228,7 +238,7 @@ bool TriangleReach::OutOfReach(const Triangle& t, btScalar margin, double upTo) 
     const V start = forward < 0.0 ? low + along : low, end = forward < 0.0 ? high : high + along;
     for (int k = 0; k < pieces; ++k) {
         const V offset = across * ((k + 0.5) / pieces);
-        if (!(triangleDistance(start + offset, end + offset, a, b, c, n, unit) > gap + widening)) return false;
+        if (!(triangleDistance(start + offset, end + offset, t) > gap + widening)) return false;
     }
     return true;
 }
@@ -238,7 +248,7 @@ double TriangleReach::RoughlyNotBefore(const btVector3* triangle, btScalar margi
 }
 
 double TriangleReach::RoughlyNotBefore(const Triangle& t, btScalar margin, double upTo, bool closely) const {
-    const V a = t.a, b = t.b, c = t.c;
+    const V a = t.a;
     const double gap = _radius + double(margin) + _slack;
     const V low{_low.x, _low.y, _low.z}, high{_high.x, _high.y, _high.z}, move{_move.x, _move.y, _move.z};
     double clear = 0.0;
@@ -251,7 +261,7 @@ double TriangleReach::RoughlyNotBefore(const Triangle& t, btScalar margin, doubl
         if (hi + gap < coreLo) clear = std::max(clear, step < 0.0 ? (hi + gap - coreLo) / step : upTo);
     }
     // ... or the core comes within the gap of the triangle's plane.
-    const V n = t.n, unit = t.unit;
+    const V unit = t.unit;
     if (!t.sliver) {
         const double sLow = dot(low - a, unit), sHigh = dot(high - a, unit), step = dot(move, unit);
         const double least = std::min(sLow, sHigh), most = std::max(sLow, sHigh);
@@ -264,7 +274,7 @@ double TriangleReach::RoughlyNotBefore(const Triangle& t, btScalar margin, doubl
         constexpr int Advances = 2;
         for (int i = 0; i < Advances && clear < upTo; ++i) {
             const V shift = move * clear;
-            const double apart = triangleDistance(low + shift, high + shift, a, b, c, n, unit) - gap;
+            const double apart = triangleDistance(low + shift, high + shift, t) - gap;
             if (!(apart > 0.0)) break;
             clear += apart / stride;
         }
@@ -287,7 +297,7 @@ double TriangleReach::NotBefore(const Triangle& t, btScalar margin, double upTo,
     if (!apart) {
         const double sLow = dot(low - t.a, t.unit), sHigh = dot(high - t.a, t.unit);
         apart = (sLow > gap && sHigh > gap) || (sLow < -gap && sHigh < -gap) ||
-                triangleDistance(low, high, t.a, t.b, t.c, t.n, t.unit) > gap;
+                triangleDistance(low, high, t) > gap;
     }
     if (!apart) return 0.0;
     // Moving along itself, the core comes at nothing it was not within reach of at first but

@@ -21,6 +21,10 @@ public:
         Point n, unit;       // (b - a) x (c - a), and that made unit length
         double area = 0.0;   // the length of n
         bool sliver = true;  // too thin to have a plane worth testing against
+        Point edge[3];       // b - a, c - b, a - c
+        double square[3] = {};          // |edge|^2
+        double inverseSquare[3] = {};   // 1 / |edge|^2 (0 for an edge of no length)
+        Point outward[3];    // n x edge: a point of the plane is inside where it is not beyond any
     };
     static Triangle Prepare(const btVector3* corners);
 
