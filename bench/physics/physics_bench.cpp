@@ -162,33 +162,37 @@ void BM_PhysicsStep5000Objects(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep5000Objects)->Unit(benchmark::kMicrosecond);
 
-// A walker's fixed steps over fine ground: from resting a skin above it, up a step, a slide
-// and back down, at places spread over the ground, through the world's culled sweeps; the
-// yardstick runs the same sweeps through Bullet's own.
-struct WalkerSweeps {
-    RandomSource random{7};
-    bullet_ground::Ground ground{random, 4};
-    btCapsuleShape capsule{0.3f, 0.5f};
+// A walker's sweeps over fine ground, each step up, along and back down from resting a skin
+// above it, run through a given sweep and counted by their hits.
+struct WalkerSteps {
     struct Step {
         btTransform from, to;
         btVector3 facing;
     };
+    RandomSource random;
+    bullet_ground::Ground ground;
+    btCapsuleShape capsule{0.3f, 0.5f};
     std::vector<Step> steps;
+    std::unique_ptr<physics_detail::TriangleCache> kept;   // none: nothing kept between sweeps
 
-    WalkerSweeps() {
-        for (int i = 0; i < 200; ++i) {
-            btVector3 p(random.Range(-4.0f, 4.0f), 3.0f, random.Range(-4.0f, 4.0f));
-            const btTransform high(btQuaternion::getIdentity(), p), low(btQuaternion::getIdentity(), p - btVector3(0, 4, 0));
-            bullet_ground::Nearest ground_(btVector3(0, -1, 0), nullptr);
-            ground.world.convexSweepTest(&capsule, high, low, ground_, 0.0f);
-            if (!ground_.hit) continue;
-            p.setY(3.0f - 4.0f * ground_.hit->fraction + 0.02f);
-            const btVector3 slide(random.Range(-0.1f, 0.1f), 0.0f, random.Range(-0.1f, 0.1f));
-            const btVector3 up = p + btVector3(0, 0.3f, 0);
-            add(p, up);
-            add(up, up + slide);
-            add(up + slide, up + slide - btVector3(0, 0.62f, 0));
-        }
+    explicit WalkerSteps(std::uint64_t seed) : random(seed), ground(random, 4) {}
+    // A step from where the walker stands under `above`, moving by what `along` gives; none
+    // off the ground.
+    template <class Along>
+    void step(const btVector3& above, Along along) {
+        const btTransform high(btQuaternion::getIdentity(), above), low(btQuaternion::getIdentity(), above - btVector3(0, 4, 0));
+        bullet_ground::Nearest down(btVector3(0, -1, 0), nullptr);
+        ground.world.convexSweepTest(&capsule, high, low, down, 0.0f);
+        if (!down.hit) return;
+        btVector3 p = above;
+        p.setY(above.y() - 4.0f * down.hit->fraction + 0.02f);
+        step(p, along());
+    }
+    void step(const btVector3& p, const btVector3& along) {
+        const btVector3 up = p + btVector3(0, 0.3f, 0);
+        add(p, up);
+        add(up, up + along);
+        add(up + along, up + along - btVector3(0, 0.62f, 0));
     }
     void add(const btVector3& a, const btVector3& b) {
         steps.push_back(Step{btTransform(btQuaternion::getIdentity(), a), btTransform(btQuaternion::getIdentity(), b), (b - a).normalized()});
@@ -205,86 +209,51 @@ struct WalkerSweeps {
     }
 };
 
-void BM_WalkerSweepsOverGround(benchmark::State& state) {
-    WalkerSweeps w;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(w.run([&](const WalkerSweeps::Step& s, bullet_ground::Nearest& n) {
-            physics_detail::CulledSweepTest(w.ground.world, w.capsule, s.from, s.to, n, 0.0f);
-        }));
-    state.counters["sweeps"] = double(w.steps.size());
-}
-BENCHMARK(BM_WalkerSweepsOverGround)->Unit(benchmark::kMicrosecond);
-
-void BM_WalkerSweepsOverGround_Bullet(benchmark::State& state) {
-    WalkerSweeps w;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(w.run([&](const WalkerSweeps::Step& s, bullet_ground::Nearest& n) {
-            w.ground.world.convexSweepTest(&w.capsule, s.from, s.to, n, 0.0f);
-        }));
-    state.counters["sweeps"] = double(w.steps.size());
-}
-BENCHMARK(BM_WalkerSweepsOverGround_Bullet)->Unit(benchmark::kMicrosecond);
-
-// A walker's fixed steps along a path over fine ground, crossing the cells' borders: up a
-// step, along and back down, with the ground's triangles kept between its sweeps as the world
-// keeps them; the yardstick runs the same sweeps through Bullet's own.
-struct WalkerPath {
-    RandomSource random{11};
-    bullet_ground::Ground ground{random, 4};
-    btCapsuleShape capsule{0.3f, 0.5f};
-    std::vector<WalkerSweeps::Step> steps;
-    physics_detail::TriangleCache kept{[](const btCollisionObject& o) { return std::uint64_t(*static_cast<const int*>(o.getUserPointer())); },
-                                       16};
-
-    WalkerPath() {
-        for (size_t c = 0; c < ground.cells.size(); ++c) ground.tags[c] = int(c) + 1;
-        const btVector3 heading = btVector3(1.0f, 0.0f, 0.37f).normalized() * 0.09f;
-        for (btVector3 at(-4.2f, 0.0f, -2.0f); at.x() < 4.2f; at += heading) {
-            const btTransform high(btQuaternion::getIdentity(), btVector3(at.x(), 3.0f, at.z()));
-            const btTransform low(btQuaternion::getIdentity(), btVector3(at.x(), -1.0f, at.z()));
-            bullet_ground::Nearest down(btVector3(0, -1, 0), nullptr);
-            ground.world.convexSweepTest(&capsule, high, low, down, 0.0f);
-            if (!down.hit) continue;
-            const btVector3 p(at.x(), 3.0f - 4.0f * down.hit->fraction + 0.02f, at.z()), up = p + btVector3(0, 0.3f, 0);
-            add(p, up);
-            add(up, up + heading);
-            add(up + heading, up + heading - btVector3(0, 0.62f, 0));
-        }
-    }
-    void add(const btVector3& a, const btVector3& b) {
-        steps.push_back(WalkerSweeps::Step{btTransform(btQuaternion::getIdentity(), a), btTransform(btQuaternion::getIdentity(), b),
-                                           (b - a).normalized()});
-    }
-    template <class Sweep>
-    int run(Sweep sweep) {
-        int hits = 0;
-        for (const WalkerSweeps::Step& s : steps) {
-            bullet_ground::Nearest nearest(s.facing, nullptr);
-            sweep(s, nearest);
-            hits += nearest.hit.has_value();
-        }
-        return hits;
+// A walker's fixed steps at places spread over the ground, through the world's culled sweeps;
+// the yardstick runs the same sweeps through Bullet's own.
+struct WalkerSweeps : WalkerSteps {
+    WalkerSweeps() : WalkerSteps(7) {
+        for (int i = 0; i < 200; ++i)
+            step(btVector3(random.Range(-4.0f, 4.0f), 3.0f, random.Range(-4.0f, 4.0f)),
+                 [&] { return btVector3(random.Range(-0.1f, 0.1f), 0.0f, random.Range(-0.1f, 0.1f)); });
     }
 };
 
-void BM_WalkerWalksOverGround(benchmark::State& state) {
-    WalkerPath w;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(w.run([&](const WalkerSweeps::Step& s, bullet_ground::Nearest& n) {
-            physics_detail::CulledSweepTest(w.ground.world, w.capsule, s.from, s.to, n, 0.0f, &w.kept);
-        }));
-    state.counters["sweeps"] = double(w.steps.size());
-}
-BENCHMARK(BM_WalkerWalksOverGround)->Unit(benchmark::kMicrosecond);
+// A walker's fixed steps along a path over fine ground, crossing the cells' borders, with the
+// ground's triangles kept between its sweeps as the world keeps them; the yardstick runs the
+// same sweeps through Bullet's own.
+struct WalkerPath : WalkerSteps {
+    WalkerPath() : WalkerSteps(11) {
+        kept = std::make_unique<physics_detail::TriangleCache>(
+            [](const btCollisionObject& o) { return std::uint64_t(*static_cast<const int*>(o.getUserPointer())); }, 16);
+        for (size_t c = 0; c < ground.cells.size(); ++c) ground.tags[c] = int(c) + 1;
+        const btVector3 heading = btVector3(1.0f, 0.0f, 0.37f).normalized() * 0.09f;
+        for (btVector3 at(-4.2f, 3.0f, -2.0f); at.x() < 4.2f; at += heading) step(at, [&] { return heading; });
+    }
+};
 
-void BM_WalkerWalksOverGround_Bullet(benchmark::State& state) {
-    WalkerPath w;
+// The walker's sweeps through the world's culled sweeps (with what it keeps, if anything), or
+// through Bullet's own.
+template <class Walker, bool Bullet>
+void walkerSweeps(benchmark::State& state) {
+    Walker w;
     for (auto _ : state)
-        benchmark::DoNotOptimize(w.run([&](const WalkerSweeps::Step& s, bullet_ground::Nearest& n) {
-            w.ground.world.convexSweepTest(&w.capsule, s.from, s.to, n, 0.0f);
+        benchmark::DoNotOptimize(w.run([&](const WalkerSteps::Step& s, bullet_ground::Nearest& n) {
+            if (Bullet)
+                w.ground.world.convexSweepTest(&w.capsule, s.from, s.to, n, 0.0f);
+            else
+                physics_detail::CulledSweepTest(w.ground.world, w.capsule, s.from, s.to, n, 0.0f, w.kept.get());
         }));
     state.counters["sweeps"] = double(w.steps.size());
 }
+
+void BM_WalkerSweepsOverGround(benchmark::State& state) { walkerSweeps<WalkerSweeps, false>(state); }
+BENCHMARK(BM_WalkerSweepsOverGround)->Unit(benchmark::kMicrosecond);
+void BM_WalkerSweepsOverGround_Bullet(benchmark::State& state) { walkerSweeps<WalkerSweeps, true>(state); }
+BENCHMARK(BM_WalkerSweepsOverGround_Bullet)->Unit(benchmark::kMicrosecond);
+void BM_WalkerWalksOverGround(benchmark::State& state) { walkerSweeps<WalkerPath, false>(state); }
+BENCHMARK(BM_WalkerWalksOverGround)->Unit(benchmark::kMicrosecond);
+void BM_WalkerWalksOverGround_Bullet(benchmark::State& state) { walkerSweeps<WalkerPath, true>(state); }
 BENCHMARK(BM_WalkerWalksOverGround_Bullet)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -114,23 +114,13 @@ private:
         const double before = sweep.m_hitFraction;
         const btScalar margin = _mesh.getMargin();
         std::span<const PreparedTriangle* const> found;
-        std::vector<const PreparedTriangle*> read;
-        struct Gather final : btTriangleCallback {
-            void processTriangle(btVector3* triangle, int part, int index) override {
-                PreparedTriangle& t = read.emplace_back();
-                t.corners[0] = triangle[0];
-                t.corners[1] = triangle[1];
-                t.corners[2] = triangle[2];
-                t.part = part;
-                t.index = index;
-                t.reach = TriangleReach::Prepare(t.corners);
-            }
-            std::vector<PreparedTriangle> read;
-        } gather;
+        std::vector<PreparedTriangle> read;
+        std::vector<const PreparedTriangle*> listed;
         if (!_cache || !_cache->Find(_object, static_cast<const btScaledBvhTriangleMeshShape&>(_mesh), lo, hi, found)) {
-            _mesh.processAllTriangles(&gather, lo, hi);
-            for (const PreparedTriangle& t : gather.read) read.push_back(&t);
-            found = read;
+            TriangleReader reader(read);
+            _mesh.processAllTriangles(&reader, lo, hi);
+            for (const PreparedTriangle& t : read) listed.push_back(&t);
+            found = listed;
         }
         if (found.empty()) return;
         struct Entry {

@@ -39,6 +39,16 @@ void unscaled(const btVector3& scaling, const btVector3& lo, const btVector3& hi
 
 }  // namespace
 
+void TriangleReader::processTriangle(btVector3* triangle, int part, int index) {
+    PreparedTriangle& t = read.emplace_back();
+    t.corners[0] = triangle[0];
+    t.corners[1] = triangle[1];
+    t.corners[2] = triangle[2];
+    t.part = part;
+    t.index = index;
+    t.reach = TriangleReach::Prepare(t.corners);
+}
+
 TriangleCache::TriangleCache(BuildOf buildOf, size_t meshes) : _buildOf(std::move(buildOf)), _meshes(meshes) {}
 TriangleCache::~TriangleCache() = default;
 
@@ -87,18 +97,7 @@ TriangleCache::Mesh* TriangleCache::meshOf(const btCollisionObject& object, cons
 // Every triangle of the mesh, read once through Bullet's own walk over all of it: the corners
 // as it gives them to a query, each kept by the leaf that a walk over the nodes meets it at.
 bool TriangleCache::read(Mesh& m, const btScaledBvhTriangleMeshShape& mesh) {
-    struct Read final : btTriangleCallback {
-        void processTriangle(btVector3* triangle, int part, int index) override {
-            PreparedTriangle& t = found.emplace_back();
-            t.corners[0] = triangle[0];
-            t.corners[1] = triangle[1];
-            t.corners[2] = triangle[2];
-            t.part = part;
-            t.index = index;
-        }
-        std::vector<PreparedTriangle>& found;
-        explicit Read(std::vector<PreparedTriangle>& f) : found(f) {}
-    } reading(m.slots);
+    TriangleReader reading(m.slots);
     const btVector3 everywhere(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
     mesh.processAllTriangles(&reading, -everywhere, everywhere);
     ++_reads;
@@ -117,7 +116,6 @@ bool TriangleCache::read(Mesh& m, const btScaledBvhTriangleMeshShape& mesh) {
         m.used = 0;
         return false;
     }
-    for (PreparedTriangle& t : m.slots) t.reach = TriangleReach::Prepare(t.corners);
     m.read = true;
     return true;
 }

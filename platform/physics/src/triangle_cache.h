@@ -26,6 +26,13 @@ struct PreparedTriangle {
     TriangleReach::Triangle reach;
 };
 
+// Takes in the triangles Bullet hands on, in its order, with what the reach tests read of them.
+struct TriangleReader final : btTriangleCallback {
+    explicit TriangleReader(std::vector<PreparedTriangle>& into) : read(into) {}
+    void processTriangle(btVector3* triangle, int part, int index) override;
+    std::vector<PreparedTriangle>& read;
+};
+
 class TriangleCache {
 public:
     // A number that is new with each build of an object's triangles (a new shape, a refit);

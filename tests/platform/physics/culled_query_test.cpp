@@ -232,17 +232,6 @@ TEST(CulledQueryTest, KeptTrianglesAreThoseBulletsWalkMeetsInItsOrder) {
     Ground ground(random);
     Builds builds(ground);
     TriangleCache cache(&Builds::Of, 4);
-    struct Met final : btTriangleCallback {
-        void processTriangle(btVector3* t, int part, int index) override {
-            PreparedTriangle& p = found.emplace_back();
-            p.corners[0] = t[0];
-            p.corners[1] = t[1];
-            p.corners[2] = t[2];
-            p.part = part;
-            p.index = index;
-        }
-        std::vector<PreparedTriangle> found;
-    };
     std::span<const PreparedTriangle* const> kept;
     int met = 0;
     for (int i = 0; i < 4000; ++i) {
@@ -260,12 +249,13 @@ TEST(CulledQueryTest, KeptTrianglesAreThoseBulletsWalkMeetsInItsOrder) {
         const btVector3 centre(random.Range(-0.7f, 0.7f), random.Range(-0.12f, 0.12f), random.Range(-0.7f, 0.7f));
         const float size = i % 3 == 0 ? random.Range(0.0f, 0.05f) : random.Range(0.05f, 0.8f);
         const btVector3 half(random.Range(0.0f, size), random.Range(0.13f, 0.2f), random.Range(0.0f, size));
-        Met bullet;
+        std::vector<PreparedTriangle> walked;
+        platform::physics_detail::TriangleReader bullet(walked);
         cell.scaled->processAllTriangles(&bullet, centre - half, centre + half);
         ASSERT_TRUE(cache.Find(*cell.object, *cell.scaled, centre - half, centre + half, kept)) << "box " << i;
-        ASSERT_EQ(kept.size(), bullet.found.size()) << "box " << i;
+        ASSERT_EQ(kept.size(), walked.size()) << "box " << i;
         for (size_t k = 0; k < kept.size(); ++k) {
-            const PreparedTriangle &a = *kept[k], &b = bullet.found[k];
+            const PreparedTriangle &a = *kept[k], &b = walked[k];
             ASSERT_TRUE(a.part == b.part && a.index == b.index && same(a.corners[0], b.corners[0]) &&
                         same(a.corners[1], b.corners[1]) && same(a.corners[2], b.corners[2]))
                 << "box " << i << " triangle " << k;
