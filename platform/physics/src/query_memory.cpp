@@ -1,5 +1,8 @@
 #include "query_memory.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -26,6 +29,27 @@ bool Same(const QueryKey& a, const QueryKey& b) {
            a.filter.triggers == b.filter.triggers && a.filter.exclude == b.filter.exclude && a.onlyFacing == b.onlyFacing;
 }
 
+namespace {
+std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
+    hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+    return hash;
+}
+std::uint64_t mix(std::uint64_t hash, const btVector3& v) {
+    for (int i = 0; i < 3; ++i) hash = mix(hash, std::bit_cast<std::uint32_t>(v[i]));
+    return hash;
+}
+}  // namespace
+
+std::uint64_t HashOf(const QueryKey& key) {
+    // What tells one query from another: where it is and what it is made of.
+    std::uint64_t hash = mix(mix(0, key.from.getOrigin()), key.to.getOrigin());
+    hash = mix(mix(hash, key.dimensions), std::bit_cast<std::uint32_t>(key.margin));
+    hash = mix(hash, static_cast<std::uint64_t>(key.shapeType) << 32 | static_cast<std::uint32_t>(key.upAxis));
+    hash = mix(hash, static_cast<std::uint64_t>(key.filter.mask) << 8 | static_cast<std::uint64_t>(key.filter.triggers) << 1 |
+                         (key.onlyFacing ? 1u : 0u));
+    return mix(hash, reinterpret_cast<std::uintptr_t>(key.filter.exclude));
+}
+
 bool Same(const std::vector<Neighbour>& a, const std::vector<Neighbour>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -37,6 +61,36 @@ namespace {
 // Beyond the reach Bullet itself looks in (the path widened by the shape's bounds), so that
 // rounding in its tests never reaches a collider this list leaves out.
 constexpr btScalar Slack = 0.05f;
+// Up to this many colliders on the layers asked for are looked at one by one; more (the
+// ground's cells) are found through the broadphase.
+constexpr size_t MaxListed = 64;
+
+void reachOf(const QueryKey& key, btScalar distance, btVector3& lo, btVector3& hi) {
+    const btVector3 reach(distance + Slack, distance + Slack, distance + Slack);
+    lo = key.from.getOrigin();
+    hi = lo;
+    lo.setMin(key.to.getOrigin());
+    hi.setMax(key.to.getOrigin());
+    lo -= reach;
+    hi += reach;
+}
+
+Neighbour neighbourOf(const ObjectTag& tag, const btCollisionObject& object, const btBroadphaseProxy& proxy) {
+    return Neighbour{&tag, tag.stamp, object.getWorldTransform(), proxy.m_aabbMin, proxy.m_aabbMax,
+                     tag.collider->collider->Object().Layer(), tag.collider->collider->IsTrigger()};
+}
+
+// Whether a query with this filter may be answered by a part of the body.
+bool mayAnswer(const BodyNative& body, const QueryFilter& filter) {
+    if (!body.tag.detect) return false;
+    return std::any_of(body.children.begin(), body.children.end(), [&](const ColliderNative* c) { return filter.Accepts(*c); });
+}
+
+// As the broadphase's tree tests its leaves: by the bounds it keeps for the object.
+bool meets(const btCollisionObject& object, const btDbvtVolume& bounds) {
+    const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
+    return proxy && proxy->leaf && Intersect(proxy->leaf->volume, bounds);
+}
 
 }  // namespace
 
@@ -79,10 +133,8 @@ btScalar ReachOf(const btCollisionShape& shape) {
 
 bool Gather(btBroadphaseInterface& broadphase, btScalar distance, const QueryKey& key, std::vector<Neighbour>& out) {
     out.clear();
-    const btVector3 reach(distance + Slack, distance + Slack, distance + Slack);
-    btVector3 lo = key.from.getOrigin(), hi = lo;
-    lo.setMin(key.to.getOrigin());
-    hi.setMax(key.to.getOrigin());
+    btVector3 lo, hi;
+    reachOf(key, distance, lo, hi);
     struct Collect final : btBroadphaseAabbCallback {
         Collect(const QueryFilter& f, std::vector<Neighbour>& o) : filter(f), out(o) {}
         bool process(const btBroadphaseProxy* proxy) override {
@@ -95,16 +147,63 @@ bool Gather(btBroadphaseInterface& broadphase, btScalar distance, const QueryKey
                 return true;
             }
             if (!filter.Accepts(*tag->collider)) return true;
-            out.push_back(Neighbour{tag, tag->stamp, object->getWorldTransform(), proxy->m_aabbMin, proxy->m_aabbMax,
-                                    tag->collider->collider->Object().Layer(), tag->collider->collider->IsTrigger()});
+            out.push_back(neighbourOf(*tag, *object, *proxy));
             return true;
         }
         const QueryFilter& filter;
         std::vector<Neighbour>& out;
         bool bodyNear = false;
     } collect(key.filter, out);
-    broadphase.aabbTest(lo - reach, hi + reach, collect);
+    broadphase.aabbTest(lo, hi, collect);
     return !collect.bodyNear;
+}
+
+bool GatherAnyOrder(const WorldImpl& world, btScalar distance, const QueryKey& key, std::vector<Neighbour>& out) {
+    out.clear();
+    const QueryFilter& filter = key.filter;
+    btVector3 lo, hi;
+    reachOf(key, distance, lo, hi);
+    size_t listed = 0;
+    for (LayerMask bits = filter.mask; bits != 0; bits &= bits - 1)
+        listed += world.onLayer[static_cast<size_t>(std::countr_zero(bits))].size();
+    if (listed > MaxListed) {
+        struct Collect final : btBroadphaseAabbCallback {
+            Collect(const QueryFilter& f, std::vector<Neighbour>& o) : filter(f), out(o) {}
+            bool process(const btBroadphaseProxy* proxy) override {
+                const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+                const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
+                if (!tag) return true;
+                if (!tag->collider) {
+                    if (tag->body && mayAnswer(*tag->body, filter)) bodyNear = true;
+                    return true;
+                }
+                if (filter.Accepts(*tag->collider)) out.push_back(neighbourOf(*tag, *object, *proxy));
+                return true;
+            }
+            const QueryFilter& filter;
+            std::vector<Neighbour>& out;
+            bool bodyNear = false;
+        } collect(filter, out);
+        const_cast<btDbvtBroadphase&>(world.broadphase).aabbTest(lo, hi, collect);
+        if (collect.bodyNear) return false;
+    } else {
+        const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
+        for (const auto& body : world.bodies)
+            if (body->body && meets(*body->body, bounds) && mayAnswer(*body, filter)) return false;
+        const auto take = [&](const ColliderNative& c) {
+            if (c.standalone && filter.Accepts(c) && meets(*c.standalone, bounds))
+                out.push_back(neighbourOf(c.tag, *c.standalone, *c.standalone->getBroadphaseHandle()));
+        };
+        for (LayerMask bits = filter.mask; bits != 0; bits &= bits - 1)
+            for (const ColliderNative* c : world.onLayer[static_cast<size_t>(std::countr_zero(bits))]) take(*c);
+        // A collider whose object changed layer since the last synchronisation is still listed
+        // on its old one.
+        for (const ColliderNative* c : world.changed)
+            if (!MaskContains(filter.mask, c->tag.layer)) take(*c);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const Neighbour& a, const Neighbour& b) { return a.tag->collider->serial < b.tag->collider->serial; });
+    return true;
 }
 
 }  // namespace platform::physics_detail

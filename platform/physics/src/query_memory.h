@@ -9,6 +9,7 @@
 #include "world_impl.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -48,7 +49,13 @@ btScalar ReachOf(const btCollisionShape& shape);
 // The accepted colliders within `reach` of the query's path, in the broadphase's order, into
 // `out`; false when the query cannot be remembered (a body is within reach).
 bool Gather(btBroadphaseInterface& broadphase, btScalar reach, const QueryKey& key, std::vector<Neighbour>& out);
+// The same colliders by serial, for a query whose answer does not depend on the order it meets
+// them in (each collider's part of it is found on its own); false only when a body with a part
+// the filter accepts is within reach. Empty and true: the query can meet nothing it would report.
+bool GatherAnyOrder(const WorldImpl& world, btScalar reach, const QueryKey& key, std::vector<Neighbour>& out);
 bool Same(const QueryKey& a, const QueryKey& b);
+// Equal for keys that are the Same; most others differ in it, so it is compared first.
+std::uint64_t HashOf(const QueryKey& key);
 bool Same(const std::vector<Neighbour>& a, const std::vector<Neighbour>& b);
 
 // The last answers of one kind of query. A walker makes a few sweeps a step; its sensors
@@ -58,14 +65,16 @@ class QueryMemory {
 public:
     // The answer found for the same query among the same neighbours, if kept.
     const Answer* Recall(const QueryKey& key, const std::vector<Neighbour>& around) const {
+        const std::uint64_t hash = HashOf(key);
         for (const Entry& e : _entries)
-            if (e.used && Same(e.key, key) && Same(e.around, around)) return &e.answer;
+            if (e.used && e.hash == hash && Same(e.key, key) && Same(e.around, around)) return &e.answer;
         return nullptr;
     }
     void Remember(const QueryKey& key, const std::vector<Neighbour>& around, const Answer& answer) {
         Entry& e = _entries[_next];
         _next = (_next + 1) % Size;
         e.key = key;
+        e.hash = HashOf(key);
         e.around.assign(around.begin(), around.end());
         e.answer = answer;
         e.used = true;
@@ -74,6 +83,7 @@ public:
 private:
     struct Entry {
         QueryKey key;
+        std::uint64_t hash = 0;
         std::vector<Neighbour> around;
         Answer answer;
         bool used = false;

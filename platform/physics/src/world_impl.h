@@ -12,6 +12,7 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -203,6 +204,9 @@ struct WorldImpl {
     // looked at again (a collider reads its transform when looked at, so it hears the next change).
     std::vector<ColliderNative*> changed;
     std::vector<ColliderNative*> syncing;   // the batch being synchronised, kept for its storage
+    // The standalone colliders on each layer (the one their proxy was made with), by serial: a
+    // query for the few zones or coins of a layer looks at those, not at the ground's cells.
+    std::array<std::vector<ColliderNative*>, LayerCount> onLayer;
 
     // Pairs of colliders touching after the last step (keyed by their serials).
     struct Touch {
@@ -227,6 +231,8 @@ private:
     void syncCollider(ColliderNative& c);
     void placeStandaloneIfMoved(ColliderNative& c);
     void refreshLayer(ColliderNative& c);
+    void list(ColliderNative& c);
+    void unlist(ColliderNative& c);
     void raiseEvents();
 };
 

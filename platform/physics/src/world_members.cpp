@@ -227,6 +227,7 @@ void WorldImpl::addStandalone(ColliderNative& c) {
     world.addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     broadphase.m_deferedcollide = false;
     c.standalone = std::move(object);
+    list(c);
     c.standaloneMoving = c.tag.moving;
     if (c.standaloneMoving) ++movingStandalones;
     wakeBodiesNear(*c.standalone);
@@ -236,9 +237,25 @@ void WorldImpl::removeStandalone(ColliderNative& c) {
     if (!c.standalone) return;
     wakeBodiesNear(*c.standalone);
     world.removeCollisionObject(c.standalone.get());
+    unlist(c);
     c.standalone.reset();
     if (c.standaloneMoving) --movingStandalones;
     c.standaloneMoving = false;
+}
+
+namespace {
+bool bySerial(const ColliderNative* a, const ColliderNative* b) { return a->serial < b->serial; }
+}  // namespace
+
+void WorldImpl::list(ColliderNative& c) {
+    auto& listed = onLayer[static_cast<size_t>(c.tag.layer)];
+    listed.insert(std::lower_bound(listed.begin(), listed.end(), &c, bySerial), &c);
+}
+
+void WorldImpl::unlist(ColliderNative& c) {
+    auto& listed = onLayer[static_cast<size_t>(c.tag.layer)];
+    const auto it = std::lower_bound(listed.begin(), listed.end(), &c, bySerial);
+    if (it != listed.end() && *it == &c) listed.erase(it);
 }
 
 void WorldImpl::placeStandalone(ColliderNative& c) {

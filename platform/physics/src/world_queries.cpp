@@ -3,6 +3,9 @@
 #include "query_memory.h"
 #include "world_impl.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <LinearMath/btAabbUtil2.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -121,6 +124,53 @@ struct SweepCollector final : ClosestSweepCallback {
     std::optional<SweepHit> hit;
 };
 
+const btDbvtVolume& leafOf(const btCollisionObject& object) {
+    return static_cast<const btDbvtProxy*>(object.getBroadphaseHandle())->leaf->volume;
+}
+
+// Bullet's ray test of the colliders listed, each as its walk of the broadphase would meet it:
+// where the ray crosses the bounds the broadphase keeps for it.
+void rayTestEach(const btVector3& from, const btVector3& to, const std::vector<Neighbour>& around,
+                 btCollisionWorld::RayResultCallback& callback) {
+    btVector3 direction = to - from;
+    direction.normalize();
+    btVector3 inverse;
+    unsigned int signs[3];
+    for (int i = 0; i < 3; ++i) {
+        inverse[i] = direction[i] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / direction[i];
+        signs[i] = inverse[i] < 0.0;
+    }
+    const btScalar lambdaMax = direction.dot(to - from);
+    const btTransform fromPose(btMatrix3x3::getIdentity(), from), toPose(btMatrix3x3::getIdentity(), to);
+    for (const Neighbour& n : around) {
+        btCollisionObject& object = *n.tag->collider->standalone;
+        const btDbvtVolume& leaf = leafOf(object);
+        const btVector3 bounds[2] = {leaf.Mins(), leaf.Maxs()};
+        btScalar tmin = 1.0f;
+        if (!btRayAabb2(from, inverse, signs, bounds, tmin, 0.0f, lambdaMax)) continue;
+        if (!callback.needsCollision(object.getBroadphaseHandle())) continue;
+        btCollisionWorld::rayTestSingle(fromPose, toPose, &object, object.getCollisionShape(), object.getWorldTransform(),
+                                        callback);
+    }
+}
+
+// Bullet's contact test of the probe against the colliders listed, each as its walk of the
+// broadphase would meet it; false, testing none, where one is a mesh (those are culled).
+bool contactTestEach(btCollisionWorld& world, btCollisionObject& probe, const std::vector<Neighbour>& around,
+                     btCollisionWorld::ContactResultCallback& callback) {
+    for (const Neighbour& n : around)
+        if (n.tag->collider->standalone->getCollisionShape()->isConcave()) return false;
+    btVector3 lo, hi;
+    probe.getCollisionShape()->getAabb(probe.getWorldTransform(), lo, hi);
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
+    for (const Neighbour& n : around) {
+        btCollisionObject& object = *n.tag->collider->standalone;
+        if (!Intersect(leafOf(object), bounds) || !callback.needsCollision(object.getBroadphaseHandle())) continue;
+        world.contactPairTest(&probe, &object, callback);
+    }
+    return true;
+}
+
 }  // namespace
 
 ColliderNative* WorldImpl::ColliderOf(const btCollisionObject* object, int childIndex) const {
@@ -142,11 +192,19 @@ std::vector<RaycastHit> WorldImpl::Raycast(const Vector3& origin, const Vector3&
     const float distance = std::min(maxDistance, MaxQueryDistance);
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * distance);
     const QueryKey key = RayKeyOf(from, to, ToBt(dir), distance, filter, all);
-    const bool rememberable = distance <= MaxRememberedRay && Gather(broadphase, 0.0f, key, memory->around);
-    if (rememberable)
+    // Every hit of a ray that wants them all is found collider by collider, whatever order
+    // they are met in; the nearest hit alone is not (of two as near, the first met counts).
+    const bool rememberable = distance <= MaxRememberedRay && (all ? GatherAnyOrder(*this, 0.0f, key, memory->around)
+                                                                   : Gather(broadphase, 0.0f, key, memory->around));
+    if (rememberable) {
+        if (memory->around.empty()) return out;
         if (const std::vector<RaycastHit>* known = memory->rays.Recall(key, memory->around)) return *known;
+    }
     RayCollector collector(*this, filter, all);
-    world.rayTest(from, to, collector);
+    if (rememberable && all)
+        rayTestEach(from, to, memory->around, collector);
+    else
+        world.rayTest(from, to, collector);
     std::sort(collector.hits.begin(), collector.hits.end(), [](const SweepHit& a, const SweepHit& b) {
         return a.fraction != b.fraction ? a.fraction < b.fraction : a.collider->serial < b.collider->serial;
     });
@@ -169,11 +227,16 @@ std::vector<std::pair<ColliderNative*, btVector3>> WorldImpl::Penetrations(const
     const btTransform& at = probe.getWorldTransform();
     // Answers that know only which colliders are touched are remembered apart.
     const std::optional<QueryKey> key = KeyOf(*probe.getCollisionShape(), at, at, filter, anyTouch);
-    const bool rememberable = key && Gather(broadphase, ReachOf(*probe.getCollisionShape()), *key, memory->around);
-    if (rememberable)
+    // Each collider's touch is found on its own: the order colliders are met in changes nothing.
+    const bool rememberable = key && GatherAnyOrder(*this, ReachOf(*probe.getCollisionShape()), *key, memory->around);
+    if (rememberable) {
+        if (memory->around.empty()) return {};
         if (const Contacts* known = memory->contacts.Recall(*key, memory->around)) return *known;
+    }
     ContactCollector collector(*this, filter, probe);
-    CulledContactTest(world, const_cast<btCollisionObject&>(probe), collector, anyTouch ? &collector : nullptr, &memory->triangles);
+    auto& tested = const_cast<btCollisionObject&>(probe);
+    if (!rememberable || !contactTestEach(world, tested, memory->around, collector))
+        CulledContactTest(world, tested, collector, anyTouch ? &collector : nullptr, &memory->triangles);
     std::sort(collector.found.begin(), collector.found.end(),
               [](const auto& a, const auto& b) { return a.first->serial < b.first->serial; });
     if (rememberable) memory->contacts.Remember(*key, memory->around, collector.found);

@@ -134,7 +134,9 @@ void WorldImpl::placeStandaloneIfMoved(ColliderNative& c) {
 void WorldImpl::refreshLayer(ColliderNative& c) {
     const int layer = c.tag.object->Layer();
     if (layer != c.tag.layer) {
+        unlist(c);
         c.tag.layer = layer;
+        list(c);
         world.refreshBroadphaseProxy(c.standalone.get());
         // A body asleep on it must notice that it no longer holds it (or now does).
         wakeBodiesNear(*c.standalone);
