@@ -43,15 +43,15 @@ void HeroGroundMeter::calcGroundAmountFromHero01() {
     platform::SceneObject* top = _topDigPos.Get();
     platform::SceneObject* low = _lowerDigPos.Get();
     if (!_commonSettings || !top || !low) return;
-    std::vector<float> hits;
+    _hitHeights.clear();
     for (const auto& weak : _sensors) {
         platform::RaySensor* sensor = weak.Get();
         if (!sensor) continue;
         sensor->Pulse();
-        if (!sensor->DetectedObjects().empty() && !sensor->DetectedHits().empty())
-            hits.push_back(sensor->DetectedHits().front().point.y);
+        if (sensor->DetectsAny() && !sensor->DetectedHits().empty()) _hitHeights.push_back(sensor->DetectedHits().front().point.y);
     }
-    _groundAmount = Measure(hits, top->GetTransform().Position().y, low->GetTransform().Position().y, _commonSettings->GroundDeep);
+    _groundAmount =
+        Measure(_hitHeights, top->GetTransform().Position().y, low->GetTransform().Position().y, _commonSettings->GroundDeep);
 }
 
 }  // namespace Ostrivale::Game

@@ -3,6 +3,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
 #include "platform/scene/component.h"
+#include "query_memory.h"
 #include "world_impl.h"
 
 namespace platform {
@@ -46,21 +47,36 @@ void PhysicsWorld::SyncTransforms() {
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                                                 LayerMask mask, QueryTriggers triggers) {
     syncForQuery();
-    auto hits = _impl->Raycast(origin, direction, maxDistance, QueryFilter{mask, triggers}, false);
+    std::vector<RaycastHit>& hits = _impl->memory->nearest;
+    _impl->Raycast(origin, direction, maxDistance, QueryFilter{mask, triggers}, false, hits);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                                  LayerMask mask, QueryTriggers triggers) {
+    std::vector<RaycastHit> out;
+    RaycastAll(origin, direction, maxDistance, mask, triggers, out);
+    return out;
+}
+
+void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask mask,
+                              QueryTriggers triggers, std::vector<RaycastHit>& out) {
     syncForQuery();
-    return _impl->Raycast(origin, direction, maxDistance, QueryFilter{mask, triggers}, true);
+    _impl->Raycast(origin, direction, maxDistance, QueryFilter{mask, triggers}, true, out);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, LayerMask mask,
                                                    QueryTriggers triggers) {
+    std::vector<Collider*> out;
+    OverlapSphere(center, radius, mask, triggers, out);
+    return out;
+}
+
+void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, LayerMask mask, QueryTriggers triggers,
+                                 std::vector<Collider*>& out) {
     syncForQuery();
-    return _impl->OverlapSphere(center, radius, QueryFilter{mask, triggers});
+    _impl->OverlapSphere(center, radius, QueryFilter{mask, triggers}, out);
 }
 
 std::optional<RaycastHit> PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction,

@@ -105,6 +105,10 @@ struct QueryMemories {
         const auto* tag = static_cast<const ObjectTag*>(object.getUserPointer());
         return tag && tag->collider ? tag->stamp : 0;
     }, 16};
+    // Scratch of the queries' own: what they found, kept for its storage.
+    std::vector<SweepHit> rayHits;
+    Contacts contactsFound;
+    std::vector<RaycastHit> nearest;
 };
 
 }  // namespace platform::physics_detail

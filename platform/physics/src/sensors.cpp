@@ -9,7 +9,10 @@ namespace platform {
 
 void Sensor::Pulse() {
     if (!_world) return;   // not injected yet: pulsed before it woke
-    std::vector<SceneObject*> found = scan(*_world);
+    // Reused: a handler pulsing this sensor again refills it once this scan is committed.
+    std::vector<SceneObject*>& found = _found;
+    found.clear();
+    scan(*_world, found);
     const SceneObject* ignored = _ignoredRoot.Get();
     std::erase_if(found, [&](const SceneObject* o) {
         return o == &Object() || (ignored && (o == ignored || o->IsDescendantOf(*ignored)));
@@ -34,7 +37,15 @@ bool Sensor::IsDetected(const SceneObject& object) const {
     return std::any_of(_detected.begin(), _detected.end(), [&](const auto& weak) { return weak.Get() == &object; });
 }
 
+bool Sensor::DetectsAny() const {
+    return std::any_of(_detected.begin(), _detected.end(), [](const auto& weak) { return weak.Get() != nullptr; });
+}
+
 void Sensor::commit(const std::vector<SceneObject*>& now) {
+    // What it detected before, in the same order (most scans): nothing is lost or found.
+    if (now.size() == _detected.size() &&
+        std::equal(now.begin(), now.end(), _detected.begin(), [](const SceneObject* o, const auto& weak) { return weak.Get() == o; }))
+        return;
     std::vector<Weak<SceneObject>> previous = std::move(_detected);
     _detected.clear();
     for (SceneObject* o : now)
@@ -64,15 +75,14 @@ void RaySensor::SetDirection(const Vector3& direction, Space space) {
     _space = space;
 }
 
-std::vector<SceneObject*> RaySensor::scan(PhysicsWorld& world) {
+void RaySensor::scan(PhysicsWorld& world, std::vector<SceneObject*>& found) {
     _hits.clear();
     _obstructed = false;
     _obstruction = RaycastHit{};
     const Transform& t = GetTransform();
     const Vector3 direction = _space == Space::Self ? t.TransformDirection(_direction) : _direction;
-    std::vector<SceneObject*> found;
-    for (const RaycastHit& hit : world.RaycastAll(t.Position(), direction, _length, DetectLayers() | _obstructedLayers,
-                                                  queryTriggers())) {
+    world.RaycastAll(t.Position(), direction, _length, DetectLayers() | _obstructedLayers, queryTriggers(), _cast);
+    for (const RaycastHit& hit : _cast) {
         const int layer = hit.object->Layer();
         if (MaskContains(DetectLayers(), layer) && std::find(found.begin(), found.end(), hit.object) == found.end()) {
             found.push_back(hit.object);
@@ -84,18 +94,28 @@ std::vector<SceneObject*> RaySensor::scan(PhysicsWorld& world) {
             break;
         }
     }
-    return found;
 }
 
-std::vector<SceneObject*> RangeSensor::scan(PhysicsWorld& world) {
+void RangeSensor::scan(PhysicsWorld& world, std::vector<SceneObject*>& found) {
     const Vector3 center = GetTransform().Position();
-    std::vector<SceneObject*> found;
-    for (Collider* c : world.OverlapSphere(center, _range, DetectLayers(), queryTriggers()))
+    world.OverlapSphere(center, _range, DetectLayers(), queryTriggers(), _overlaps);
+    for (Collider* c : _overlaps)
         if (std::find(found.begin(), found.end(), &c->Object()) == found.end()) found.push_back(&c->Object());
-    std::stable_sort(found.begin(), found.end(), [&](const SceneObject* a, const SceneObject* b) {
-        return glm::length(a->GetTransform().Position() - center) < glm::length(b->GetTransform().Position() - center);
-    });
-    return found;
+    // Nearest first, of two as near the one found first: each distance is worked out once and
+    // the objects sorted by it in place, a stable insertion sort, as few are found at a time.
+    _distances.clear();
+    for (const SceneObject* o : found) _distances.push_back(glm::length(o->GetTransform().Position() - center));
+    for (size_t i = 1; i < found.size(); ++i) {
+        SceneObject* const o = found[i];
+        const float d = _distances[i];
+        size_t j = i;
+        for (; j > 0 && d < _distances[j - 1]; --j) {
+            found[j] = found[j - 1];
+            _distances[j] = _distances[j - 1];
+        }
+        found[j] = o;
+        _distances[j] = d;
+    }
 }
 
 }  // namespace platform

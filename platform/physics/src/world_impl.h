@@ -170,9 +170,16 @@ struct WorldImpl {
 
     // --- queries (world_queries.cpp)
     ColliderNative* ColliderOf(const btCollisionObject* object, int childIndex) const;
+    // Into `out`, cleared first.
+    void Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const QueryFilter& filter, bool all,
+                 std::vector<RaycastHit>& out);
     std::vector<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                    const QueryFilter& filter, bool all);
-    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, const QueryFilter& filter);
+                                    const QueryFilter& filter, bool all) {
+        std::vector<RaycastHit> out;
+        Raycast(origin, direction, maxDistance, filter, all, out);
+        return out;
+    }
+    void OverlapSphere(const Vector3& center, float radius, const QueryFilter& filter, std::vector<Collider*>& out);
     // With `onlyFacing`, a surface the move runs along or leaves (its normal not against
     // the move) does not stop it: a shape resting on or touching a surface can still step
     // up from it and slide along it.
@@ -180,8 +187,9 @@ struct WorldImpl {
                                   const QueryFilter& filter, bool onlyFacing = false);
     // Collision objects near (inside the bounds of) the shape at `at`, for depenetration.
     // With `anyTouch` only the colliders count: a push is that of some touch, not the deepest.
-    std::vector<std::pair<ColliderNative*, btVector3>> Penetrations(const btCollisionObject& probe,
-                                                                    const QueryFilter& filter, bool anyTouch = false);
+    // The list is valid until the next query.
+    const std::vector<std::pair<ColliderNative*, btVector3>>& Penetrations(const btCollisionObject& probe,
+                                                                           const QueryFilter& filter, bool anyTouch = false);
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};

@@ -61,10 +61,11 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
 }
 
 bool QueryFilter::Accepts(const ColliderNative& c) const {
+    // The layer first: it turns down most of what a query meets.
+    if (!MaskContains(mask, c.collider->Object().Layer())) return false;
     if (&c == exclude) return false;
-    if (c.body && !c.body->tag.detect) return false;
     if (triggers == QueryTriggers::Ignore && c.collider->IsTrigger()) return false;
-    return MaskContains(mask, c.collider->Object().Layer());
+    return !(c.body && !c.body->tag.detect);
 }
 
 WorldImpl::WorldImpl() : memory(std::make_unique<QueryMemories>()) {

@@ -29,7 +29,10 @@ constexpr float MaxQueryDistance = 1.0e6f;
 constexpr float MaxRememberedRay = 100.0f;
 
 struct RayCollector final : btCollisionWorld::RayResultCallback {
-    RayCollector(const WorldImpl& w, const QueryFilter& f, bool all) : world(w), filter(f), keepAll(all) {}
+    RayCollector(const WorldImpl& w, const QueryFilter& f, bool all, std::vector<SweepHit>& into)
+        : world(w), filter(f), keepAll(all), hits(into) {
+        hits.clear();
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return mayAccept(filter, proxy); }
 
@@ -55,11 +58,14 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     const WorldImpl& world;
     const QueryFilter& filter;
     bool keepAll;
-    std::vector<SweepHit> hits;
+    std::vector<SweepHit>& hits;
 };
 
 struct ContactCollector final : btCollisionWorld::ContactResultCallback, TouchesSeen {
-    ContactCollector(const WorldImpl& w, const QueryFilter& f, const btCollisionObject& p) : world(w), filter(f), probe(p) {}
+    ContactCollector(const WorldImpl& w, const QueryFilter& f, const btCollisionObject& p, Contacts& into)
+        : world(w), filter(f), probe(p), found(into) {
+        found.clear();
+    }
 
     bool Touched(const btCollisionObject& object) const override {
         const ColliderNative* c = world.ColliderOf(&object, -1);
@@ -88,7 +94,7 @@ struct ContactCollector final : btCollisionWorld::ContactResultCallback, Touches
     const WorldImpl& world;
     const QueryFilter& filter;
     const btCollisionObject& probe;
-    std::vector<std::pair<ColliderNative*, btVector3>> found;
+    Contacts& found;
 };
 
 // A move whose direction is this close to a surface's plane (the cosine to its normal)
@@ -183,11 +189,11 @@ ColliderNative* WorldImpl::ColliderOf(const btCollisionObject* object, int child
     return children.size() == 1 ? children.front() : nullptr;
 }
 
-std::vector<RaycastHit> WorldImpl::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                           const QueryFilter& filter, bool all) {
-    std::vector<RaycastHit> out;
+void WorldImpl::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const QueryFilter& filter, bool all,
+                        std::vector<RaycastHit>& out) {
+    out.clear();
     const float length = glm::length(direction);
-    if (!(length > 1e-7f) || !(maxDistance > 0.0f)) return out;
+    if (!(length > 1e-7f) || !(maxDistance > 0.0f)) return;
     const Vector3 dir = direction / length;
     const float distance = std::min(maxDistance, MaxQueryDistance);
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * distance);
@@ -197,10 +203,13 @@ std::vector<RaycastHit> WorldImpl::Raycast(const Vector3& origin, const Vector3&
     const bool rememberable = distance <= MaxRememberedRay && (all ? GatherAnyOrder(*this, 0.0f, key, memory->around)
                                                                    : Gather(broadphase, 0.0f, key, memory->around));
     if (rememberable) {
-        if (memory->around.empty()) return out;
-        if (const std::vector<RaycastHit>* known = memory->rays.Recall(key, memory->around)) return *known;
+        if (memory->around.empty()) return;
+        if (const std::vector<RaycastHit>* known = memory->rays.Recall(key, memory->around)) {
+            out.assign(known->begin(), known->end());
+            return;
+        }
     }
-    RayCollector collector(*this, filter, all);
+    RayCollector collector(*this, filter, all, memory->rayHits);
     if (rememberable && all)
         rayTestEach(from, to, memory->around, collector);
     else
@@ -219,21 +228,22 @@ std::vector<RaycastHit> WorldImpl::Raycast(const Vector3& origin, const Vector3&
         out.push_back(hit);
     }
     if (rememberable) memory->rays.Remember(key, memory->around, out);
-    return out;
 }
 
-std::vector<std::pair<ColliderNative*, btVector3>> WorldImpl::Penetrations(const btCollisionObject& probe,
-                                                                           const QueryFilter& filter, bool anyTouch) {
+const Contacts& WorldImpl::Penetrations(const btCollisionObject& probe, const QueryFilter& filter, bool anyTouch) {
     const btTransform& at = probe.getWorldTransform();
     // Answers that know only which colliders are touched are remembered apart.
     const std::optional<QueryKey> key = KeyOf(*probe.getCollisionShape(), at, at, filter, anyTouch);
     // Each collider's touch is found on its own: the order colliders are met in changes nothing.
     const bool rememberable = key && GatherAnyOrder(*this, ReachOf(*probe.getCollisionShape()), *key, memory->around);
     if (rememberable) {
-        if (memory->around.empty()) return {};
+        if (memory->around.empty()) {
+            memory->contactsFound.clear();
+            return memory->contactsFound;
+        }
         if (const Contacts* known = memory->contacts.Recall(*key, memory->around)) return *known;
     }
-    ContactCollector collector(*this, filter, probe);
+    ContactCollector collector(*this, filter, probe, memory->contactsFound);
     auto& tested = const_cast<btCollisionObject&>(probe);
     if (!rememberable || !contactTestEach(world, tested, memory->around, collector))
         CulledContactTest(world, tested, collector, anyTouch ? &collector : nullptr, &memory->triangles);
@@ -243,15 +253,14 @@ std::vector<std::pair<ColliderNative*, btVector3>> WorldImpl::Penetrations(const
     return collector.found;
 }
 
-std::vector<Collider*> WorldImpl::OverlapSphere(const Vector3& center, float radius, const QueryFilter& filter) {
-    std::vector<Collider*> out;
-    if (!(radius > 0.0f)) return out;
+void WorldImpl::OverlapSphere(const Vector3& center, float radius, const QueryFilter& filter, std::vector<Collider*>& out) {
+    out.clear();
+    if (!(radius > 0.0f)) return;
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
     for (const auto& [c, push] : Penetrations(probe, filter, true)) out.push_back(c->collider);
-    return out;
 }
 
 std::optional<SweepHit> WorldImpl::Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,

@@ -32,6 +32,7 @@ private:
     platform::Weak<platform::SceneObject> _lowerDigPos;
     const CommonSettings* _commonSettings = nullptr;
     float _groundAmount = 0.0f;
+    std::vector<float> _hitHeights;   // this frame's, kept for its storage
 };
 
 }  // namespace Ostrivale::Game

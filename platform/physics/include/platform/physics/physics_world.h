@@ -51,6 +51,10 @@ public:
     // Colliders that overlap the sphere, in the order they were added to the world.
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask mask = AllLayers,
                                          QueryTriggers triggers = QueryTriggers::Ignore);
+    // The same two into a list of the caller's, cleared first: one asking every frame keeps its storage.
+    void RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask mask, QueryTriggers triggers,
+                    std::vector<RaycastHit>& out);
+    void OverlapSphere(const Vector3& center, float radius, LayerMask mask, QueryTriggers triggers, std::vector<Collider*>& out);
     // The first collider a sphere meets when swept along the direction. A collider that
     // already overlaps the sphere at its start is not reported.
     std::optional<RaycastHit> SphereCast(const Vector3& origin, float radius, const Vector3& direction,

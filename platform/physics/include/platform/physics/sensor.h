@@ -40,6 +40,8 @@ public:
     // What the last scan found and still exists, in the sensor's order.
     std::vector<SceneObject*> DetectedObjects() const;
     bool IsDetected(const SceneObject& object) const;
+    // Whether DetectedObjects() would list anything.
+    bool DetectsAny() const;
 
     // With the object and this sensor. Lost objects are reported before new ones.
     Event<SceneObject&, Sensor&> OnDetected;
@@ -55,8 +57,8 @@ protected:
     QueryTriggers queryTriggers() const { return _detectsTriggers ? QueryTriggers::Collide : QueryTriggers::Ignore; }
 
 private:
-    // The objects detected now, in order (duplicates are dropped).
-    virtual std::vector<SceneObject*> scan(PhysicsWorld& world) = 0;
+    // The objects detected now, in order (duplicates are dropped), into `found` (empty).
+    virtual void scan(PhysicsWorld& world, std::vector<SceneObject*>& found) = 0;
     void commit(const std::vector<SceneObject*>& now);
 
     PhysicsWorld* _world = nullptr;   // injected
@@ -65,6 +67,7 @@ private:
     bool _detectsTriggers = true;
     Weak<SceneObject> _ignoredRoot;
     std::vector<Weak<SceneObject>> _detected;
+    std::vector<SceneObject*> _found;   // the last scan's, kept for its storage
 };
 
 // Casts a ray from its object's position: reports the objects on its detect layers that the
@@ -88,13 +91,14 @@ public:
     const RaycastHit& Obstruction() const { return _obstruction; }
 
 private:
-    std::vector<SceneObject*> scan(PhysicsWorld& world) override;
+    void scan(PhysicsWorld& world, std::vector<SceneObject*>& found) override;
 
     float _length = 5.0f;
     Vector3 _direction{0.0f, 0.0f, 1.0f};
     Space _space = Space::Self;
     LayerMask _obstructedLayers = NoLayers;
     std::vector<RaycastHit> _hits;
+    std::vector<RaycastHit> _cast;   // the ray's every hit, kept for its storage
     bool _obstructed = false;
     RaycastHit _obstruction;
 };
@@ -106,8 +110,11 @@ public:
     void SetRange(float range) { _range = range; }
 
 private:
-    std::vector<SceneObject*> scan(PhysicsWorld& world) override;
+    void scan(PhysicsWorld& world, std::vector<SceneObject*>& found) override;
     float _range = 1.0f;
+    // Kept for their storage: what overlaps, and how far each object found is.
+    std::vector<Collider*> _overlaps;
+    std::vector<float> _distances;
 };
 
 }  // namespace platform
