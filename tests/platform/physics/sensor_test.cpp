@@ -2,6 +2,8 @@
 
 #include "platform/physics/sensor.h"
 
+#include <functional>
+
 using namespace physics_test;
 
 namespace {
@@ -128,4 +130,47 @@ TEST_F(SensorTest, DisablingLosesEverythingAndADestroyedObjectDropsOutQuietly) {
     engine.RunFrames(1, FixedStep);
     sensor.SetEnabled(false);
     EXPECT_EQ(journal, (std::vector<std::string>{"detected a", "detected b", "lost b"}));
+}
+
+// Scans that find the same objects raise nothing; the list still follows their distances, and
+// objects as near as each other keep the order they were found in (the order they were added).
+TEST_F(SensorTest, ARangeSensorKeepsItsObjectsNearestFirstAndRaisesOnlyWhatChanged) {
+    auto& sensor = object("sensor").AddComponent<RangeSensor>();
+    sensor.SetRange(1.5f);
+    sensor.SetUpdateMode(SensorUpdateMode::Manual);
+    record(sensor);
+    auto& a = box("a", Vector3(0.6f, 0.0f, 0.0f), Vector3(0.2f));
+    auto& b = box("b", Vector3(-0.6f, 0.0f, 0.0f), Vector3(0.2f));
+    auto& c = box("c", Vector3(0.0f, 0.0f, 0.9f), Vector3(0.2f));
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<std::string> detected;
+        std::vector<std::string> raised;   // since the step before
+    };
+    const auto at = [&](BoxCollider& box, const Vector3& p) {
+        return [&box, p, this] {
+            box.GetTransform().SetPosition(p);
+            physics.SyncTransforms();
+        };
+    };
+    const Step steps[] = {
+        {"first scan", [] {}, {"a", "b", "c"}, {"detected a", "detected b", "detected c"}},
+        {"nothing", [] {}, {"a", "b", "c"}, {}},
+        {"c nearest", at(c, Vector3(0.0f, 0.0f, 0.3f)), {"c", "a", "b"}, {}},
+        {"b as near as c", at(b, Vector3(-0.3f, 0.0f, 0.0f)), {"b", "c", "a"}, {}},
+        {"a out of range", at(a, Vector3(4.0f, 0.0f, 0.0f)), {"b", "c"}, {"lost a"}},
+        {"a back, nearest", at(a, Vector3(0.1f, 0.0f, 0.0f)), {"a", "b", "c"}, {"detected a"}},
+        {"nothing again", [] {}, {"a", "b", "c"}, {}},
+    };
+    for (const Step& s : steps) {
+        journal.clear();
+        s.apply();
+        sensor.Pulse();
+        EXPECT_EQ(names(sensor.DetectedObjects()), s.detected) << s.change;
+        EXPECT_EQ(journal, s.raised) << s.change;
+        EXPECT_TRUE(sensor.DetectsAny()) << s.change;
+    }
+    for (auto* gone : {&a, &b, &c}) engine.DestroyImmediate(gone->Object());
+    EXPECT_FALSE(sensor.DetectsAny()) << "what it detected no longer exists";
 }
