@@ -86,6 +86,28 @@ bool mayAnswer(const BodyNative& body, const QueryFilter& filter) {
     return std::any_of(body.children.begin(), body.children.end(), [&](const ColliderNative* c) { return filter.Accepts(*c); });
 }
 
+// The accepted colliders the broadphase meets, in its order, and whether it met a body that
+// counts: any that detects, or with `anyBody` false only one with a part the filter accepts.
+struct Collect final : btBroadphaseAabbCallback {
+    Collect(const QueryFilter& f, std::vector<Neighbour>& o, bool any) : filter(f), out(o), anyBody(any) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
+        if (!tag) return true;
+        if (!tag->collider) {
+            // A body's parts are judged one by one once hit: not kept track of here.
+            if (tag->body && tag->detect && (anyBody || mayAnswer(*tag->body, filter))) bodyNear = true;
+            return true;
+        }
+        if (filter.Accepts(*tag->collider)) out.push_back(neighbourOf(*tag, *object, *proxy));
+        return true;
+    }
+    const QueryFilter& filter;
+    std::vector<Neighbour>& out;
+    bool anyBody;
+    bool bodyNear = false;
+};
+
 // As the broadphase's tree tests its leaves: by the bounds it keeps for the object.
 bool meets(const btCollisionObject& object, const btDbvtVolume& bounds) {
     const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
@@ -135,25 +157,7 @@ bool Gather(btBroadphaseInterface& broadphase, btScalar distance, const QueryKey
     out.clear();
     btVector3 lo, hi;
     reachOf(key, distance, lo, hi);
-    struct Collect final : btBroadphaseAabbCallback {
-        Collect(const QueryFilter& f, std::vector<Neighbour>& o) : filter(f), out(o) {}
-        bool process(const btBroadphaseProxy* proxy) override {
-            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
-            if (!tag) return true;
-            if (!tag->collider) {
-                // A body's parts are judged one by one once hit: not kept track of here.
-                if (tag->body && tag->detect) bodyNear = true;
-                return true;
-            }
-            if (!filter.Accepts(*tag->collider)) return true;
-            out.push_back(neighbourOf(*tag, *object, *proxy));
-            return true;
-        }
-        const QueryFilter& filter;
-        std::vector<Neighbour>& out;
-        bool bodyNear = false;
-    } collect(key.filter, out);
+    Collect collect(key.filter, out, true);
     broadphase.aabbTest(lo, hi, collect);
     return !collect.bodyNear;
 }
@@ -167,23 +171,7 @@ bool GatherAnyOrder(const WorldImpl& world, btScalar distance, const QueryKey& k
     for (LayerMask bits = filter.mask; bits != 0; bits &= bits - 1)
         listed += world.onLayer[static_cast<size_t>(std::countr_zero(bits))].size();
     if (listed > MaxListed) {
-        struct Collect final : btBroadphaseAabbCallback {
-            Collect(const QueryFilter& f, std::vector<Neighbour>& o) : filter(f), out(o) {}
-            bool process(const btBroadphaseProxy* proxy) override {
-                const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-                const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
-                if (!tag) return true;
-                if (!tag->collider) {
-                    if (tag->body && mayAnswer(*tag->body, filter)) bodyNear = true;
-                    return true;
-                }
-                if (filter.Accepts(*tag->collider)) out.push_back(neighbourOf(*tag, *object, *proxy));
-                return true;
-            }
-            const QueryFilter& filter;
-            std::vector<Neighbour>& out;
-            bool bodyNear = false;
-        } collect(filter, out);
+        Collect collect(filter, out, false);
         const_cast<btDbvtBroadphase&>(world.broadphase).aabbTest(lo, hi, collect);
         if (collect.bodyNear) return false;
     } else {
