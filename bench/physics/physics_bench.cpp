@@ -6,6 +6,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/sensor.h"
 #include "platform/di/container.h"
 #include "platform/runtime/engine.h"
 
@@ -116,6 +117,60 @@ void BM_RaycastAcrossIsland(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RaycastAcrossIsland);
+
+// What a walker carries, pulsed once a frame as the hero's are: range sensors for zones of
+// three kinds and for coins, each kind on a layer of its own with a few colliders, and three
+// rays down onto the ground's cells. Standing (0) or walking (1) across the island.
+void BM_CarriedSensorsOverIsland(benchmark::State& state) {
+    Island island(20);
+    Scene& scene = *island.engine.ActiveScene();
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> across(0.0f, 19.0f);
+    const auto trigger = [&](int layer, const Vector3& size) {
+        SceneObject& o = scene.CreateObject("trigger");
+        o.SetLayer(layer);
+        o.GetTransform().SetPosition(Vector3(across(random), 0.3f, across(random)));
+        auto& box = o.AddComponent<BoxCollider>();
+        box.SetSize(size);
+        box.SetTrigger(true);
+    };
+    for (int layer : {12, 13, 14})
+        for (int i = 0; i < 4; ++i) trigger(layer, Vector3(2.0f, 1.0f, 2.0f));
+    for (int i = 0; i < 30; ++i) trigger(15, Vector3(0.2f));
+    for (MeshCollider* cell : island.cells) cell->Object().SetLayer(8);
+
+    SceneObject& walker = scene.CreateObject("walker");
+    std::vector<Sensor*> sensors;
+    for (int layer : {12, 13, 14, 15}) {
+        auto& sensor = walker.CreateChild("zone").AddComponent<RangeSensor>();
+        sensor.SetRange(0.6f);
+        sensor.SetDetectLayers(LayerBit(layer));
+        sensor.SetUpdateMode(SensorUpdateMode::Manual);
+        sensors.push_back(&sensor);
+    }
+    for (float dx : {-0.08f, 0.0f, 0.08f}) {
+        SceneObject& o = walker.CreateChild("meter");
+        o.GetTransform().SetLocalPosition(Vector3(dx, 0.6f, 0.3f));
+        auto& ray = o.AddComponent<RaySensor>();
+        ray.SetDirection(Vector3(0.0f, -1.0f, 0.0f), Space::World);
+        ray.SetLength(1.8f);
+        ray.SetDetectLayers(LayerBit(8));
+        ray.SetDetectsTriggers(false);
+        ray.SetUpdateMode(SensorUpdateMode::Manual);
+        sensors.push_back(&ray);
+    }
+    const bool walking = state.range(0) != 0;
+    float along = 0.0f;
+    for (auto _ : state) {
+        if (walking) {
+            along = along > 18.0f ? 0.0f : along + 0.05f;
+            walker.GetTransform().SetPosition(Vector3(0.5f + along, 0.0f, 0.3f + along * 0.9f));
+            island.physics.SyncTransforms();
+        }
+        for (Sensor* sensor : sensors) sensor->Pulse();
+    }
+}
+BENCHMARK(BM_CarriedSensorsOverIsland)->Arg(0)->Arg(1);
 
 void BM_PhysicsStepOverIsland(benchmark::State& state) {
     Island island(20);
