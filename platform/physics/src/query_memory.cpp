@@ -173,24 +173,26 @@ bool GatherAnyOrder(const WorldImpl& world, btScalar distance, const QueryKey& k
     if (listed > MaxListed) {
         Collect collect(filter, out, false);
         const_cast<btDbvtBroadphase&>(world.broadphase).aabbTest(lo, hi, collect);
-        if (collect.bodyNear) return false;
-    } else {
-        const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
-        for (const auto& body : world.bodies)
-            if (body->body && meets(*body->body, bounds) && mayAnswer(*body, filter)) return false;
-        const auto take = [&](const ColliderNative& c) {
-            if (c.standalone && filter.Accepts(c) && meets(*c.standalone, bounds))
-                out.push_back(neighbourOf(c.tag, *c.standalone, *c.standalone->getBroadphaseHandle()));
-        };
-        for (LayerMask bits = filter.mask; bits != 0; bits &= bits - 1)
-            for (const ColliderNative* c : world.onLayer[static_cast<size_t>(std::countr_zero(bits))]) take(*c);
-        // A collider whose object changed layer since the last synchronisation is still listed
-        // on its old one.
-        for (const ColliderNative* c : world.changed)
-            if (!MaskContains(filter.mask, c->tag.layer)) take(*c);
+        // Left in the broadphase's order: sorting a long list costs more than the answers it
+        // would let be found again after the tree is rearranged.
+        return !collect.bodyNear;
     }
-    std::sort(out.begin(), out.end(),
-              [](const Neighbour& a, const Neighbour& b) { return a.tag->collider->serial < b.tag->collider->serial; });
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
+    for (const auto& body : world.bodies)
+        if (body->body && meets(*body->body, bounds) && mayAnswer(*body, filter)) return false;
+    const auto take = [&](const ColliderNative& c) {
+        if (c.standalone && filter.Accepts(c) && meets(*c.standalone, bounds))
+            out.push_back(neighbourOf(c.tag, *c.standalone, *c.standalone->getBroadphaseHandle()));
+    };
+    for (LayerMask bits = filter.mask; bits != 0; bits &= bits - 1)
+        for (const ColliderNative* c : world.onLayer[static_cast<size_t>(std::countr_zero(bits))]) take(*c);
+    // A collider whose object changed layer since the last synchronisation is still listed
+    // on its old one.
+    for (const ColliderNative* c : world.changed)
+        if (!MaskContains(filter.mask, c->tag.layer)) take(*c);
+    // Each layer's list is in order already; several, or a collider gone to another, are merged.
+    const auto bySerial = [](const Neighbour& a, const Neighbour& b) { return a.tag->collider->serial < b.tag->collider->serial; };
+    if (!std::is_sorted(out.begin(), out.end(), bySerial)) std::sort(out.begin(), out.end(), bySerial);
     return true;
 }
 

@@ -49,9 +49,10 @@ btScalar ReachOf(const btCollisionShape& shape);
 // The accepted colliders within `reach` of the query's path, in the broadphase's order, into
 // `out`; false when the query cannot be remembered (a body is within reach).
 bool Gather(btBroadphaseInterface& broadphase, btScalar reach, const QueryKey& key, std::vector<Neighbour>& out);
-// The same colliders by serial, for a query whose answer does not depend on the order it meets
-// them in (each collider's part of it is found on its own); false only when a body with a part
-// the filter accepts is within reach. Empty and true: the query can meet nothing it would report.
+// The same colliders, for a query whose answer does not depend on the order it meets them in
+// (each collider's part of it is found on its own): by serial where the layers asked for hold
+// few, else in the broadphase's order. False only when a body with a part the filter accepts is
+// within reach; empty and true: the query can meet nothing it would report.
 bool GatherAnyOrder(const WorldImpl& world, btScalar reach, const QueryKey& key, std::vector<Neighbour>& out);
 bool Same(const QueryKey& a, const QueryKey& b);
 // Equal for keys that are the Same; most others differ in it, so it is compared first.

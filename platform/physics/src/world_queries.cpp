@@ -27,6 +27,8 @@ bool mayAccept(const QueryFilter& filter, const btBroadphaseProxy* proxy) {
 constexpr float MaxQueryDistance = 1.0e6f;
 // Longer rays are not remembered: the colliders along them cost more to list than to test.
 constexpr float MaxRememberedRay = 100.0f;
+// Up to this many colliders within a ray's reach are tested one by one.
+constexpr size_t MaxTestedEach = 16;
 
 struct RayCollector final : btCollisionWorld::RayResultCallback {
     RayCollector(const WorldImpl& w, const QueryFilter& f, bool all, std::vector<SweepHit>& into)
@@ -210,7 +212,9 @@ void WorldImpl::Raycast(const Vector3& origin, const Vector3& direction, float m
         }
     }
     RayCollector collector(*this, filter, all, memory->rayHits);
-    if (rememberable && all)
+    // A long list (a long ray across the ground) is left to the broadphase: its walk looks
+    // only at the cells the ray crosses.
+    if (rememberable && all && memory->around.size() <= MaxTestedEach)
         rayTestEach(from, to, memory->around, collector);
     else
         world.rayTest(from, to, collector);
