@@ -61,8 +61,8 @@ namespace {
 // Beyond the reach Bullet itself looks in (the path widened by the shape's bounds), so that
 // rounding in its tests never reaches a collider this list leaves out.
 constexpr btScalar Slack = 0.05f;
-// Up to this many colliders on the layers asked for are looked at one by one; more (the
-// ground's cells) are found through the broadphase.
+// Up to this many colliders on the layers asked for, and bodies, are looked at one by one; more
+// (the ground's cells, a crowd of bodies) are found through the broadphase.
 constexpr size_t MaxListed = 64;
 
 void reachOf(const QueryKey& key, btScalar distance, btVector3& lo, btVector3& hi) {
@@ -170,7 +170,7 @@ bool GatherAnyOrder(const WorldImpl& world, btScalar distance, const QueryKey& k
     size_t listed = 0;
     for (LayerMask bits = filter.mask; bits != 0; bits &= bits - 1)
         listed += world.onLayer[static_cast<size_t>(std::countr_zero(bits))].size();
-    if (listed > MaxListed) {
+    if (listed > MaxListed || world.bodies.size() > MaxListed) {
         Collect collect(filter, out, false);
         const_cast<btDbvtBroadphase&>(world.broadphase).aabbTest(lo, hi, collect);
         // Left in the broadphase's order: sorting a long list costs more than the answers it

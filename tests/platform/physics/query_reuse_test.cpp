@@ -131,11 +131,13 @@ TEST_F(QueryReuseTest, AQueryMadeAgainAnswersAsAFreshOneAfterEveryChange) {
         {"a body near put on the layer", [](QueryReuseTest&, World& w) { w.stone->Object().SetLayer(Zone); }, {"near", "stone"},
          {"stone", "near", "far"}},
     };
-    // With few colliders on the layer they are looked at one by one; with many, through the
-    // broadphase.
-    for (const bool crowded : {false, true}) {
+    // With few colliders on the layer and few bodies they are looked at one by one; with many
+    // of either, through the broadphase.
+    enum Crowd { None, Colliders, Bodies };
+    for (const Crowd crowd : {None, Colliders, Bodies}) {
         for (const Case& c : cases) {
-            const std::string label = std::string(c.change) + (crowded ? " (crowded layer)" : "");
+            const std::string label =
+                std::string(c.change) + (crowd == Colliders ? " (crowded layer)" : crowd == Bodies ? " (many bodies)" : "");
             World w;
             w.near = &zoneBox("near", Vector3(0.5f, 0.0f, 0.0f));
             w.far = &zoneBox("far", Vector3(5.0f, 0.0f, 0.0f));
@@ -147,8 +149,10 @@ TEST_F(QueryReuseTest, AQueryMadeAgainAnswersAsAFreshOneAfterEveryChange) {
             // A ground of many cells under everything, on a layer not asked for.
             for (int i = 0; i < 100; ++i)
                 onLayer(box("cell", Vector3(float(i % 10) - 5.0f, -0.5f, float(i / 10) - 5.0f), Vector3(1.0f)).Object(), Other);
-            if (crowded)
+            if (crowd == Colliders)
                 for (int i = 0; i < 80; ++i) zoneBox("distant", Vector3(40.0f + float(i), 0.0f, 40.0f));
+            if (crowd == Bodies)
+                for (int i = 0; i < 80; ++i) still("crowd", Vector3(40.0f + float(i), 0.0f, 40.0f), Zone);
             steps(1);
 
             const Names before = overlap();
