@@ -43,9 +43,8 @@ bool Sensor::DetectsAny() const {
 
 void Sensor::commit(const std::vector<SceneObject*>& now) {
     // What it detected before, in the same order (most scans): nothing is lost or found.
-    if (now.size() == _detected.size() &&
-        std::equal(now.begin(), now.end(), _detected.begin(), [](const SceneObject* o, const auto& weak) { return weak.Get() == o; }))
-        return;
+    const auto same = [](const SceneObject* o, const Weak<SceneObject>& weak) { return weak.Get() == o; };
+    if (now.size() == _detected.size() && std::equal(now.begin(), now.end(), _detected.begin(), same)) return;
     std::vector<Weak<SceneObject>> previous = std::move(_detected);
     _detected.clear();
     for (SceneObject* o : now)

@@ -171,7 +171,8 @@ TEST_F(QueryReuseTest, AQueryMadeAgainAnswersAsAFreshOneAfterEveryChange) {
             const Hits fresh = freshRay();
             ASSERT_EQ(fresh.names, after.names) << label;
             // A ray meets a small box a little off its face, by how far it comes from.
-            for (size_t i = 0; i < fresh.distances.size(); ++i) EXPECT_NEAR(after.distances[i], fresh.distances[i], 0.02f) << label;
+            for (size_t i = 0; i < fresh.distances.size(); ++i)
+                EXPECT_NEAR(after.distances[i], fresh.distances[i], 0.02f) << label;
 
             // The next frame takes every change into the world: still the same answers.
             steps(1);
