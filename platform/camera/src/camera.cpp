@@ -46,18 +46,33 @@ float Camera::AspectOf(Vector2 screenSize) {
     return screenSize.y > 0.0f ? screenSize.x / screenSize.y : 1.0f;
 }
 
+void Camera::OnEnable() { GetEngine().EnabledCameras().push_back(this); }
+
+void Camera::OnDisable() { std::erase(GetEngine().EnabledCameras(), this); }
+
 namespace {
-Camera* firstMainCamera(const Scene* scene) {
+// Camera-facing props ask for the main camera every frame, and often there is none (a
+// headless run, the time before the hero exists): the enabled cameras answer that without
+// a walk of the tree. Only where two could be the main one does the tree decide which is first.
+Camera* firstMainCamera(const Engine& engine, const Scene* scene) {
     if (!scene) return nullptr;
-    for (Camera* camera : scene->FindObjectsOfType<Camera>())
-        if (camera->IsMain() && camera->IsActiveAndEnabled()) return camera;
-    return nullptr;
+    Camera* found = nullptr;
+    for (Camera* camera : engine.EnabledCameras()) {
+        if (camera->Object().GetScene() != scene || !camera->IsMain() || !camera->IsActiveAndEnabled()) continue;
+        if (found) {
+            for (Camera* inOrder : scene->FindObjectsOfType<Camera>())
+                if (inOrder->IsMain() && inOrder->IsActiveAndEnabled()) return inOrder;
+            return nullptr;
+        }
+        found = camera;
+    }
+    return found;
 }
 }  // namespace
 
 Camera* Camera::Main(const Engine& engine) {
-    if (Camera* camera = firstMainCamera(engine.ActiveScene())) return camera;
-    return firstMainCamera(&engine.PersistentScene());
+    if (Camera* camera = firstMainCamera(engine, engine.ActiveScene())) return camera;
+    return firstMainCamera(engine, &engine.PersistentScene());
 }
 
 void Camera::CopyFrom(const Camera& other) {

@@ -46,7 +46,8 @@ public:
     static float AspectOf(Vector2 screenSize);
 
     // The main camera: the first active, enabled camera marked main in the active scene,
-    // else in the persistent scene; nullptr when there is none.
+    // else in the persistent scene; nullptr when there is none. A camera counts from its
+    // OnEnable (not while its object is still being configured by Instantiate).
     bool IsMain() const { return _main; }
     void SetMain(bool main) { _main = main; }
     static Camera* Main(const Engine& engine);
@@ -71,6 +72,9 @@ public:
     // Takes over the other camera's settings (lens, depth, target, modes); not its place
     // and not whether it is the main one.
     void CopyFrom(const Camera& other);
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     // x, y: the screen point; z: the distance in front of the camera along its forward
     // axis (negative behind it).

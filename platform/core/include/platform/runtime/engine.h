@@ -31,6 +31,7 @@ namespace platform {
 
 class RoutineScheduler;
 class ComponentSchedule;
+class Camera;
 
 class Engine {
 public:
@@ -113,6 +114,11 @@ public:
     RoutineScheduler& Routines() { return *_routines; }
     ComponentSchedule& Schedule() { return *_schedule; }
 
+    // Cameras between their OnEnable and OnDisable, kept by the cameras themselves, so that
+    // finding the main one needs no walk of the scenes' trees (see Camera::Main).
+    std::vector<Camera*>& EnabledCameras() { return _enabledCameras; }
+    const std::vector<Camera*>& EnabledCameras() const { return _enabledCameras; }
+
     // Ends the run: raises the application's quit (components, then listeners) once.
     void Quit();
     bool QuitRequested() const { return _quitDone; }
@@ -152,6 +158,7 @@ private:
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<ComponentSchedule> _schedule;
     Connections _applicationConnections;
+    std::vector<Camera*> _enabledCameras;
     bool _quitDone = false;
 };
 
