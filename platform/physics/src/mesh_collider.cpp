@@ -246,6 +246,18 @@ void MeshCollider::SetMesh(std::shared_ptr<const Mesh> mesh, Prebuilt prebuilt) 
         Rebuild();   // logs the missing mesh
         return;
     }
+    // Built from this very mesh, which has not changed since (every change bumps its
+    // version): its triangles, checked for range when it was built, are the ones take would
+    // compare. Triangles the collider holds already are refitted, as take does.
+    const bool refits = _triangles && prebuilt._triangles && _triangles->indices == prebuilt._triangles->indices &&
+                        _triangles->positions.size() == prebuilt._triangles->positions.size();
+    if (!refits && prebuilt.BuiltFrom(_mesh)) {
+        _triangles = std::move(prebuilt._triangles);
+        ++_prebuiltCount;
+        ShapeChanged();
+        _builtVersion = _mesh->Version();
+        return;
+    }
     if (!take(_mesh->Vertices(), triangleIndices(*_mesh), std::move(prebuilt))) return;
     _builtVersion = _mesh->Version();
 }
@@ -284,13 +296,19 @@ bool MeshCollider::take(std::span<const Vector3> positions, std::vector<std::uin
     return true;
 }
 
-MeshCollider::Prebuilt MeshCollider::Prebuild(const Mesh& mesh) {
+MeshCollider::Prebuilt MeshCollider::Prebuild(const Mesh& mesh, std::weak_ptr<const Mesh> source) {
     std::vector<std::uint32_t> indices = triangleIndices(mesh);
     const std::span<const Vector3> positions = mesh.Vertices();
     if (indices.empty()) return {};
     for (std::uint32_t i : indices)
         if (i >= positions.size()) return {};
-    return Prebuilt(buildTriangles(positions, std::move(indices)));
+    return Prebuilt(buildTriangles(positions, std::move(indices)), mesh, std::move(source));
+}
+
+bool MeshCollider::Prebuilt::BuiltFrom(const std::shared_ptr<const Mesh>& mesh) const {
+    // The source alive and at the address the tree was built from: both were alive at once
+    // when it was built, so they are one mesh (a source given for another mesh never matches).
+    return _triangles && mesh && mesh.get() == _built && _version == mesh->Version() && _source.lock() == mesh;
 }
 
 std::unique_ptr<physics_detail::NativeShape> MeshCollider::buildShape(const Vector3& scale) const {

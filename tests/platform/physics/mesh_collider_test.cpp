@@ -142,6 +142,68 @@ TEST_F(MeshColliderTest, APrebuiltTreeIsTakenOnlyForTheSameMesh) {
     EXPECT_TRUE(MeshCollider::Prebuild(*empty).Empty());
 }
 
+// A tree that knows the mesh it was built from is taken for that mesh without a compare;
+// a change to the mesh since, or a source that is not the mesh built from, falls back to
+// the compare, and a collider that holds these triangles already refits them as before.
+TEST_F(MeshColliderTest, APrebuiltTreeThatKnowsItsMeshIsTakenOnlyWhileThatMeshIsUnchanged) {
+    const auto dug = [] {
+        auto m = GridMesh(4, 1.0f);
+        dig(*m, 0.0f, 0.0f, 0.3f, 0.5f);
+        return m;
+    };
+    auto& fresh = object("fresh", Vector3(0.0f)).AddComponent<MeshCollider>();
+    fresh.SetMesh(dug());
+    const std::uint64_t freshTree = fresh.TreeDigest();
+    fresh.Object().SetActive(false);
+
+    struct Case {
+        const char* what;
+        bool changeAfter;     // the mesh is dug again after its tree was built
+        bool wrongSource;     // the source named is another mesh (the one then given)
+        int prebuiltTaken;
+        float depth;
+    };
+    const Case cases[] = {
+        {"its own mesh, unchanged", false, false, 1, -0.5f},
+        {"its own mesh, dug since", true, false, 0, -1.0f},
+        {"another mesh named as its source", false, true, 0, -0.7f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::shared_ptr<Mesh> mesh = dug();
+        std::shared_ptr<Mesh> given = mesh;
+        MeshCollider::Prebuilt tree;
+        if (c.wrongSource) {
+            given = GridMesh(4, 1.0f);
+            dig(*given, 0.0f, 0.0f, 0.3f, 0.7f);
+            tree = MeshCollider::Prebuild(*mesh, given);
+        } else {
+            tree = MeshCollider::Prebuild(*mesh, mesh);
+        }
+        if (c.changeAfter) dig(*mesh, 0.0f, 0.0f, 0.3f, 0.5f);
+        auto& collider = object(c.what, Vector3(0.0f)).AddComponent<MeshCollider>();
+        collider.SetMesh(given, std::move(tree));
+        EXPECT_EQ(collider.PrebuiltCount(), c.prebuiltTaken);
+        EXPECT_EQ(collider.BuiltVersion(), given->Version());
+        if (!c.changeAfter && !c.wrongSource) EXPECT_EQ(collider.TreeDigest(), freshTree);
+        const auto hit = down(physics, 0.0f, 0.0f);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->point.y, c.depth, 1e-4f);
+        collider.Object().SetActive(false);
+    }
+
+    // Holding the same triangles already, the collider refits them to the new mesh.
+    auto& held = object("held", Vector3(0.0f)).AddComponent<MeshCollider>();
+    held.SetMesh(GridMesh(4, 1.0f));
+    std::shared_ptr<Mesh> next = dug();
+    held.SetMesh(next, MeshCollider::Prebuild(*next, next));
+    EXPECT_EQ(held.PrebuiltCount(), 0);
+    EXPECT_EQ(held.RefitCount(), 1);
+    const auto hit = down(physics, 0.0f, 0.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, -0.5f, 1e-4f);
+}
+
 TEST_F(MeshColliderTest, FollowsItsObjectWhenCodeMovesIt) {
     MeshCollider& collider = meshGround(GridMesh(2, 1.0f));
     collider.GetTransform().SetPosition(Vector3(0.0f, 1.5f, 0.0f));

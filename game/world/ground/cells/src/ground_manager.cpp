@@ -85,11 +85,13 @@ GroundManager::SavedMeshes GroundManager::decodeSavedMeshes(const std::vector<Ve
             load->read = MeshBinarySerializer::Deserialize(load->bytes);
             // Held by the main thread alone once decoded, so that its cell takes it without a copy.
             const platform::Mesh* mesh = load->read.mesh.get();
+            std::weak_ptr<const platform::Mesh> source = load->read.mesh;   // lets the collider skip its compare
             load->usable = load->read.result.Ok() && mesh && mesh->VertexCount() > 0 && indicesInRange(*mesh);
             load->decoded.set_value();
             // Past this point the cell's mesh is only read, here and on the main thread, which
             // keeps it until this tree is taken.
-            load->tree.set_value(load->usable ? platform::MeshCollider::Prebuild(*mesh) : platform::MeshCollider::Prebuilt{});
+            load->tree.set_value(load->usable ? platform::MeshCollider::Prebuild(*mesh, std::move(source))
+                                              : platform::MeshCollider::Prebuilt{});
         });
     }
     for (size_t i = 0; i < positions.size(); ++i) {

@@ -27,16 +27,26 @@ public:
     // collider builds its own, so a prebuilt tree never changes what a collider holds.
     class Prebuilt {
     public:
-        Prebuilt() = default;
+        Prebuilt() : _built(nullptr), _version(0) {}
         bool Empty() const { return !_triangles; }
 
     private:
         friend class MeshCollider;
-        explicit Prebuilt(std::shared_ptr<Triangles> triangles) : _triangles(std::move(triangles)) {}
+        Prebuilt(std::shared_ptr<Triangles> triangles, const Mesh& built, std::weak_ptr<const Mesh> source)
+            : _triangles(std::move(triangles)), _built(&built), _source(std::move(source)), _version(built.Version()) {}
+        // Given the mesh it was built from, unchanged (the same live object at the same
+        // version), a collider knows the tree fits without comparing it.
+        bool BuiltFrom(const std::shared_ptr<const Mesh>& mesh) const;
+
         std::shared_ptr<Triangles> _triangles;
+        const Mesh* _built;   // only compared, never read: it may be gone
+        std::weak_ptr<const Mesh> _source;
+        std::uint64_t _version;
     };
-    // Empty when the mesh has no triangles or an index past its vertices.
-    static Prebuilt Prebuild(const Mesh& mesh);
+    // Empty when the mesh has no triangles or an index past its vertices. `source`, when
+    // given, owns `mesh`; it is held weakly, so the tree never keeps the mesh alive or counts
+    // among its owners (and a worker needs no strong reference of its own to pass it).
+    static Prebuilt Prebuild(const Mesh& mesh, std::weak_ptr<const Mesh> source = {});
 
     MeshCollider();
     ~MeshCollider() override;
