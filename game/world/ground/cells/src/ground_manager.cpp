@@ -9,6 +9,7 @@
 #include "platform/runtime/engine.h"
 #include "wexmoorly/utils/scene_container_manager.h"
 
+#include <algorithm>
 #include <future>
 #include <span>
 #include <unordered_map>
@@ -71,6 +72,7 @@ GroundManager::SavedMeshes GroundManager::decodeSavedMeshes(const std::vector<Ve
     struct CellLoad {
         std::span<const std::uint8_t> bytes;
         MeshRead read;
+        const platform::Mesh* mesh = nullptr;   // the decoded mesh, for its tree
         bool usable = false;
         std::promise<void> decoded;
         std::promise<platform::MeshCollider::Prebuilt> tree;
@@ -80,18 +82,33 @@ GroundManager::SavedMeshes GroundManager::decodeSavedMeshes(const std::vector<Ve
     for (const Vector2Int& pos : positions) {
         auto load = std::make_shared<CellLoad>();
         load->bytes = stored.GetMesh(pos)->Data();
-        loads.push_back(load);
-        _workers.Submit([load] {
-            load->read = MeshBinarySerializer::Deserialize(load->bytes);
-            // Held by the main thread alone once decoded, so that its cell takes it without a copy.
-            const platform::Mesh* mesh = load->read.mesh.get();
-            std::weak_ptr<const platform::Mesh> source = load->read.mesh;   // lets the collider skip its compare
-            load->usable = load->read.result.Ok() && mesh && mesh->VertexCount() > 0 && indicesInRange(*mesh);
-            load->decoded.set_value();
-            // Past this point the cell's mesh is only read, here and on the main thread, which
-            // keeps it until this tree is taken.
-            load->tree.set_value(load->usable ? platform::MeshCollider::Prebuild(*mesh, std::move(source))
-                                              : platform::MeshCollider::Prebuilt{});
+        loads.push_back(std::move(load));
+    }
+    // A few runs of neighbouring cells per worker, not one task a cell: every task handed
+    // over costs this thread a lock and a wake-up. A run decodes all its cells before it
+    // builds their trees, so the cells are ready here as early as they would be one by one.
+    const size_t runs = std::min(loads.size(), static_cast<size_t>(_workers.ThreadCount()) * 2);
+    for (size_t r = 0; r < runs; ++r) {
+        std::vector<std::shared_ptr<CellLoad>> run(loads.begin() + static_cast<std::ptrdiff_t>(r * loads.size() / runs),
+                                                   loads.begin() + static_cast<std::ptrdiff_t>((r + 1) * loads.size() / runs));
+        _workers.Submit([run = std::move(run)] {
+            std::vector<std::weak_ptr<const platform::Mesh>> sources(run.size());   // let the colliders skip their compare
+            for (size_t i = 0; i < run.size(); ++i) {
+                CellLoad& load = *run[i];
+                load.read = MeshBinarySerializer::Deserialize(load.bytes);
+                // Held by the main thread alone once decoded, so that its cell takes it without a copy.
+                const platform::Mesh* mesh = load.mesh = load.read.mesh.get();
+                sources[i] = load.read.mesh;
+                load.usable = load.read.result.Ok() && mesh && mesh->VertexCount() > 0 && indicesInRange(*mesh);
+                load.decoded.set_value();
+            }
+            // Past this point each cell's mesh is only read, here and on the main thread, which
+            // keeps it until its tree is taken; `mesh` is read before `decoded` hands it over.
+            for (size_t i = 0; i < run.size(); ++i) {
+                CellLoad& load = *run[i];
+                load.tree.set_value(load.usable ? platform::MeshCollider::Prebuild(*load.mesh, std::move(sources[i]))
+                                                : platform::MeshCollider::Prebuilt{});
+            }
         });
     }
     for (size_t i = 0; i < positions.size(); ++i) {
