@@ -18,6 +18,8 @@ LogState& state() {
     return s;
 }
 
+thread_local LogHold* heldHere = nullptr;   // the newest hold on this thread
+
 }  // namespace
 
 void Log::SetSink(Sink sink, bool echo) {
@@ -29,6 +31,10 @@ void Log::SetSink(Sink sink, bool echo) {
 void Log::ResetSink() { SetSink(nullptr, true); }
 
 void Log::write(LogLevel level, std::string_view text) {
+    if (heldHere) {
+        heldHere->_lines.push_back(LogLine{level, std::string(text)});
+        return;
+    }
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     bool echo = s.echo;
@@ -41,6 +47,10 @@ void Log::write(LogLevel level, std::string_view text) {
     if (s.sink) s.sink(line);
     for (LogCapture* c : s.captures) c->add(line);
 }
+
+LogHold::LogHold() : _outer(heldHere) { heldHere = this; }
+
+LogHold::~LogHold() { heldHere = _outer; }
 
 LogCapture::LogCapture(bool echo) : _echo(echo) {
     std::lock_guard lock(state().mutex);

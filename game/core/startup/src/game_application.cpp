@@ -11,6 +11,7 @@
 #include "game/hero/hero_templates.h"
 #include "game/inventory/inventory_items.h"
 #include "game/island_bounds/island_bounds_templates.h"
+#include "game/progress/progress_read_ahead.h"
 #include "game/progress/save_load_data_manager.h"
 #include "game/settings/asset_names.h"
 #include "game/startup/game_templates.h"
@@ -61,6 +62,9 @@ GameApplication::GameApplication(GameConfig config)
 GameApplication::~GameApplication() { _engine.reset(); }
 
 bool GameApplication::Load() {
+    if (!_readAhead)
+        _readAhead = std::make_unique<ProgressReadAhead>(*_saveStore, SaveLoadDataManager::playerProgressFileName,
+                                                         SaveLoadDataManager::playerProgressFileName, *_workers);
     Data::GameDataLoadResult result = Data::LoadGameData(_config.dataDir, AssetNames::MakeDefaultAssetCatalog(), _workers.get());
     _problems = std::move(result.Problems);
     if (!result.Ok()) {
@@ -124,6 +128,7 @@ void GameApplication::ensureProjectContainer() {
     platform::BindModule<Wexmoorly::Utils::FastScreenLog>(c);
     c.Bind<platform::SaveStore>().FromInstance(*_saveStore);
     c.Bind<platform::WorkerPool>().FromInstance(*_workers);
+    if (_readAhead) c.Bind<ProgressReadAhead>().FromInstance(*_readAhead);
     c.Bind<platform::AssetRegistry>().FromInstance(_assets);
     c.Bind<Wexmoorly::SDKPack::IAppEventsSdk>().FromInstance(_appEventsSdk);
     c.Bind<platform::IHaptics>().FromInstance(*_haptics);

@@ -1,5 +1,6 @@
 #include "game/island/island_manager.h"
 #include "game/progress/currency_progress.h"
+#include "game/progress/progress_read_ahead.h"
 #include "game/progress/save_load_data_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/dev_tools.h"
@@ -82,7 +83,7 @@ void GameProjectInstaller::bindRandomSource(Container& container) {
 void GameProjectInstaller::BindStoredData(Container& container) {
     // The saved progress is loaded and bound here, before any singleton exists.
     container.Bind<SaveLoadDataManager>().FromOwnedInstance(
-        std::make_unique<SaveLoadDataManager>(container.Resolve<platform::SaveStore>()));
+        std::make_unique<SaveLoadDataManager>(container.Resolve<platform::SaveStore>(), container.TryResolve<ProgressReadAhead>()));
     container.Resolve<SaveLoadDataManager>().BindProgress(container);
 }
 

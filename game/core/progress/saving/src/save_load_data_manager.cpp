@@ -1,5 +1,6 @@
 #include "game/progress/save_load_data_manager.h"
 
+#include "game/progress/progress_read_ahead.h"
 #include "game/progress/progress_text.h"
 #include "game/signals/project_signals.h"
 #include "platform/di/container.h"
@@ -7,6 +8,7 @@
 #include "platform/signals/signal_bus.h"
 #include "platform/storage/save_store.h"
 
+#include <optional>
 #include <string>
 
 namespace Ostrivale::Game {
@@ -28,7 +30,8 @@ bool isProgressFile(std::string_view name) {
 
 }  // namespace
 
-SaveLoadDataManager::SaveLoadDataManager(platform::SaveStore& saveStore) : _saveStore(saveStore) {}
+SaveLoadDataManager::SaveLoadDataManager(platform::SaveStore& saveStore, ProgressReadAhead* readAhead)
+    : _saveStore(saveStore), _readAhead(readAhead) {}
 
 void SaveLoadDataManager::BindProgress(platform::di::Container& container) {
     _diContainer = &container;
@@ -50,9 +53,15 @@ void SaveLoadDataManager::BindProgress(platform::di::Container& container) {
 
 std::unique_ptr<StorageData::PlayerProgress> SaveLoadDataManager::loadOrCreate() {
     const std::string_view file = playerProgressFileName;
-    if (!_saveStore.Exists(file)) return std::make_unique<StorageData::PlayerProgress>();
+    std::optional<ProgressReadAhead::Read> ahead;
+    if (_readAhead) ahead = _readAhead->Take(_saveStore, file);
+    if (!(ahead ? ahead->exists : _saveStore.Exists(file))) return std::make_unique<StorageData::PlayerProgress>();
 
-    auto text = _saveStore.Load(file, playerProgressFileName);
+    auto text = ahead ? std::move(ahead->text) : _saveStore.Load(file, playerProgressFileName);
+    // What the read and its parse logged comes here, where they would have run: nothing
+    // else is logged between the two.
+    if (ahead)
+        for (const platform::LogLine& line : ahead->lines) platform::Log::Write(line);
     if (!text && text.Error().code == platform::StorageErrorCode::Io) {
         // The file may well be whole: it is left where it is, and nothing is written over it.
         _savingOffBecause = "the saved progress cannot be read";
@@ -63,7 +72,7 @@ std::unique_ptr<StorageData::PlayerProgress> SaveLoadDataManager::loadOrCreate()
     }
     std::string problem;
     if (text) {
-        StorageData::ProgressTextReadResult read = StorageData::ReadProgressText(text.Value());
+        StorageData::ProgressTextReadResult read = ahead ? std::move(ahead->parsed) : StorageData::ReadProgressText(text.Value());
         if (read) return std::move(read.progress);
         problem = read.error;
     } else {

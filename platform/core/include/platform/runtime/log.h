@@ -37,8 +37,35 @@ public:
     static void SetSink(Sink sink, bool echo);
     static void ResetSink();
 
+    // Writes a line as it was first written (one a LogHold kept).
+    static void Write(const LogLine& line) { write(line.level, line.text); }
+
 private:
     static void write(LogLevel level, std::string_view text);
+};
+
+// Keeps the lines that its own thread writes while it lives, in place of writing them, so
+// that work moved to another thread can have its lines written where that work used to
+// run, in order with the rest. Made and ended on one thread; holds on a thread nest (the
+// newest keeps). Lines never taken are dropped with it.
+class LogHold {
+public:
+    LogHold();
+    ~LogHold();
+    LogHold(const LogHold&) = delete;
+    LogHold& operator=(const LogHold&) = delete;
+
+    // The lines kept so far, oldest first; the hold goes on keeping.
+    std::vector<LogLine> Take() {
+        std::vector<LogLine> taken;
+        taken.swap(_lines);
+        return taken;
+    }
+
+private:
+    friend class Log;
+    std::vector<LogLine> _lines;
+    LogHold* _outer;
 };
 
 // Collects log lines while it lives (tests). Captures nest: each live capture sees every

@@ -20,6 +20,8 @@
 
 namespace Ostrivale::Game {
 
+class ProgressReadAhead;
+
 // Where a scenario test reaches into start-up. `bind` runs on each container (the
 // project's, then every scene's) before the game's installers, so what it binds with
 // Container::Override takes the place of the game's own binding; `built` runs once that
@@ -76,6 +78,7 @@ private:
     std::unique_ptr<platform::SaveStore> _saveStore;
     platform::AssetRegistry _assets;
     std::unique_ptr<platform::WorkerPool> _workers;   // the run's one pool; joined after the engine is gone
+    std::unique_ptr<ProgressReadAhead> _readAhead;    // the save, read while the data set loads
     std::unique_ptr<platform::Engine> _engine;   // last: torn down before what it uses
 };
 

@@ -28,14 +28,15 @@ class Container;
 namespace Ostrivale::Game {
 
 struct SignalApplicationPause;
+class ProgressReadAhead;
 
 class SaveLoadDataManager {
 public:
     // The save-store key and the file that holds it.
     static constexpr std::string_view playerProgressFileName = "player_progress_v1";
 
-    // Does no work; BindProgress loads.
-    explicit SaveLoadDataManager(platform::SaveStore& saveStore);
+    // Does no work; BindProgress loads, taking the read made ahead where it fits.
+    explicit SaveLoadDataManager(platform::SaveStore& saveStore, ProgressReadAhead* readAhead = nullptr);
     SaveLoadDataManager(const SaveLoadDataManager&) = delete;
     SaveLoadDataManager& operator=(const SaveLoadDataManager&) = delete;
 
@@ -71,6 +72,7 @@ private:
     void checkSaveDirectory();
 
     platform::SaveStore& _saveStore;
+    ProgressReadAhead* _readAhead;
     platform::di::Container* _diContainer = nullptr;
     platform::SignalBus* _signalBus = nullptr;
     std::unique_ptr<StorageData::PlayerProgress> _playerProgress;
