@@ -104,6 +104,7 @@ btRigidBody* WorldImpl::NativeBody(const RigidBody& body) const {
 
 namespace {
 BodyNative* nearestBody(const WorldImpl& w, const Collider& collider) {
+    if (w.bodies.empty()) return nullptr;   // the ground and every other static part of an island, as it is built
     for (const SceneObject* o = &collider.Object(); o; o = o->Parent())
         for (const auto& component : o->Components())
             if (auto* rb = dynamic_cast<const RigidBody*>(component.get()))
