@@ -154,8 +154,10 @@ void SequenceState::apply(float p) {
             }
             continue;
         }
-        if (position + 1e-9 < e.at && !e.tween->started) continue;
-        e.tween->GoTo(std::clamp(position - e.at, 0.0, e.tween->TotalTime()));
+        TweenState& tween = *e.tween;
+        if (tween.completed || tween.killed) continue;   // done with this pass: it would not move
+        if (position + 1e-9 < e.at && !tween.started) continue;
+        tween.GoTo(std::clamp(position - e.at, 0.0, tween.TotalTime()));
         DropIfAnchorGone();
     }
 }

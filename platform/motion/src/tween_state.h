@@ -2,11 +2,14 @@
 // The running state behind a Tween handle, and the kinds of tween.
 #include "platform/math/types.h"
 #include "platform/motion/tween.h"
+#include "platform/scene/material.h"
 
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace platform::motion_detail {
@@ -93,11 +96,58 @@ inline Quaternion Blend(const Quaternion& a, const Quaternion& b, float p) {
 
 template <typename T>
 struct ValueState final : TweenState {
+    // A number is handed over by value, as the caller's setter takes it.
+    using Setter = std::function<void(std::conditional_t<std::is_same_v<T, float>, float, const T&>)>;
     std::function<T()> get;
-    std::function<void(const T&)> set;
+    Setter set;
     T start{};
     T end{};
     bool fromEnd = false;
+
+    void begin() override {
+        if (!fromEnd) start = get();
+    }
+    void makeFrom() override {
+        if (started) return;
+        fromEnd = true;
+        start = end;
+        end = get();
+        set(start);
+    }
+    void apply(float p) override { set(Blend(start, end, p)); }
+};
+
+// A material's colour or float property, written straight into the material: its stored
+// value is looked up by name once, at the first write, and stays put while the material
+// lives (its properties are never removed). The material is also the target, so the tween
+// ends with it; until then every read and write sees it alive.
+template <typename T>
+struct MaterialState final : TweenState {
+    std::weak_ptr<Material> material;
+    Material* raw = nullptr;   // the same material, valid while `material` has not expired
+    std::string property;
+    T start{};
+    T end{};
+    T* slot = nullptr;
+    bool fromEnd = false;
+
+    T get() const {
+        if (material.expired()) return T{};
+        if constexpr (std::is_same_v<T, float>)
+            return raw->GetFloat(property);
+        else
+            return raw->GetColor(property);
+    }
+    void set(const T& value) {
+        if (material.expired()) return;
+        if (!slot) {
+            if constexpr (std::is_same_v<T, float>)
+                slot = &raw->FloatSlot(property);
+            else
+                slot = &raw->ColorSlot(property);
+        }
+        *slot = value;
+    }
 
     void begin() override {
         if (!fromEnd) start = get();

@@ -14,7 +14,7 @@ using namespace motion_detail;
 namespace {
 
 template <typename T>
-std::shared_ptr<ValueState<T>> valueState(std::function<T()> get, std::function<void(const T&)> set, const T& end,
+std::shared_ptr<ValueState<T>> valueState(std::function<T()> get, typename ValueState<T>::Setter set, const T& end,
                                           float duration) {
     auto s = std::make_shared<ValueState<T>>();
     s->get = std::move(get);
@@ -64,7 +64,7 @@ Tween Tweens::add(std::shared_ptr<TweenState> state) {
 }
 
 Tween Tweens::To(std::function<float()> get, std::function<void(float)> set, float end, float duration) {
-    return add(valueState<float>(std::move(get), [set = std::move(set)](const float& v) { set(v); }, end, duration));
+    return add(valueState<float>(std::move(get), std::move(set), end, duration));
 }
 Tween Tweens::To(std::function<Vector3()> get, std::function<void(const Vector3&)> set, const Vector3& end, float duration) {
     return add(valueState<Vector3>(std::move(get), std::move(set), end, duration));
@@ -111,27 +111,29 @@ Tween Tweens::Path(Transform& t, std::vector<Vector3> points, float duration, Pa
     return add(s).SetTarget(t.Object());
 }
 
+template <typename T>
+Tween Tweens::material(const std::shared_ptr<Material>& material, std::string property, const T& end, float duration) {
+    auto s = std::make_shared<MaterialState<T>>();
+    s->material = material;
+    s->raw = material.get();
+    s->property = std::move(property);
+    s->end = end;
+    s->duration = std::max(0.0f, duration);
+    // Counted as reading and writing through the caller's functions, as every value tween:
+    // a sequence that holds one needs an owner.
+    s->userAccess = true;
+    s->hasTarget = true;
+    s->target = material;
+    return add(s);
+}
+
 Tween Tweens::MaterialColor(const std::shared_ptr<Material>& material, std::string property, const Color& end,
                             float duration) {
-    std::weak_ptr<Material> weak = material;
-    Tween tween = To([weak, property] { auto m = weak.lock(); return m ? m->GetColor(property) : Color{}; },
-                     [weak, property](const Color& c) { if (auto m = weak.lock()) m->SetColor(property, c); }, end, duration);
-    if (auto s = tween.State()) {
-        s->hasTarget = true;
-        s->target = material;
-    }
-    return tween;
+    return this->material(material, std::move(property), end, duration);
 }
 
 Tween Tweens::MaterialFloat(const std::shared_ptr<Material>& material, std::string property, float end, float duration) {
-    std::weak_ptr<Material> weak = material;
-    Tween tween = To([weak, property] { auto m = weak.lock(); return m ? m->GetFloat(property) : 0.0f; },
-                     [weak, property](float v) { if (auto m = weak.lock()) m->SetFloat(property, v); }, end, duration);
-    if (auto s = tween.State()) {
-        s->hasTarget = true;
-        s->target = material;
-    }
-    return tween;
+    return this->material(material, std::move(property), end, duration);
 }
 
 Sequence Tweens::NewSequence() {

@@ -156,6 +156,31 @@ TEST_F(TweenTest, MaterialTweensReachTheirValueAndEndWithTheMaterial) {
     EXPECT_FALSE(dissolve.IsActive());
 }
 
+// A material tween writes its property in place: properties added round it meanwhile, a
+// clone taken of the material, and a From() that starts at the end value all leave it
+// writing the right value into the right material.
+TEST_F(TweenTest, MaterialTweensKeepWritingTheirOwnPropertyAsTheMaterialGrows) {
+    auto material = std::make_shared<Material>("gem", "toon");
+    material->SetColor("_Color", Color{0, 0, 0, 1});
+    tweens.MaterialColor(material, "_Color", Color{1, 1, 1, 1}, 1.0f).SetEase(Ease::Linear);
+    tweens.MaterialFloat(material, "_Glow", 2.0f, 1.0f).SetEase(Ease::Linear).From();
+    EXPECT_FLOAT_EQ(material->GetFloat("_Glow"), 2.0f);
+    frames(2);
+    MaterialPtr copy = material->Clone("gem copy");
+    for (int i = 0; i < 64; ++i) {
+        material->SetColor("_A" + std::to_string(i), Color{0.5f});
+        material->SetFloat("_B" + std::to_string(i), 0.5f);
+    }
+    frames(3);
+    EXPECT_NEAR(material->GetColor("_Color").r, 0.5f, 1e-5f);
+    EXPECT_NEAR(material->GetFloat("_Glow"), 1.0f, 1e-5f);
+    EXPECT_NEAR(copy->GetColor("_Color").r, 0.2f, 1e-5f);   // the clone keeps what it was given
+    frames(5);
+    EXPECT_EQ(material->GetColor("_Color"), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(material->GetFloat("_Glow"), 0.0f);
+    EXPECT_EQ(material->GetColor("_A7"), Color{0.5f});
+}
+
 TEST_F(TweenTest, KillByTargetAndKillWithCompletion) {
     SceneObject& chest = object("chest");
     bool completed = false;

@@ -15,12 +15,19 @@ class Material {
 public:
     Material() = default;
     Material(std::string name, std::string shader) : _name(std::move(name)), _shader(std::move(shader)) {}
+    Material(const Material&) = default;
+    // Not assignable: a property's stored value keeps its place for the material's life.
+    Material& operator=(const Material&) = delete;
 
     const std::string& Name() const { return _name; }
     const std::string& Shader() const { return _shader; }
 
     void SetColor(const std::string& property, const Color& value) { _colors[property] = value; }
     void SetFloat(const std::string& property, float value) { _floats[property] = value; }
+    // The stored value of a property, made (as a Set would) when missing. The reference
+    // stays valid while the material lives, for a writer that sets it every frame.
+    Color& ColorSlot(const std::string& property) { return _colors[property]; }
+    float& FloatSlot(const std::string& property) { return _floats[property]; }
     bool HasColor(const std::string& property) const { return _colors.count(property) > 0; }
     bool HasFloat(const std::string& property) const { return _floats.count(property) > 0; }
     Color GetColor(const std::string& property, Color fallback = {}) const {

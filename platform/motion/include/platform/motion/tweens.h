@@ -68,6 +68,8 @@ public:
 
 private:
     Tween add(std::shared_ptr<motion_detail::TweenState> state);
+    template <typename T>
+    Tween material(const std::shared_ptr<Material>& material, std::string property, const T& end, float duration);
 
     const Time& _time;
     std::vector<std::shared_ptr<motion_detail::TweenState>> _running;
