@@ -57,29 +57,31 @@ std::vector<UiHudBoosterTimer*> UiHudBoosterTimersController::Timers() const {
     return timers;
 }
 
-// Looked up for every booster every frame: straight over the pool, with no list made.
-UiHudBoosterTimer* UiHudBoosterTimersController::shownTimerOf(std::span<platform::SceneObject* const> timers,
-                                                              Boosters::BoosterTag tag) {
-    for (platform::SceneObject* object : timers)
-        if (auto* timer = object->GetComponent<UiHudBoosterTimer>(); timer && timer->IsShown() && timer->BoosterTag == tag)
-            return timer;
-    return nullptr;
+// Looked up for every booster every frame: straight over the pool, with no list made, and
+// only the shown ones asked for their timer.
+UiHudBoosterTimer* UiHudBoosterTimersController::shownTimerOf(Boosters::BoosterTag tag) const {
+    UiHudBoosterTimer* found = nullptr;
+    _timersPool.Find([&](platform::SceneObject& object) {
+        if (!object.ActiveSelf()) return false;   // a timer is shown while its object is active
+        auto* timer = object.GetComponent<UiHudBoosterTimer>();
+        if (!timer || timer->BoosterTag != tag) return false;
+        found = timer;
+        return true;
+    });
+    return found;
 }
 
 void UiHudBoosterTimersController::Update(float) {
     if (!_initialized) return;
-    // The pool's objects once a frame, not once a booster; only a take may change them.
-    std::vector<platform::SceneObject*> timers = _timersPool.Objects();
     for (const Boosters::BoosterConfig* config : _boosterConfigs) {
         const Boosters::IBoosterInfo* info = _boosterManager->GetBoosterInfo(config->Tag);
-        UiHudBoosterTimer* timer = shownTimerOf(timers, config->Tag);
+        UiHudBoosterTimer* timer = shownTimerOf(config->Tag);
         if (!info || info->Finished()) {
             if (timer) timer->Hide();
             continue;
         }
         if (!timer) {
             platform::SceneObject* object = _timersPool.Take();
-            timers = _timersPool.Objects();
             timer = object ? object->GetComponent<UiHudBoosterTimer>() : nullptr;
             if (!timer) continue;   // all ten in use: this booster shows none
             timer->Show(config->Tag, config->Icon.Name);

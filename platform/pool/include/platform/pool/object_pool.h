@@ -67,6 +67,9 @@ public:
     size_t FreeCount() const;
     // In pool order.
     std::vector<SceneObject*> Objects() const;
+    // The first object in pool order that `match` holds for (null when none), with no list made.
+    template <typename Match>
+    SceneObject* Find(Match&& match) const;
 
 private:
     bool grow();
@@ -84,6 +87,13 @@ template <typename T>
 T* ObjectPool::TakeComponent(const Configure& configure) {
     SceneObject* object = Take(configure);
     return object ? object->GetComponent<T>() : nullptr;
+}
+
+template <typename Match>
+SceneObject* ObjectPool::Find(Match&& match) const {
+    for (const auto& o : _objects)
+        if (SceneObject* object = o.Get(); object && match(*object)) return object;
+    return nullptr;
 }
 
 }  // namespace platform

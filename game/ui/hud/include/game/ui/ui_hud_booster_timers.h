@@ -9,7 +9,6 @@
 #include "platform/scene/weak.h"
 #include "platform/ui/image.h"
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -54,7 +53,7 @@ public:
     std::vector<UiHudBoosterTimer*> Timers() const;
 
 private:
-    static UiHudBoosterTimer* shownTimerOf(std::span<platform::SceneObject* const> timers, Boosters::BoosterTag tag);
+    UiHudBoosterTimer* shownTimerOf(Boosters::BoosterTag tag) const;
 
     Boosters::BoosterManager* _boosterManager = nullptr;
     const Boosters::BoosterConfigCollection* _boosterConfigCollection = nullptr;
