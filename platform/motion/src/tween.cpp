@@ -49,7 +49,10 @@ void Tween::Restart() {
 namespace {
 template <typename F>
 Tween& change(Tween& self, F&& f) {
-    if (auto s = self.State()) f(*s);
+    if (auto s = self.State()) {
+        f(*s);
+        s->settledTime = -1.0;   // the next step works out its value afresh
+    }
     return self;
 }
 }  // namespace

@@ -13,6 +13,9 @@ constexpr double TimeSlack = 1e-6;
 void TweenState::GoTo(double time) {
     if (killed || completed) return;
     if (DropIfAnchorGone()) return;
+    // Again at the time of the last step (an entry waiting for its turn in a looping
+    // sequence): when what it would write is already there, the step would change nothing.
+    if (time == settledTime && !onUpdate && holds(settledEased)) return;
     elapsed = time;
     const double local = time - delay;
     if (local < 0.0) return;
@@ -39,12 +42,19 @@ void TweenState::GoTo(double time) {
         }
     }
     if (loopType == LoopType::Yoyo && loop % 2 == 1) progress = 1.0f - progress;
+    settledTime = -1.0;
+    const bool turned = loopIndex < loop;
     while (loopIndex < loop && !killed) {
         ++loopIndex;
         nextLoop();
     }
     if (killed) return;
-    apply(Evaluate(ease, progress, flashes));
+    const float eased = Evaluate(ease, progress, flashes);
+    apply(eased);
+    if (!turned && !done) {
+        settledTime = time;
+        settledEased = eased;
+    }
     // Each callback may destroy the owner, or the target, before the next one runs.
     if (DropIfAnchorGone()) return;
     if (onUpdate) call(onUpdate);
@@ -87,6 +97,7 @@ void TweenState::Kill(bool complete) {
 
 void TweenState::Restart() {
     if (killed) return;
+    settledTime = -1.0;
     elapsed = 0.0;
     loopIndex = 0;
     completed = false;
@@ -173,6 +184,7 @@ void SequenceState::rewind() {
         if (e.tween) {
             e.tween->completed = false;
             e.tween->loopIndex = 0;
+            e.tween->settledTime = -1.0;
         }
     }
 }

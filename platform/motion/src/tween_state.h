@@ -5,6 +5,7 @@
 #include "platform/scene/material.h"
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -44,6 +45,11 @@ struct TweenState {
     bool completed = false;
     bool killed = false;
     bool ownedBySequence = false;
+    // The time and eased progress of the last step, while a step to that same time would
+    // do the same again (no loop turned, nothing finished; cleared by a rewind, a restart or
+    // a change of settings). Negative: none.
+    double settledTime = -1.0;
+    float settledEased = 0.0f;
 
     // The target or the owner is gone: nothing of them may be touched, not even by a callback.
     bool AnchorGone() const { return (hasTarget && target.expired()) || (hasOwner && owner.expired()); }
@@ -74,6 +80,9 @@ struct TweenState {
     virtual void begin() {}
     // The value at eased progress p.
     virtual void apply(float p) = 0;
+    // Whether apply(p) would change nothing, as what it writes is there already. Only a kind
+    // that can tell says yes.
+    virtual bool holds(float) const { return false; }
     // From now on, run from the end value back to the current one.
     virtual void makeFrom() {}
     // A sequence finishes its pass and re-arms its entries for the next loop.
@@ -160,6 +169,11 @@ struct MaterialState final : TweenState {
         set(start);
     }
     void apply(float p) override { set(Blend(start, end, p)); }
+    bool holds(float p) const override {
+        if (!slot || material.expired()) return false;
+        const T value = Blend(start, end, p);
+        return std::memcmp(slot, &value, sizeof(T)) == 0;   // to the bit: -0 and 0, NaNs
+    }
 };
 
 struct PathState final : TweenState {
