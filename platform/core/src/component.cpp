@@ -16,6 +16,14 @@ Scene& Component::GetScene() const { return *_object->GetScene(); }
 Engine& Component::GetEngine() const { return _object->GetScene()->GetEngine(); }
 const std::string& Component::Name() const { return _object->Name(); }
 
+void Component::SetFixedUpdateAsleep(bool asleep) {
+    if (_fixedAsleep == asleep) return;
+    if (_object && _object->GetScene())
+        GetEngine().Schedule().SetFixedAsleep(*this, asleep);
+    else
+        _fixedAsleep = asleep;   // out of any scene, so out of the schedule: taken along when it comes in
+}
+
 bool Component::IsActiveAndEnabled() const { return _enabled && _object && _object->ActiveInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {

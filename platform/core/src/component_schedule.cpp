@@ -24,7 +24,7 @@ ComponentSchedule::OrderList& ComponentSchedule::listFor(Phase phase, int order)
     auto& lists = _orders[phase];
     auto it = std::lower_bound(lists.begin(), lists.end(), order,
                                [](const OrderList& l, int value) { return l.order < value; });
-    if (it == lists.end() || it->order != order) it = lists.insert(it, OrderList{order, {}, false});
+    if (it == lists.end() || it->order != order) it = lists.insert(it, OrderList{order, {}, {}, false});
     return *it;
 }
 
@@ -41,12 +41,23 @@ void ComponentSchedule::Add(Component& c) {
 }
 
 void ComponentSchedule::append(Component& c, Phase phase) {
-    auto& list = listFor(phase, c._executionOrder).components;
+    OrderList& list = listFor(phase, c._executionOrder);
     // Holes at the end hold no one's place: a component switched off and on again between
     // two walks reuses its own.
-    while (!list.empty() && !list.back()) list.pop_back();
-    c._scheduleSlot[phase] = static_cast<int>(list.size());
-    list.push_back(&c);
+    while (!list.components.empty() && !list.components.back()) {
+        list.components.pop_back();
+        list.asleep.pop_back();
+    }
+    c._scheduleSlot[phase] = static_cast<int>(list.components.size());
+    list.components.push_back(&c);
+    list.asleep.push_back(phase == FixedUpdatePhase && c._fixedAsleep ? 1 : 0);
+}
+
+void ComponentSchedule::SetFixedAsleep(Component& c, bool asleep) {
+    c._fixedAsleep = asleep;
+    // One waiting for its slot, or out of the schedule, takes the flag with it when it comes in.
+    if (const int slot = c._scheduleSlot[FixedUpdatePhase]; slot >= 0)
+        listFor(FixedUpdatePhase, c._executionOrder).asleep[static_cast<size_t>(slot)] = asleep ? 1 : 0;
 }
 
 void ComponentSchedule::Remove(Component& c) {
@@ -67,12 +78,15 @@ void ComponentSchedule::settle(Phase phase) {
     for (OrderList& list : _orders[phase]) {
         if (!list.holes) continue;
         size_t out = 0;
-        for (Component* c : list.components) {
+        for (size_t i = 0; i < list.components.size(); ++i) {
+            Component* c = list.components[i];
             if (!c) continue;
             c->_scheduleSlot[phase] = static_cast<int>(out);
+            list.asleep[out] = list.asleep[i];
             list.components[out++] = c;
         }
         list.components.resize(out);
+        list.asleep.resize(out);
         list.holes = false;
     }
     auto waiting = std::move(_waiting[phase]);

@@ -2,7 +2,9 @@
 // Which components the loop calls in each phase: by their type's execution order, and
 // within one value by when they were enabled. Each value has a list of its own, so enabling
 // a component only appends. Lists change while they are walked, so a removal leaves a hole
-// that is compacted after the phase, and an addition waits for the next walk.
+// that is compacted after the phase, and an addition waits for the next walk. A component
+// asleep in the fixed steps keeps its slot and is passed over, so one woken during a walk
+// still has its turn in it when that has not come yet.
 #include "platform/scene/component.h"
 
 #include <vector>
@@ -15,6 +17,8 @@ public:
 
     void Add(Component& c);
     void Remove(Component& c);
+    // Skips `c` in the fixed steps while asleep; it keeps its place in its list meanwhile.
+    void SetFixedAsleep(Component& c, bool asleep);
     void QueueStart(Component& c) { _pendingStarts.push_back(Weak<Component>(&c)); }
     void RunPendingStarts();
 
@@ -26,7 +30,8 @@ public:
         for (size_t o = 0; o < lists.size(); ++o) {
             const size_t count = lists[o].components.size();
             for (size_t i = 0; i < count; ++i)
-                if (Component* c = lists[o].components[i]) call(*c);
+                if (!lists[o].asleep[i])   // read from the list: a sleeper's own memory is not touched
+                    if (Component* c = lists[o].components[i]) call(*c);
         }
         if (--_walking[phase] == 0) settle(phase);
     }
@@ -38,6 +43,7 @@ private:
     struct OrderList {
         int order = 0;
         std::vector<Component*> components;
+        std::vector<unsigned char> asleep;   // beside each slot: skipped in the walk
         bool holes = false;
     };
 

@@ -152,3 +152,58 @@ TEST_F(UpdatePhase, TheFixedAndLatePhasesSkipWhatAnEarlierComponentDestroyedOrAd
     EXPECT_EQ(journal, (std::vector<std::string>{"first fixed", "first late", "added late", "first fixed", "added fixed",
                                                  "first late", "added late"}));
 }
+
+namespace {
+// Sleeps through the fixed steps after each one it runs, until woken.
+class Sleeper final : public Component {
+public:
+    Sleeper(std::vector<std::string>& journal, std::string tag, std::function<void()> act = {})
+        : _journal(journal), _tag(std::move(tag)), _act(std::move(act)) {}
+    void FixedUpdate(float) override {
+        _journal.push_back(_tag + " fixed");
+        if (_act) _act();
+        if (sleepAfterStep) SetFixedUpdateAsleep(true);
+    }
+    void Wake() { SetFixedUpdateAsleep(false); }
+    bool sleepAfterStep = true;
+
+private:
+    std::vector<std::string>& _journal;
+    std::string _tag;
+    std::function<void()> _act;
+};
+}  // namespace
+
+// A sleeper keeps its place among the others: woken by one that comes before it, it has its
+// turn in the same step; woken by one after it, in the next. Switched off and on while
+// asleep, it sleeps on (and, as any component switched on again, comes after the others).
+TEST_F(UpdatePhase, ASleeperInTheFixedStepsWakesIntoItsOwnPlace) {
+    engine.SetFixedDeltaTime(1.0f / 60.0f);
+    Sleeper* middle = nullptr;
+    int step = 0;
+    auto& first = object("first").AddComponent<Sleeper>(journal, "first", [&] {
+        if (++step == 3) middle->Wake();
+    });
+    first.sleepAfterStep = false;
+    middle = &object("middle").AddComponent<Sleeper>(journal, "middle");
+    auto& last = object("last").AddComponent<Sleeper>(journal, "last", [&] {
+        if (step == 4) middle->Wake();
+    });
+    last.sleepAfterStep = false;
+    for (int i = 0; i < 6; ++i) frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"first fixed", "middle fixed", "last fixed",   // falls asleep
+                                                 "first fixed", "last fixed",
+                                                 "first fixed", "middle fixed", "last fixed",   // woken before its turn
+                                                 "first fixed", "last fixed",                   // woken after it
+                                                 "first fixed", "middle fixed", "last fixed",
+                                                 "first fixed", "last fixed"}));
+    journal.clear();
+    middle->SetEnabled(false);
+    frame();
+    middle->SetEnabled(true);
+    frame();
+    middle->Wake();
+    frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"first fixed", "last fixed", "first fixed", "last fixed", "first fixed",
+                                                 "last fixed", "middle fixed"}));
+}

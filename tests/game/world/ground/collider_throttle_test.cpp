@@ -80,3 +80,28 @@ TEST_F(ThrottleFixture, SeveralDigsInOneIntervalCauseOneRebuild) {
     // 0.12 s of digging: rebuilt at 0.06 and 0.12 only.
     EXPECT_EQ(rebuilds, 2);
 }
+
+// A quiet cell stops counting its steps one by one, yet tells the same time since its
+// rebuild as one that added every step, and none for the steps it was switched off.
+TEST_F(ThrottleFixture, AQuietCellTellsTheTimeSinceItsRebuildAsIfItCountedEveryStep) {
+    float counted = 0.0f;
+    for (int i = 0; i < 50; ++i) {
+        step();
+        counted += 0.02f;
+    }
+    EXPECT_EQ(controller->TimeSinceColliderUpdate(), counted);
+    controller->Object().SetActive(false);
+    for (int i = 0; i < 10; ++i) step();
+    controller->Object().SetActive(true);
+    for (int i = 0; i < 5; ++i) {
+        step();
+        counted += 0.02f;
+    }
+    EXPECT_EQ(controller->TimeSinceColliderUpdate(), counted);
+    const uint64_t built = builtVersion();
+    dig();   // long past the interval: at once, and the count starts again
+    EXPECT_GT(builtVersion(), built);
+    EXPECT_EQ(controller->TimeSinceColliderUpdate(), 0.0f);
+    step();
+    EXPECT_EQ(controller->TimeSinceColliderUpdate(), 0.02f);
+}

@@ -7,6 +7,8 @@
 #include "platform/physics/mesh_collider.h"
 #include "platform/runtime/engine.h"
 
+#include <cmath>
+
 namespace Ostrivale::Game {
 
 // --- digging controller
@@ -46,6 +48,30 @@ void GroundDiggingController::FixedUpdate(float dt) {
         UpdateColliderImmediately();
         _waitingUpdateCollider = false;
     }
+    // Past the interval with nothing owed, the steps change nothing until the next dig (the
+    // time only grows): most cells sleep through them. The steps slept through are counted
+    // into the time when it is asked for.
+    if (!_waitingUpdateCollider && _dtLastUpdateCollider >= kColliderInterval) {
+        _asleepSince = GetEngine().GetTime().fixedTime;
+        SetFixedUpdateAsleep(true);
+    }
+}
+
+// A switched-off cell has no steps: the count of slept ones stops with it and starts again.
+void GroundDiggingController::OnDisable() {
+    if (FixedUpdateAsleep()) _dtLastUpdateCollider = TimeSinceColliderUpdate();
+}
+
+void GroundDiggingController::OnEnable() { _asleepSince = GetEngine().GetTime().fixedTime; }
+
+float GroundDiggingController::TimeSinceColliderUpdate() const {
+    float time = _dtLastUpdateCollider;
+    if (!FixedUpdateAsleep()) return time;
+    // Each step slept through would have added the fixed step, one at a time.
+    const platform::Time& clock = GetEngine().GetTime();
+    const double steps = std::nearbyint((clock.fixedTime - _asleepSince) / clock.fixedDeltaTime);
+    for (double i = 0; i < steps; ++i) time += clock.fixedDeltaTime;
+    return time;
 }
 
 void GroundDiggingController::UpdateColliderImmediately(platform::MeshCollider::Prebuilt prebuilt) {
@@ -57,6 +83,7 @@ void GroundDiggingController::UpdateColliderImmediately(platform::MeshCollider::
             _colliderRefresher->Rebuild();
     }
     _dtLastUpdateCollider = 0.0f;
+    SetFixedUpdateAsleep(false);
 }
 
 void GroundDiggingController::AddRelief(float kReliefMin, float kReliefMax, float reliefSize) {

@@ -70,6 +70,13 @@ public:
     // (SceneObject::Clone). Kinds that do not override it are left out of clones.
     virtual void CloneInto(SceneObject& target) const {}
 
+protected:
+    // A component whose FixedUpdate has nothing to do until something wakes it (a dig, a
+    // request) sleeps through the physics steps meanwhile. It keeps its place among the
+    // others: woken during a step before its turn has come, it still has that turn.
+    void SetFixedUpdateAsleep(bool asleep);
+    bool FixedUpdateAsleep() const { return _fixedAsleep; }
+
 private:
     friend class SceneObject;
     friend class Engine;
@@ -91,6 +98,7 @@ private:
     bool _started = false;
     bool _enabledCalled = false;   // OnEnable ran and OnDisable has not yet
     bool _destroyed = false;
+    bool _fixedAsleep = false;
     int _scheduleSlot[4] = {-1, -1, -1, -1};
     std::vector<std::weak_ptr<struct RoutineState>> _routines;
 };

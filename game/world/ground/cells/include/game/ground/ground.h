@@ -35,6 +35,8 @@ public:
     // Takes the cell's deformer (which takes the mesh the factory gave the cell) and collider.
     void Awake() override;
     void FixedUpdate(float dt) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     void Dig(const platform::Vector3& wp, float radius, float strength, float fallOff);
     // With a tree prebuilt from the cell's mesh, the collider takes it in place of building one.
@@ -43,7 +45,7 @@ public:
 
     GroundDeformable2* Deformable() const { return _groundDeformable; }
     bool WaitingUpdateCollider() const { return _waitingUpdateCollider; }
-    float TimeSinceColliderUpdate() const { return _dtLastUpdateCollider; }
+    float TimeSinceColliderUpdate() const;
 
     platform::AnimationCurve _diggingCurve = platform::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 1.0f);
 
@@ -53,6 +55,7 @@ private:
     GroundDeformable2* _groundDeformable = nullptr;
     platform::MeshCollider* _colliderRefresher = nullptr;
     float _dtLastUpdateCollider = 0.0f;
+    double _asleepSince = 0.0;   // the fixed time it fell asleep at
     bool _waitingUpdateCollider = false;
     const CommonSettings* _commonSettings = nullptr;
 };
