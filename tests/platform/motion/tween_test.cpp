@@ -181,6 +181,25 @@ TEST_F(TweenTest, MaterialTweensKeepWritingTheirOwnPropertyAsTheMaterialGrows) {
     EXPECT_EQ(material->GetColor("_A7"), Color{0.5f});
 }
 
+// Stepped again and again to the same time (the game paused), a material tween puts its value
+// back over whatever else wrote the property meanwhile, and takes a new ease at once.
+TEST_F(TweenTest, AMaterialTweenHeldAtOneTimeStillWritesOverOtherWrites) {
+    auto material = std::make_shared<Material>("gem", "toon");
+    material->SetFloat("_Glow", 0.0f);
+    Tween glow = tweens.MaterialFloat(material, "_Glow", 1.0f, 1.0f).SetEase(Ease::Linear);
+    frames(5);
+    EXPECT_NEAR(material->GetFloat("_Glow"), 0.5f, 1e-5f);
+    engine.SetTimeScale(0.0f);
+    frames(2);
+    EXPECT_NEAR(material->GetFloat("_Glow"), 0.5f, 1e-5f);
+    material->SetFloat("_Glow", 7.0f);
+    frames(1);
+    EXPECT_NEAR(material->GetFloat("_Glow"), 0.5f, 1e-5f);
+    glow.SetEase(Ease::InQuad);
+    frames(1);
+    EXPECT_NEAR(material->GetFloat("_Glow"), 0.25f, 1e-5f);
+}
+
 TEST_F(TweenTest, KillByTargetAndKillWithCompletion) {
     SceneObject& chest = object("chest");
     bool completed = false;
