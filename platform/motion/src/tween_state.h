@@ -103,27 +103,36 @@ inline Quaternion Blend(const Quaternion& a, const Quaternion& b, float p) {
     return glm::slerp(a, b, p);   // the shortest way
 }
 
-template <typename T>
-struct ValueState final : TweenState {
-    // A number is handed over by value, as the caller's setter takes it.
-    using Setter = std::function<void(std::conditional_t<std::is_same_v<T, float>, float, const T&>)>;
-    std::function<T()> get;
-    Setter set;
+// A value blended from where it starts to its end, read and written through Access's
+// get() and set().
+template <typename T, typename Access>
+struct BlendState : TweenState {
     T start{};
     T end{};
     bool fromEnd = false;
 
     void begin() override {
-        if (!fromEnd) start = get();
+        if (!fromEnd) start = access().get();
     }
     void makeFrom() override {
         if (started) return;
         fromEnd = true;
         start = end;
-        end = get();
-        set(start);
+        end = access().get();
+        access().set(start);
     }
-    void apply(float p) override { set(Blend(start, end, p)); }
+    void apply(float p) override { access().set(Blend(start, end, p)); }
+
+private:
+    Access& access() { return static_cast<Access&>(*this); }
+};
+
+template <typename T>
+struct ValueState final : BlendState<T, ValueState<T>> {
+    // A number is handed over by value, as the caller's setter takes it.
+    using Setter = std::function<void(std::conditional_t<std::is_same_v<T, float>, float, const T&>)>;
+    std::function<T()> get;
+    Setter set;
 };
 
 // A material's colour or float property, written straight into the material: its stored
@@ -131,14 +140,11 @@ struct ValueState final : TweenState {
 // lives (its properties are never removed). The material is also the target, so the tween
 // ends with it; until then every read and write sees it alive.
 template <typename T>
-struct MaterialState final : TweenState {
+struct MaterialState final : BlendState<T, MaterialState<T>> {
     std::weak_ptr<Material> material;
     Material* raw = nullptr;   // the same material, valid while `material` has not expired
     std::string property;
-    T start{};
-    T end{};
     T* slot = nullptr;
-    bool fromEnd = false;
 
     T get() const {
         if (material.expired()) return T{};
@@ -157,21 +163,9 @@ struct MaterialState final : TweenState {
         }
         *slot = value;
     }
-
-    void begin() override {
-        if (!fromEnd) start = get();
-    }
-    void makeFrom() override {
-        if (started) return;
-        fromEnd = true;
-        start = end;
-        end = get();
-        set(start);
-    }
-    void apply(float p) override { set(Blend(start, end, p)); }
     bool holds(float p) const override {
         if (!slot || material.expired()) return false;
-        const T value = Blend(start, end, p);
+        const T value = Blend(this->start, this->end, p);
         return std::memcmp(slot, &value, sizeof(T)) == 0;   // to the bit: -0 and 0, NaNs
     }
 };
