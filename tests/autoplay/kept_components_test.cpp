@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace autoplay {
 namespace {
 
 class Mark final : public platform::Component {};
+class Rare final : public platform::Component {};
 
 struct KeptComponentsTest : ::testing::Test {
     platform::Engine engine;
@@ -56,6 +58,43 @@ TEST_F(KeptComponentsTest, AnswerWhatAWalkFindsThroughEveryKindOfChange) {
     for (const auto& [what, change] : steps) {
         change();
         EXPECT_EQ(kept.Live(scene()), scene().FindObjectsOfType<Mark>()) << "after " << what;
+    }
+}
+
+// With none in the scene the walk is not made again until something comes in; whichever way
+// one comes, it is found at the next ask (and, come in hidden, once it shows).
+TEST_F(KeptComponentsTest, FindTheFirstOneToComeIntoASceneThatHadNone) {
+    struct Arrival {
+        const char* how;
+        std::function<void()> arrive;
+    };
+    platform::SceneObject* waiting = nullptr;   // made before the first ask, in the persistent scene
+    const std::vector<Arrival> arrivals = {
+        {"added to an object there", [&] { object("other/y").AddComponent<Rare>(); }},
+        {"added under a hidden object", [&] { object("pool/m2").CreateChild("deep").AddComponent<Rare>(); }},
+        {"a tree made off the scene and taken in", [&] {
+             auto tree = std::make_unique<platform::SceneObject>("made");
+             tree->CreateChild("inner").AddComponent<Rare>();
+             scene().Adopt(std::move(tree), &object("pool"));
+         }},
+        {"moved in from the persistent scene", [&] { waiting->SetParent(&object("other")); }},
+    };
+    for (const Arrival& a : arrivals) {
+        engine.LoadScene("s");
+        engine.StepFrame(1.0f / 60.0f);
+        waiting = &scene().CreateObject("waiting");
+        engine.DontDestroyOnLoad(*waiting);
+        waiting->AddComponent<Rare>();
+        KeptComponents<Rare> rare({}, 1000);
+        for (int ask = 0; ask < 3; ++ask) EXPECT_TRUE(rare.Live(scene()).empty()) << a.how;
+        object("pool/m1").SetActive(false);   // nothing came in: still none
+        EXPECT_TRUE(rare.Live(scene()).empty()) << a.how;
+        a.arrive();
+        EXPECT_EQ(rare.Live(scene()), scene().FindObjectsOfType<Rare>()) << a.how;
+        object("pool/m2").SetActive(true);
+        EXPECT_EQ(rare.Live(scene()), scene().FindObjectsOfType<Rare>()) << a.how;
+        EXPECT_EQ(rare.Live(scene()).size(), 1u) << a.how;
+        engine.DestroyImmediate(*waiting);
     }
 }
 

@@ -6,7 +6,8 @@
 // longer be all there is or no longer stand in that order: another scene, none kept, a
 // kept one's parent with more or fewer children (a pool grown), an answer's object or
 // one of its parents moved from where the walk found it, a kept one no longer `keep`-ing;
-// and every `rescanEvery` asks, for one made under another parent.
+// and every `rescanEvery` asks, for one made under another parent. When the last walk found
+// none, the scene is walked again only once something has come into it.
 //
 //   KeptComponents<platform::VirtualJoystick> sticks;
 //   auto live = sticks.Live(*engine.ActiveScene());   // first one: the shown stick
@@ -28,6 +29,8 @@ public:
     explicit KeptComponents(Keep keep = {}, int rescanEvery = 3600) : _keep(std::move(keep)), _rescanEvery(rescanEvery) {}
 
     std::vector<T*> Live(platform::Scene& scene) {
+        // None in the scene at the last walk, and nothing has come into it since: none now.
+        if (!_keep && _kept.empty() && sameScene(scene) && scene.Arrivals() == _arrivals) return {};
         if (!sameScene(scene) || _kept.empty() || ++_asks >= _rescanEvery || changedParents()) rescan(scene);
         std::vector<T*> live;
         if (collect(scene, live)) return live;
@@ -91,6 +94,7 @@ private:
         _scene = &scene;
         _firstRoot = scene.Roots().empty() ? nullptr : scene.Roots().front().get();
         _roots = scene.Roots().size();
+        _arrivals = scene.Arrivals();
         _rootsKept = false;
         _kept.clear();
         _parents.clear();
@@ -109,6 +113,7 @@ private:
     const platform::Scene* _scene = nullptr;
     platform::Weak<platform::SceneObject> _firstRoot;
     size_t _roots = 0;
+    uint64_t _arrivals = 0;   // the scene's count of arrivals at the last walk
     bool _rootsKept = false;
     std::vector<Kept> _kept;
     std::vector<std::pair<platform::Weak<platform::SceneObject>, size_t>> _parents;   // each kept one's parent, its children then

@@ -184,6 +184,7 @@ Component& SceneObject::attach(std::unique_ptr<Component> component, Component::
     ref._object = this;
     ref._callbacks = callbacks;
     _components.push_back(std::move(component));
+    if (_scene) ++_scene->_arrivals;
     if (_live) {
         Lifecycle::InjectComponent(ref);
         if (ActiveInHierarchy()) Lifecycle::EnableComponent(ref);

@@ -4,6 +4,7 @@
 // (dispose hooks, then the subscriptions made through its signal bus).
 #include "platform/scene/scene_object.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +52,11 @@ public:
         return out;
     }
 
+    // Counts every time an object tree or a component came into the scene. While it stands
+    // still, a walk of the scene finds nothing that an earlier walk did not (only less, as
+    // things go).
+    uint64_t Arrivals() const { return _arrivals; }
+
     // The scene's container; components of this scene are injected from it.
     di::Container* Container() const { return _container.get(); }
     di::Container& CreateContainer(di::Container* parent);
@@ -58,6 +64,7 @@ public:
 private:
     friend class SceneObject;
     friend class Engine;
+    friend struct Lifecycle;
 
     void teardown();
     std::vector<std::unique_ptr<SceneObject>>& roots() { return _roots; }
@@ -66,6 +73,7 @@ private:
     std::string _name;
     std::vector<std::unique_ptr<SceneObject>> _roots;
     std::unique_ptr<di::Container> _container;
+    uint64_t _arrivals = 0;
 };
 
 }  // namespace platform
