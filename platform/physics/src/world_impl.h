@@ -1,6 +1,7 @@
 #pragma once
 // The Bullet side of the physics world: the native objects behind colliders and bodies, the
 // pair filter that applies layers, and the bookkeeping of trigger and contact pairs.
+#include "ball_mesh_contacts.h"
 #include "bullet_math.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
@@ -192,6 +193,7 @@ struct WorldImpl {
                                                                            const QueryFilter& filter, bool anyTouch = false);
 
     btDefaultCollisionConfiguration configuration;
+    BallMeshContacts ballMeshContacts;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -75,6 +75,7 @@ WorldImpl::WorldImpl() : memory(std::make_unique<QueryMemories>()) {
     gCalculateCombinedRestitutionCallback = &combinedRestitution;
     world.getPairCache()->setOverlapFilterCallback(&filter);
     dispatcher.setNearCallback(&NearCallback);
+    ballMeshContacts.Install(dispatcher);
     // Static colliders keep their bounds until code moves them (see SyncTransforms).
     world.setForceUpdateAllAabbs(false);
     world.setGravity(ToBt(gravity));

@@ -1,0 +1,190 @@
+#include "ball_mesh_contacts.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
+#include <LinearMath/btAabbUtil2.h>
+#include <LinearMath/btPoolAllocator.h>
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <vector>
+
+namespace platform::physics_detail {
+
+namespace {
+
+// How much larger than the ball's bounds the kept box is, each way: a ball at rest or rolling
+// slowly stays inside it for many steps.
+constexpr btScalar KeptBoxGrowth = 0.1f;
+
+struct KeptTriangle {
+    btVector3 corners[3];
+    int part = 0;
+    int index = 0;
+};
+
+// What the mesh hands out for a box, as it hands it out.
+struct Keeper final : btTriangleCallback {
+    explicit Keeper(std::vector<KeptTriangle>& into) : kept(into) {}
+    void processTriangle(btVector3* triangle, int part, int index) override {
+        kept.push_back(KeptTriangle{{triangle[0], triangle[1], triangle[2]}, part, index});
+    }
+    std::vector<KeptTriangle>& kept;
+};
+
+struct Point {
+    double x, y, z;
+};
+Point operator-(const Point& a, const Point& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Point operator+(const Point& a, const Point& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Point operator*(const Point& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+double dot(const Point& a, const Point& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Point toPoint(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+// The squared distance from `p` to the triangle's nearest point, in double precision.
+double squaredDistance(const Point& p, const Point& a, const Point& b, const Point& c) {
+    const Point ab = b - a, ac = c - a, ap = p - a;
+    const double d1 = dot(ab, ap), d2 = dot(ac, ap);
+    Point nearest = a;
+    if (d1 <= 0.0 && d2 <= 0.0) {
+        nearest = a;
+    } else {
+        const Point bp = p - b;
+        const double d3 = dot(ab, bp), d4 = dot(ac, bp);
+        const Point cp = p - c;
+        const double d5 = dot(ab, cp), d6 = dot(ac, cp);
+        const double vc = d1 * d4 - d3 * d2, vb = d5 * d2 - d1 * d6, va = d3 * d6 - d5 * d4;
+        if (d3 >= 0.0 && d4 <= d3) {
+            nearest = b;
+        } else if (vc <= 0.0 && d1 >= 0.0 && d3 <= 0.0) {
+            nearest = a + ab * (d1 / (d1 - d3));
+        } else if (d6 >= 0.0 && d5 <= d6) {
+            nearest = c;
+        } else if (vb <= 0.0 && d2 >= 0.0 && d6 <= 0.0) {
+            nearest = a + ac * (d2 / (d2 - d6));
+        } else if (va <= 0.0 && (d4 - d3) >= 0.0 && (d5 - d6) >= 0.0) {
+            nearest = b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+        } else {
+            const double sum = va + vb + vc;
+            nearest = a + ab * (vb / sum) + ac * (vc / sum);
+        }
+    }
+    const Point d = p - nearest;
+    return dot(d, d);
+}
+
+// Bullet's convex-versus-mesh pass for a ball, step for step, but for where the triangles come
+// from: the manifold is made and kept as Bullet's pass makes and keeps it, and each triangle
+// goes through Bullet's own per-triangle test.
+class BallMeshAlgorithm final : public btActivatingCollisionAlgorithm {
+public:
+    BallMeshAlgorithm(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
+                      const btCollisionObjectWrapper* body1, bool swapped)
+        : btActivatingCollisionAlgorithm(info, body0, body1), _triangles(info.m_dispatcher1, body0, body1, swapped),
+          _swapped(swapped) {}
+
+    void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                          const btDispatcherInfo& dispatchInfo, btManifoldResult* resultOut) override {
+        const btCollisionObjectWrapper* ball = _swapped ? body1 : body0;
+        const btCollisionObjectWrapper* mesh = _swapped ? body0 : body1;
+        if (!mesh->getCollisionShape()->isConcave() || !ball->getCollisionShape()->isConvex()) return;
+        const auto* concave = static_cast<const btConcaveShape*>(mesh->getCollisionShape());
+        resultOut->setPersistentManifold(_triangles.m_manifoldPtr);
+        _triangles.setTimeStepAndCounters(concave->getMargin(), dispatchInfo, ball, mesh, resultOut);
+        _triangles.m_manifoldPtr->setBodies(ball->getCollisionObject(), mesh->getCollisionObject());
+        feedTriangles(*concave, *ball, *mesh, *resultOut);
+        resultOut->refreshContactPoints();
+        _triangles.clearWrapperData();
+    }
+
+    // The world steps discretely; only continuous dispatch asks an algorithm for a time of impact.
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&, btManifoldResult*) override {
+        return btScalar(1.);
+    }
+
+    void getAllContactManifolds(btManifoldArray& manifolds) override {
+        if (_triangles.m_manifoldPtr) manifolds.push_back(_triangles.m_manifoldPtr);
+    }
+
+private:
+    void feedTriangles(const btConcaveShape& concave, const btCollisionObjectWrapper& ball, const btCollisionObjectWrapper& mesh,
+                       const btManifoldResult& resultOut) {
+        const btVector3& lo = _triangles.getAabbMin();
+        const btVector3& hi = _triangles.getAabbMax();
+        const bool finite = std::isfinite(lo.x()) && std::isfinite(lo.y()) && std::isfinite(lo.z()) && std::isfinite(hi.x()) &&
+                            std::isfinite(hi.y()) && std::isfinite(hi.z());
+        if (!finite) {
+            // Bullet's own way for a ball gone astray.
+            concave.processAllTriangles(&_triangles, lo, hi);
+            return;
+        }
+        const bool inside = _keptFrom == mesh.getCollisionShape() && lo.x() >= _keptLo.x() && lo.y() >= _keptLo.y() && lo.z() >= _keptLo.z() &&
+                            hi.x() <= _keptHi.x() && hi.y() <= _keptHi.y() && hi.z() <= _keptHi.z();
+        if (!inside) {
+            // Every triangle the mesh gives for a box it gives for any box around it, in the same
+            // order; those it gives beyond the ball's bounds fail the bounds test below, as they
+            // would in Bullet's own per-triangle test.
+            const btVector3 growth(KeptBoxGrowth, KeptBoxGrowth, KeptBoxGrowth);
+            _keptLo = lo - growth;
+            _keptHi = hi + growth;
+            _kept.clear();
+            Keeper keeper(_kept);
+            concave.processAllTriangles(&keeper, _keptLo, _keptHi);
+            _keptFrom = mesh.getCollisionShape();
+        }
+        // Bullet's ball-triangle test adds a point only where the triangle comes within the ball's
+        // radius and the manifold's breaking distance of its centre (and never otherwise touches
+        // the manifold). Triangles clearly farther off are left out; the margin covers rounding.
+        const auto* sphere = static_cast<const btSphereShape*>(ball.getCollisionShape());
+        const bool sphereTest = ball.getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE &&
+                                resultOut.m_closestPointDistanceThreshold == btScalar(0.);
+        const btTransform inMesh = mesh.getWorldTransform().inverseTimes(ball.getWorldTransform());
+        const Point centre = toPoint(inMesh.getOrigin());
+        double reach2 = -1.0;
+        if (sphereTest) {
+            const double scale = 1.0 + std::max({std::fabs(centre.x), std::fabs(centre.y), std::fabs(centre.z)});
+            const double reach = double(sphere->getRadius()) + double(_triangles.m_manifoldPtr->getContactBreakingThreshold()) +
+                                 1e-3 + 1e-5 * scale;
+            reach2 = reach * reach;
+        }
+        btVector3 corners[3];
+        for (const KeptTriangle& t : _kept) {
+            corners[0] = t.corners[0];
+            corners[1] = t.corners[1];
+            corners[2] = t.corners[2];
+            if (!TestTriangleAgainstAabb2(corners, lo, hi)) continue;
+            if (reach2 > 0.0 &&
+                squaredDistance(centre, toPoint(corners[0]), toPoint(corners[1]), toPoint(corners[2])) > reach2)
+                continue;
+            _triangles.processTriangle(corners, t.part, t.index);
+        }
+    }
+
+    btConvexTriangleCallback _triangles;
+    bool _swapped;
+    const btCollisionShape* _keptFrom = nullptr;   // the mesh the kept triangles are of
+    btVector3 _keptLo{0, 0, 0}, _keptHi{0, 0, 0};
+    std::vector<KeptTriangle> _kept;
+};
+
+}  // namespace
+
+btCollisionAlgorithm* BallMeshContacts::CreateFunc::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                                             const btCollisionObjectWrapper* body0,
+                                                                             const btCollisionObjectWrapper* body1) {
+    void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(BallMeshAlgorithm));
+    return new (memory) BallMeshAlgorithm(info, body0, body1, m_swapped);
+}
+
+bool BallMeshContacts::Install(btCollisionDispatcher& dispatcher) {
+    // The dispatcher hands out algorithms from a pool of blocks of one size.
+    const btPoolAllocator* pool = dispatcher.getCollisionConfiguration()->getCollisionAlgorithmPool();
+    if (!pool || pool->getElementSize() < static_cast<int>(sizeof(BallMeshAlgorithm))) return false;
+    _meshFirst.m_swapped = true;
+    dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE, &_ballFirst);
+    dispatcher.registerCollisionCreateFunc(SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &_meshFirst);
+    return true;
+}
+
+}  // namespace platform::physics_detail

@@ -1,0 +1,191 @@
+// Balls on fine ground meshes, stepped in two Bullet worlds built alike, one finding ball-mesh
+// contacts Bullet's own way and one the world's: every pose and velocity must agree to the bit.
+#include "ball_mesh_contacts.h"
+
+#include "platform/runtime/random.h"
+
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <btBulletDynamicsCommon.h>
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::RandomSource;
+using platform::physics_detail::BallMeshContacts;
+
+constexpr int Quads = 10;
+
+// A 1 x 1 cell of 10 x 10 quads, as the game's ground.
+struct Cell {
+    std::vector<float> positions;
+    std::vector<int> indices;
+    std::unique_ptr<btTriangleIndexVertexArray> arrays;
+    std::unique_ptr<btBvhTriangleMeshShape> mesh;
+    std::unique_ptr<btScaledBvhTriangleMeshShape> scaled;
+    std::unique_ptr<btCollisionObject> object;
+};
+
+struct Ball {
+    std::unique_ptr<btSphereShape> sphere;
+    std::unique_ptr<btCompoundShape> compound;   // the game's bodies hold their shapes in one
+    std::unique_ptr<btRigidBody> body;
+};
+
+struct World {
+    btDefaultCollisionConfiguration configuration;
+    BallMeshContacts contacts;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::vector<std::unique_ptr<Cell>> cells;
+    std::vector<Ball> balls;
+
+    explicit World(bool ours) {
+        if (ours) installed = contacts.Install(dispatcher);
+        world.setGravity(btVector3(0, -9.81f, 0));
+        RandomSource random(11);
+        for (int cz = -2; cz <= 2; ++cz)
+            for (int cx = -2; cx <= 2; ++cx) addCell(random, cx, cz);
+        for (int i = 0; i < 40; ++i) addBall(random, i);
+    }
+    ~World() {
+        for (Ball& b : balls) world.removeRigidBody(b.body.get());
+        for (auto& c : cells) world.removeCollisionObject(c->object.get());
+    }
+
+    void addCell(RandomSource& random, int cx, int cz) {
+        auto cell = std::make_unique<Cell>();
+        const bool flat = (cx + cz) % 2 == 0, pit = cx == 1 && cz == 0;
+        for (int z = 0; z <= Quads; ++z)
+            for (int x = 0; x <= Quads; ++x) {
+                const float px = -0.5f + float(x) / Quads, pz = -0.5f + float(z) / Quads;
+                float y = flat ? 0.0f : random.Range(-0.04f, 0.04f) + 0.1f * std::sin(3.0f * (px + float(cx)));
+                if (pit) y -= std::max(0.0f, 0.3f - px * px - pz * pz) * 3.0f;
+                cell->positions.insert(cell->positions.end(), {px, y, pz});
+            }
+        for (int z = 0; z < Quads; ++z)
+            for (int x = 0; x < Quads; ++x) {
+                const int i = z * (Quads + 1) + x, up = i + Quads + 1;
+                cell->indices.insert(cell->indices.end(), {i, up, i + 1, i + 1, up, up + 1});
+            }
+        cell->arrays = std::make_unique<btTriangleIndexVertexArray>(int(cell->indices.size() / 3), cell->indices.data(),
+                                                                    int(3 * sizeof(int)), int(cell->positions.size() / 3),
+                                                                    cell->positions.data(), int(3 * sizeof(float)));
+        cell->mesh = std::make_unique<btBvhTriangleMeshShape>(cell->arrays.get(), true, true);
+        // One cell stretched, one turned: the tests run in each mesh's own frame.
+        const btVector3 scale = cx == -1 && cz == 1 ? btVector3(1.5f, 0.7f, 1.0f) : btVector3(1, 1, 1);
+        cell->scaled = std::make_unique<btScaledBvhTriangleMeshShape>(cell->mesh.get(), scale);
+        cell->object = std::make_unique<btCollisionObject>();
+        cell->object->setCollisionShape(cell->scaled.get());
+        cell->object->setFriction(0.5f);
+        btTransform pose(btQuaternion::getIdentity(), btVector3(float(cx), 0.0f, float(cz)));
+        if (cx == 2 && cz == -1) pose.setRotation(btQuaternion(btVector3(0, 1, 0), 0.7f) * btQuaternion(btVector3(1, 0, 0), 0.2f));
+        cell->object->setWorldTransform(pose);
+        world.addCollisionObject(cell->object.get());
+        cells.push_back(std::move(cell));
+    }
+
+    // Coins (balls in a compound that do not turn) and plain rolling balls, thrown over the cells.
+    void addBall(RandomSource& random, int i) {
+        Ball b;
+        const bool coin = i % 3 != 0;
+        b.sphere = std::make_unique<btSphereShape>(coin ? 0.12f : random.Range(0.1f, 0.4f));
+        btCollisionShape* shape = b.sphere.get();
+        if (coin) {
+            b.compound = std::make_unique<btCompoundShape>(true, 1);
+            b.compound->addChildShape(btTransform::getIdentity(), b.sphere.get());
+            shape = b.compound.get();
+        }
+        btVector3 inertia(0, 0, 0);
+        shape->calculateLocalInertia(1.0f, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, shape, inertia);
+        b.body = std::make_unique<btRigidBody>(info);
+        const btVector3 at(random.Range(-2.3f, 2.3f), random.Range(0.2f, 1.5f), random.Range(-2.3f, 2.3f));
+        b.body->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+        const float speed = i % 5 == 0 ? 9.0f : 2.0f;   // some fast enough to sink into a cell in a step
+        b.body->setLinearVelocity(btVector3(random.Range(-speed, speed), random.Range(-speed, 1.0f), random.Range(-speed, speed)));
+        b.body->setFriction(0.8f);
+        b.body->setRestitution(0.4f);
+        b.body->setDamping(0.1f, 0.05f);
+        if (coin) b.body->setAngularFactor(btVector3(0, 0, 0));
+        world.addRigidBody(b.body.get());
+        balls.push_back(std::move(b));
+    }
+
+    // The pit's middle dug deeper, its tree refitted and its pairs dropped, as the game digs.
+    void dig() {
+        Cell& cell = *cells[2 * 5 + 3];
+        for (size_t v = 0; v < cell.positions.size(); v += 3) {
+            const float x = cell.positions[v], z = cell.positions[v + 2];
+            if (x * x + z * z < 0.1f) cell.positions[v + 1] -= 0.3f;
+        }
+        cell.mesh->refitTree(btVector3(-1, -3, -1), btVector3(1, 1, 1));
+        broadphase.getOverlappingPairCache()->cleanProxyFromPairs(cell.object->getBroadphaseHandle(), &dispatcher);
+        world.updateSingleAabb(cell.object.get());
+        for (Ball& b : balls) b.body->activate(true);
+    }
+
+    int contactPoints() {
+        int n = 0;
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) n += dispatcher.getManifoldByIndexInternal(i)->getNumContacts();
+        return n;
+    }
+
+    std::vector<std::uint32_t> state() const {
+        std::vector<std::uint32_t> out;
+        const auto put = [&out](const btVector3& v) {
+            for (int k = 0; k < 3; ++k) out.push_back(std::bit_cast<std::uint32_t>(v[k]));
+        };
+        for (const Ball& b : balls) {
+            const btTransform& t = b.body->getWorldTransform();
+            put(t.getOrigin());
+            put(t.getBasis()[0]);
+            put(t.getBasis()[1]);
+            put(t.getBasis()[2]);
+            put(b.body->getLinearVelocity());
+            put(b.body->getAngularVelocity());
+            out.push_back(static_cast<std::uint32_t>(b.body->getActivationState()));
+        }
+        return out;
+    }
+
+    bool installed = false;
+};
+
+TEST(BallMeshContactTest, BallsOnMeshesMoveAsWithBulletsOwnContactsToTheBit) {
+    auto bullets = std::make_unique<World>(false);
+    auto ours = std::make_unique<World>(true);
+    ASSERT_TRUE(ours->installed);
+    int mostPoints = 0;
+    for (int step = 1; step <= 600; ++step) {
+        if (step == 200) {
+            bullets->dig();
+            ours->dig();
+        }
+        bullets->world.stepSimulation(1.0f / 60.0f, 0, 1.0f / 60.0f);
+        ours->world.stepSimulation(1.0f / 60.0f, 0, 1.0f / 60.0f);
+        ASSERT_EQ(bullets->state(), ours->state()) << "step " << step;
+        ASSERT_EQ(bullets->dispatcher.getNumManifolds(), ours->dispatcher.getNumManifolds()) << "step " << step;
+        ASSERT_EQ(bullets->contactPoints(), ours->contactPoints()) << "step " << step;
+        mostPoints = std::max(mostPoints, ours->contactPoints());
+    }
+    // The balls did meet the ground, and came to rest on it (some asleep), none fallen through.
+    EXPECT_GT(mostPoints, 20);
+    int asleep = 0, onGround = 0;
+    for (const Ball& b : ours->balls) {
+        asleep += b.body->getActivationState() == ISLAND_SLEEPING ? 1 : 0;
+        onGround += b.body->getWorldTransform().getOrigin().y() > -1.5f ? 1 : 0;
+    }
+    EXPECT_GT(asleep, 0);
+    EXPECT_GT(onGround, 20);
+}
+
+}  // namespace
