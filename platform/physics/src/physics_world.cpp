@@ -39,6 +39,8 @@ void PhysicsWorld::syncForQuery() {
     _impl->SyncTransforms();
 }
 
+std::uint64_t PhysicsWorld::LayersChanged(LayerMask mask) const { return _impl->LayersChanged(mask); }
+
 void PhysicsWorld::SyncTransforms() {
     _impl->SyncTransforms();
     _frameSynced = true;

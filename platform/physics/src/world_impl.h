@@ -68,6 +68,7 @@ struct ColliderNative {
     BodyNative* body = nullptr;
     int childIndex = -1;
     Vector3 builtScale{1.0f};
+    int notedLayer = -1;   // the layer whose stamp it last renewed
     Vector3 lastPosition{0.0f};
     Quaternion lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
     ColliderWatch watch;   // last: unlinks from the transform before anything else of this ends
@@ -164,6 +165,11 @@ struct WorldImpl {
     btRigidBody* NativeBody(const RigidBody& body) const;
     void RefreshAllProxies();
 
+    // --- what each layer's queries could see change (world_members.cpp)
+    void NoteLayers(ColliderNative& c);   // its layer now and the one it last had
+    void NoteLayers(const BodyNative& b);
+    std::uint64_t LayersChanged(LayerMask mask) const;
+
     // --- stepping (world_step.cpp)
     void SyncTransforms();
     void Step(float dt);
@@ -209,6 +215,8 @@ struct WorldImpl {
     std::uint64_t nextSerial = 1;
     int movingStandalones = 0;   // standalone objects added as moving (kinematic)
     std::uint64_t nextStamp = 1;
+    std::array<std::uint64_t, LayerCount> layerStamps{};   // see PhysicsWorld::LayersChanged
+    std::uint64_t lastLayerStamp = 0;
     std::unique_ptr<QueryMemories> memory;   // of the last queries' answers
     // Colliders whose transform or layer changed since the last synchronisation; only these are
     // looked at again (a collider reads its transform when looked at, so it hears the next change).

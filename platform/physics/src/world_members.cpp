@@ -88,6 +88,26 @@ WorldImpl::~WorldImpl() {
         if (c->standalone) world.removeCollisionObject(c->standalone.get());
 }
 
+void WorldImpl::NoteLayers(ColliderNative& c) {
+    const auto note = [this](int layer) {
+        if (layer >= 0 && layer < LayerCount) layerStamps[static_cast<size_t>(layer)] = ++lastLayerStamp;
+    };
+    note(c.notedLayer);
+    c.notedLayer = c.tag.object->Layer();
+    note(c.notedLayer);
+}
+
+void WorldImpl::NoteLayers(const BodyNative& b) {
+    for (ColliderNative* child : b.children) NoteLayers(*child);
+}
+
+std::uint64_t WorldImpl::LayersChanged(LayerMask mask) const {
+    std::uint64_t last = 0;
+    for (int layer = 0; layer < LayerCount; ++layer)
+        if (MaskContains(mask, layer)) last = std::max(last, layerStamps[static_cast<size_t>(layer)]);
+    return last;
+}
+
 ColliderNative* WorldImpl::Find(const Collider& collider) const {
     auto it = colliderIndex.find(&collider);
     return it == colliderIndex.end() ? nullptr : it->second;
@@ -131,11 +151,13 @@ void WorldImpl::AddCollider(Collider& collider) {
     colliders.push_back(std::move(owned));
     colliderIndex[&collider] = &c;
     attach(c, nearestBody(*this, collider));
+    NoteLayers(c);
 }
 
 void WorldImpl::RemoveCollider(Collider& collider) {
     ColliderNative* c = Find(collider);
     if (!c) return;
+    NoteLayers(*c);
     if (BodyNative* b = c->body) {
         std::erase(b->children, c);
         c->body = nullptr;
@@ -161,10 +183,12 @@ void WorldImpl::RebuildShape(Collider& collider) {
     c->builtScale = collider.GetTransform().LossyScale();
     c->shape = collider.buildShape(absolute(c->builtScale));
     attach(*c, nearest);
+    NoteLayers(*c);
 }
 
 void WorldImpl::UpdateExtent(Collider& collider) {
     ColliderNative* c = Find(collider);
+    if (c) NoteLayers(*c);
     if (c && c->standalone) {
         // Contacts remember points on the old triangles; drop them so they are found anew.
         wakeBodiesNear(*c->standalone);
@@ -234,10 +258,12 @@ void WorldImpl::addStandalone(ColliderNative& c) {
     c.standaloneMoving = c.tag.moving;
     if (c.standaloneMoving) ++movingStandalones;
     wakeBodiesNear(*c.standalone);
+    NoteLayers(c);
 }
 
 void WorldImpl::removeStandalone(ColliderNative& c) {
     if (!c.standalone) return;
+    NoteLayers(c);
     wakeBodiesNear(*c.standalone);
     world.removeCollisionObject(c.standalone.get());
     unlist(c);
@@ -265,6 +291,7 @@ void WorldImpl::placeStandalone(ColliderNative& c) {
     const Transform& t = c.collider->GetTransform();
     c.lastPosition = t.Position();
     c.lastRotation = t.Rotation();
+    NoteLayers(c);
     wakeBodiesNear(*c.standalone);
     c.standalone->setWorldTransform(ShapePose(*c.collider, c.builtScale));
     world.updateSingleAabb(c.standalone.get());
@@ -308,6 +335,7 @@ void WorldImpl::rebuildCompound(BodyNative& b) {
         b.body->setCollisionShape(compound.get());
     }
     b.compound = std::move(compound);
+    NoteLayers(b);
     ApplyBodySettings(rb);
 }
 
@@ -316,6 +344,7 @@ void WorldImpl::ApplyBodySettings(RigidBody& rb) {
     if (!found || !found->body) return;
     BodyNative& b = *found;
     btRigidBody& body = *b.body;
+    NoteLayers(b);
     if (body.getBroadphaseHandle()) world.removeRigidBody(&body);
 
     int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
@@ -374,6 +403,7 @@ void WorldImpl::AddBody(RigidBody& rb) {
 void WorldImpl::RemoveBody(RigidBody& rb) {
     BodyNative* b = Find(rb);
     if (!b) return;
+    NoteLayers(*b);
     if (b->body->getBroadphaseHandle()) world.removeRigidBody(b->body.get());
     bodyIndex.erase(&rb);
     std::vector<ColliderNative*> orphans = std::move(b->children);

@@ -89,6 +89,8 @@ void DynamicsWorld::Islands::storeIslandActivationState(btCollisionWorld*) {
 }
 
 void ColliderWatch::Changed() {
+    // Heard of every layer change, and a query reads the layer as it is now.
+    world->NoteLayers(*native);
     if (!queued) world->QueueChanged(*native);
 }
 
@@ -137,6 +139,7 @@ void WorldImpl::refreshLayer(ColliderNative& c) {
         unlist(c);
         c.tag.layer = layer;
         list(c);
+        NoteLayers(c);
         world.refreshBroadphaseProxy(c.standalone.get());
         // A body asleep on it must notice that it no longer holds it (or now does).
         wakeBodiesNear(*c.standalone);
@@ -169,13 +172,17 @@ void WorldImpl::readBodyPoses() {
         world.updateSingleAabb(b.body.get());
         b.writtenPosition = position;
         b.writtenRotation = rotation;
+        NoteLayers(b);
     }
 }
 
 void WorldImpl::writeBodyPoses() {
     for (auto& owned : bodies) {
         BodyNative& b = *owned;
-        if (b.rigidBody->IsKinematic() || !b.body->isActive()) continue;
+        if (b.rigidBody->IsKinematic()) continue;
+        // Whether or not it ends the step awake, the step may have moved it.
+        NoteLayers(b);
+        if (!b.body->isActive()) continue;
         const btTransform& pose = b.body->getWorldTransform();
         Transform& t = b.rigidBody->GetTransform();
         t.SetPosition(FromBt(pose.getOrigin()));

@@ -11,6 +11,7 @@
 #include "platform/physics/raycast_hit.h"
 #include "platform/runtime/engine_module.h"
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -63,6 +64,14 @@ public:
 
     // Takes every transform changed by code into the world now.
     void SyncTransforms();
+    // Takes the transforms changed by code into the world as this frame's first query does:
+    // what a query left out because its answer is known must still leave the world as it found it.
+    void SyncForQueries() { syncForQuery(); }
+    // A stamp that is new whenever a collider on one of the layers may answer a query otherwise
+    // than before: it joins or leaves, moves (or its body does), changes shape, layer or trigger
+    // switch, or its body's detection. A query asked again with the same stamp and the same
+    // arguments, after SyncForQueries, gives the same answer.
+    std::uint64_t LayersChanged(LayerMask mask) const;
     // One simulation step of dt seconds with its events (what the fixed step runs).
     void Step(float dt);
 
