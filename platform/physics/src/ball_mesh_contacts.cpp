@@ -2,7 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
-#include <LinearMath/btAabbUtil2.h>
+#include <LinearMath/btMinMax.h>
 #include <LinearMath/btPoolAllocator.h>
 
 #include <algorithm>
@@ -20,15 +20,31 @@ constexpr btScalar KeptBoxGrowth = 0.1f;
 
 struct KeptTriangle {
     btVector3 corners[3];
+    // Its bounds as Bullet's bounds test takes them from the corners, found once.
+    btScalar lo[3], hi[3];
     int part = 0;
     int index = 0;
+
+    // As TestTriangleAgainstAabb2.
+    bool Meets(const btVector3& boxLo, const btVector3& boxHi) const {
+        for (int axis : {0, 2, 1})
+            if (lo[axis] > boxHi[axis] || hi[axis] < boxLo[axis]) return false;
+        return true;
+    }
 };
 
 // What the mesh hands out for a box, as it hands it out.
 struct Keeper final : btTriangleCallback {
     explicit Keeper(std::vector<KeptTriangle>& into) : kept(into) {}
     void processTriangle(btVector3* triangle, int part, int index) override {
-        kept.push_back(KeptTriangle{{triangle[0], triangle[1], triangle[2]}, part, index});
+        KeptTriangle& t = kept.emplace_back();
+        for (int i = 0; i < 3; ++i) t.corners[i] = triangle[i];
+        for (int axis = 0; axis < 3; ++axis) {
+            t.lo[axis] = btMin(btMin(triangle[0][axis], triangle[1][axis]), triangle[2][axis]);
+            t.hi[axis] = btMax(btMax(triangle[0][axis], triangle[1][axis]), triangle[2][axis]);
+        }
+        t.part = part;
+        t.index = index;
     }
     std::vector<KeptTriangle>& kept;
 };
@@ -124,7 +140,7 @@ private:
         if (!inside) {
             // Every triangle the mesh gives for a box it gives for any box around it, in the same
             // order; those it gives beyond the ball's bounds fail the bounds test below, as they
-            // would in Bullet's own per-triangle test.
+            // would the same test at the start of Bullet's own per-triangle pass.
             const btVector3 growth(KeptBoxGrowth, KeptBoxGrowth, KeptBoxGrowth);
             _keptLo = lo - growth;
             _keptHi = hi + growth;
@@ -150,10 +166,10 @@ private:
         }
         btVector3 corners[3];
         for (const KeptTriangle& t : _kept) {
+            if (!t.Meets(lo, hi)) continue;
             corners[0] = t.corners[0];
             corners[1] = t.corners[1];
             corners[2] = t.corners[2];
-            if (!TestTriangleAgainstAabb2(corners, lo, hi)) continue;
             if (reach2 > 0.0 &&
                 squaredDistance(centre, toPoint(corners[0]), toPoint(corners[1]), toPoint(corners[2])) > reach2)
                 continue;
