@@ -169,6 +169,9 @@ struct WorldImpl {
     void NoteLayers(ColliderNative& c);   // its layer now and the one it last had
     void NoteLayers(const BodyNative& b);
     std::uint64_t LayersChanged(LayerMask mask) const;
+    // Whether a collider the filter takes (a body's, or one on its own) has broadphase bounds
+    // meeting the box (world_bounds.cpp).
+    bool AnyBoundsMeet(const Vector3& lo, const Vector3& hi, const QueryFilter& filter);
 
     // --- stepping (world_step.cpp)
     void SyncTransforms();

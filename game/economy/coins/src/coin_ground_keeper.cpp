@@ -12,6 +12,9 @@ namespace Ostrivale::Game {
 namespace {
 // The look down starts this far above the coin's middle: more than a coin sinks in a step.
 constexpr float LookFrom = 1.0f;
+// Far more than a ray's rounding: across the line, and below the depth that counts as sunk.
+constexpr float LineRoom = 1e-3f;
+constexpr float DepthRoom = 0.01f;
 
 bool sameBits(const platform::Vector3& a, const platform::Vector3& b) {
     return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
@@ -36,6 +39,15 @@ void CoinGroundKeeper::FixedUpdate(float) {
     _physics->SyncForQueries();
     const std::uint64_t ground = _physics->LayersChanged(_groundMask);
     if (_saw.valid && _saw.ground == ground && sameBits(_saw.from, p)) return;
+    // The look can only find the coin sunk where some ground is above a quarter radius under its
+    // middle, on the line it looks along. Where the bounds of all ground stay clear of that line
+    // (with room for rounding), as over flat ground or in the air, it would find nothing to mend.
+    const platform::Vector3 lineLo{p.x - LineRoom, p.y - _bodyRadius * 0.25f - DepthRoom, p.z - LineRoom};
+    const platform::Vector3 lineHi{p.x + LineRoom, p.y + LookFrom + LineRoom, p.z + LineRoom};
+    if (!_physics->AnyBoundsMeet(lineLo, lineHi, _groundMask)) {
+        _saw = {true, p, ground};
+        return;
+    }
     // Down to a little below the middle: a sunk coin has its middle under the surface.
     const auto hit = _physics->Raycast({p.x, p.y + LookFrom, p.z}, {0.0f, -1.0f, 0.0f}, LookFrom + _bodyRadius, _groundMask);
     if (!hit || !HasSunk(p.y, hit->point.y, _bodyRadius)) {

@@ -72,6 +72,10 @@ public:
     // switch, or its body's detection. A query asked again with the same stamp and the same
     // arguments, after SyncForQueries, gives the same answer.
     std::uint64_t LayersChanged(LayerMask mask) const;
+    // Whether the bounds the world keeps of any solid collider on the layers meet the box [lo, hi]
+    // (after SyncForQueries). False proves that a ray inside the box, with that mask and
+    // triggers ignored, hits nothing.
+    bool AnyBoundsMeet(const Vector3& lo, const Vector3& hi, LayerMask mask);
     // One simulation step of dt seconds with its events (what the fixed step runs).
     void Step(float dt);
 

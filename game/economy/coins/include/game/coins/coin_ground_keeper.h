@@ -4,7 +4,8 @@
 // below instead of above: it would sink through the island, out of the hero's reach, with
 // its value. Each step the keeper looks down from above the coin; once the coin's middle
 // has sunk to the surface it is put back on top with its fall stopped. A coin lying where it
-// lay at the last look, with the ground as it was then, needs no look: it would see the same.
+// lay at the last look, with the ground as it was then, needs no look: it would see the same;
+// nor does one whose line of sight is clear of every piece of ground's bounds.
 #include "platform/physics/layers.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/component.h"
