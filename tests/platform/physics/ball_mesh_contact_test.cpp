@@ -1,10 +1,10 @@
 // Balls on fine ground meshes, stepped in two Bullet worlds built alike, one finding ball-mesh
 // contacts Bullet's own way and one the world's: every pose and velocity must agree to the bit.
 #include "ball_mesh_contacts.h"
+#include "bullet_ground.h"
 
 #include "platform/runtime/random.h"
 
-#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
@@ -20,15 +20,9 @@ namespace {
 using platform::RandomSource;
 using platform::physics_detail::BallMeshContacts;
 
-constexpr int Quads = 10;
-
-// A 1 x 1 cell of 10 x 10 quads, as the game's ground.
+// A collision object of the world's own for each cell of the shared fine ground.
 struct Cell {
-    std::vector<float> positions;
-    std::vector<int> indices;
-    std::unique_ptr<btTriangleIndexVertexArray> arrays;
-    std::unique_ptr<btBvhTriangleMeshShape> mesh;
-    std::unique_ptr<btScaledBvhTriangleMeshShape> scaled;
+    bullet_ground::Cell* ground = nullptr;
     std::unique_ptr<btCollisionObject> object;
 };
 
@@ -45,52 +39,25 @@ struct World {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    std::vector<std::unique_ptr<Cell>> cells;
+    RandomSource random{11};
+    bullet_ground::Ground ground{random};   // flat, bumpy, pitted, stretched and turned cells
+    std::vector<Cell> cells;
     std::vector<Ball> balls;
 
     explicit World(bool ours) {
         if (ours) installed = contacts.Install(dispatcher);
         world.setGravity(btVector3(0, -9.81f, 0));
-        RandomSource random(11);
-        for (int cz = -2; cz <= 2; ++cz)
-            for (int cx = -2; cx <= 2; ++cx) addCell(random, cx, cz);
+        for (auto& shared : ground.cells) {
+            Cell& cell = cells.emplace_back(Cell{shared.get(), std::make_unique<btCollisionObject>()});
+            cell.object->setCollisionShape(shared->scaled.get());
+            cell.object->setWorldTransform(shared->object->getWorldTransform());
+            world.addCollisionObject(cell.object.get());
+        }
         for (int i = 0; i < 40; ++i) addBall(random, i);
     }
     ~World() {
         for (Ball& b : balls) world.removeRigidBody(b.body.get());
-        for (auto& c : cells) world.removeCollisionObject(c->object.get());
-    }
-
-    void addCell(RandomSource& random, int cx, int cz) {
-        auto cell = std::make_unique<Cell>();
-        const bool flat = (cx + cz) % 2 == 0, pit = cx == 1 && cz == 0;
-        for (int z = 0; z <= Quads; ++z)
-            for (int x = 0; x <= Quads; ++x) {
-                const float px = -0.5f + float(x) / Quads, pz = -0.5f + float(z) / Quads;
-                float y = flat ? 0.0f : random.Range(-0.04f, 0.04f) + 0.1f * std::sin(3.0f * (px + float(cx)));
-                if (pit) y -= std::max(0.0f, 0.3f - px * px - pz * pz) * 3.0f;
-                cell->positions.insert(cell->positions.end(), {px, y, pz});
-            }
-        for (int z = 0; z < Quads; ++z)
-            for (int x = 0; x < Quads; ++x) {
-                const int i = z * (Quads + 1) + x, up = i + Quads + 1;
-                cell->indices.insert(cell->indices.end(), {i, up, i + 1, i + 1, up, up + 1});
-            }
-        cell->arrays = std::make_unique<btTriangleIndexVertexArray>(int(cell->indices.size() / 3), cell->indices.data(),
-                                                                    int(3 * sizeof(int)), int(cell->positions.size() / 3),
-                                                                    cell->positions.data(), int(3 * sizeof(float)));
-        cell->mesh = std::make_unique<btBvhTriangleMeshShape>(cell->arrays.get(), true, true);
-        // One cell stretched, one turned: the tests run in each mesh's own frame.
-        const btVector3 scale = cx == -1 && cz == 1 ? btVector3(1.5f, 0.7f, 1.0f) : btVector3(1, 1, 1);
-        cell->scaled = std::make_unique<btScaledBvhTriangleMeshShape>(cell->mesh.get(), scale);
-        cell->object = std::make_unique<btCollisionObject>();
-        cell->object->setCollisionShape(cell->scaled.get());
-        cell->object->setFriction(0.5f);
-        btTransform pose(btQuaternion::getIdentity(), btVector3(float(cx), 0.0f, float(cz)));
-        if (cx == 2 && cz == -1) pose.setRotation(btQuaternion(btVector3(0, 1, 0), 0.7f) * btQuaternion(btVector3(1, 0, 0), 0.2f));
-        cell->object->setWorldTransform(pose);
-        world.addCollisionObject(cell->object.get());
-        cells.push_back(std::move(cell));
+        for (Cell& c : cells) world.removeCollisionObject(c.object.get());
     }
 
     // Coins (balls in a compound that do not turn) and plain rolling balls, thrown over the cells.
@@ -122,12 +89,13 @@ struct World {
 
     // The pit's middle dug deeper, its tree refitted and its pairs dropped, as the game digs.
     void dig() {
-        Cell& cell = *cells[2 * 5 + 3];
-        for (size_t v = 0; v < cell.positions.size(); v += 3) {
-            const float x = cell.positions[v], z = cell.positions[v + 2];
-            if (x * x + z * z < 0.1f) cell.positions[v + 1] -= 0.3f;
+        Cell& cell = cells[2 * 5 + 3];
+        std::vector<float>& positions = cell.ground->positions;
+        for (size_t v = 0; v < positions.size(); v += 3) {
+            const float x = positions[v], z = positions[v + 2];
+            if (x * x + z * z < 0.1f) positions[v + 1] -= 0.3f;
         }
-        cell.mesh->refitTree(btVector3(-1, -3, -1), btVector3(1, 1, 1));
+        cell.ground->mesh->refitTree(btVector3(-1, -3, -1), btVector3(1, 1, 1));
         broadphase.getOverlappingPairCache()->cleanProxyFromPairs(cell.object->getBroadphaseHandle(), &dispatcher);
         world.updateSingleAabb(cell.object.get());
         for (Ball& b : balls) b.body->activate(true);

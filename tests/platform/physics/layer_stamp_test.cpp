@@ -1,5 +1,6 @@
-// A layer's stamp is new after every change a query of that layer could see, and stays as it
-// was through changes on other layers only.
+// What the world tells code that would leave a query out where its answer is known: a layer's
+// stamp is new after every change a query of that layer could see (and stays as it was through
+// changes on other layers only), and the bounds test meets every collider a query could hit.
 #include "physics_fixture.h"
 
 #include <functional>
@@ -94,6 +95,35 @@ TEST(LayerStampTest, AStepMovesOnlyTheLayersOfTheBodiesInIt) {
     EXPECT_EQ(s.stamp(), before);
     EXPECT_NE(s.physics.LayersChanged(LayerBit(Other)), other);
     EXPECT_NE(s.physics.LayersChanged(LayerBit(Ground) | LayerBit(Other)), before);
+}
+
+TEST(LayerStampTest, ALineMeetsTheBoundsOfWhatARayAlongItCouldHit) {
+    struct Case {
+        std::string what;
+        Vector3 at;
+        bool meets;
+    };
+    const std::vector<Case> cases = {
+        {"through the ground", Vector3(1.0f, 0.0f, 1.0f), true},
+        {"just over the ground", Vector3(1.0f, 0.6f, 1.0f), false},
+        {"beside the ground", Vector3(2.2f, 0.0f, 0.0f), false},
+        {"through a collider", Vector3(3.0f, 0.5f, 0.0f), true},
+        {"through a collider on another layer", Vector3(-3.0f, 0.5f, 0.0f), false},
+        {"through a trigger", Vector3(0.0f, 0.5f, 3.0f), false},
+        {"through a body's part", Vector3(1.0f, 3.0f, 1.0f), true},
+    };
+    Stamps s;
+    s.rock->SetKinematic(true);
+    s.box("mist", Vector3(0.0f, 0.5f, 3.0f), Vector3(1.0f), true).Object().SetLayer(Ground);
+    s.physics.SyncTransforms();
+    for (const Case& c : cases) {
+        // A thin upright line, as a coin's keeper looks along.
+        const Vector3 half(0.001f, 0.5f, 0.001f);
+        EXPECT_EQ(s.physics.AnyBoundsMeet(c.at - half, c.at + half, LayerBit(Ground)), c.meets) << c.what;
+        if (!c.meets)
+            EXPECT_FALSE(s.physics.Raycast(c.at + Vector3(0.0f, 0.5f, 0.0f), Vector3(0.0f, -1.0f, 0.0f), 1.0f, LayerBit(Ground)))
+                << c.what;
+    }
 }
 
 }  // namespace
