@@ -16,7 +16,7 @@ namespace {
 
 // How much larger than the ball's bounds the kept box is, each way: a ball at rest or rolling
 // slowly stays inside it for many steps.
-constexpr btScalar KeptBoxGrowth = 0.1f;
+constexpr btScalar KeptBoxGrowth = 0.05f;
 
 struct KeptTriangle {
     btVector3 corners[3];
