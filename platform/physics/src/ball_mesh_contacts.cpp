@@ -1,5 +1,7 @@
 #include "ball_mesh_contacts.h"
 
+#include "triangle_reader.h"
+
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
 #include <LinearMath/btMinMax.h>
@@ -31,13 +33,8 @@ struct KeptTriangle {
             if (lo[axis] > boxHi[axis] || hi[axis] < boxLo[axis]) return false;
         return true;
     }
-};
 
-// What the mesh hands out for a box, as it hands it out.
-struct Keeper final : btTriangleCallback {
-    explicit Keeper(std::vector<KeptTriangle>& into) : kept(into) {}
-    void processTriangle(btVector3* triangle, int part, int index) override {
-        KeptTriangle& t = kept.emplace_back();
+    static void Read(const btVector3* triangle, int part, int index, KeptTriangle& t) {
         for (int i = 0; i < 3; ++i) t.corners[i] = triangle[i];
         for (int axis = 0; axis < 3; ++axis) {
             t.lo[axis] = btMin(btMin(triangle[0][axis], triangle[1][axis]), triangle[2][axis]);
@@ -46,7 +43,6 @@ struct Keeper final : btTriangleCallback {
         t.part = part;
         t.index = index;
     }
-    std::vector<KeptTriangle>& kept;
 };
 
 struct Point {
@@ -145,7 +141,7 @@ private:
             _keptLo = lo - growth;
             _keptHi = hi + growth;
             _kept.clear();
-            Keeper keeper(_kept);
+            TrianglesReader<KeptTriangle> keeper(_kept);
             concave.processAllTriangles(&keeper, _keptLo, _keptHi);
             _keptFrom = mesh.getCollisionShape();
         }

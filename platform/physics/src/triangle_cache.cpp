@@ -39,8 +39,7 @@ void unscaled(const btVector3& scaling, const btVector3& lo, const btVector3& hi
 
 }  // namespace
 
-void TriangleReader::processTriangle(btVector3* triangle, int part, int index) {
-    PreparedTriangle& t = read.emplace_back();
+void PreparedTriangle::Read(const btVector3* triangle, int part, int index, PreparedTriangle& t) {
     t.corners[0] = triangle[0];
     t.corners[1] = triangle[1];
     t.corners[2] = triangle[2];

@@ -7,6 +7,7 @@
 // Bullet gave them the first time, are kept with what the reach tests derive from them.
 // A mesh is kept for one build of its triangles: a dig (a refit) or a new shape is a new build.
 #include "triangle_reach.h"
+#include "triangle_reader.h"
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <btBulletDynamicsCommon.h>
@@ -24,14 +25,11 @@ struct PreparedTriangle {
     int part = 0;
     int index = 0;
     TriangleReach::Triangle reach;
+
+    static void Read(const btVector3* triangle, int part, int index, PreparedTriangle& into);
 };
 
-// Takes in the triangles Bullet hands on, in its order, with what the reach tests read of them.
-struct TriangleReader final : btTriangleCallback {
-    explicit TriangleReader(std::vector<PreparedTriangle>& into) : read(into) {}
-    void processTriangle(btVector3* triangle, int part, int index) override;
-    std::vector<PreparedTriangle>& read;
-};
+using TriangleReader = TrianglesReader<PreparedTriangle>;
 
 class TriangleCache {
 public:
