@@ -17,7 +17,7 @@ struct TriangleCache::Mesh {
     int nodes = 0;
     bool read = false;                               // its triangles read
     std::vector<const PreparedTriangle*> slotOf;     // per node of the tree: its leaf's triangle
-    std::vector<PreparedTriangle> slots;             // in the order the leaves are met
+    KeptTriangles slots;                             // in the order the leaves are met
     std::uint64_t used = 0;
 };
 
@@ -46,6 +46,25 @@ void PreparedTriangle::Read(const btVector3* triangle, int part, int index, Prep
     t.part = part;
     t.index = index;
     t.reach = TriangleReach::Prepare(t.corners);
+}
+
+void KeptTriangles::Read(const btConcaveShape& mesh, const btVector3& lo, const btVector3& hi) {
+    _triangles.clear();
+    TriangleReader reading(_triangles);
+    mesh.processAllTriangles(&reading, lo, hi);
+    _from = &mesh;
+    _lo = lo;
+    _hi = hi;
+}
+
+void KeptTriangles::Forget() {
+    _triangles.clear();
+    _from = nullptr;
+}
+
+bool KeptTriangles::Hold(const btCollisionShape& mesh, const btVector3& lo, const btVector3& hi) const {
+    return _from == &mesh && lo.x() >= _lo.x() && lo.y() >= _lo.y() && lo.z() >= _lo.z() && hi.x() <= _hi.x() &&
+           hi.y() <= _hi.y() && hi.z() <= _hi.z();
 }
 
 TriangleCache::TriangleCache(BuildOf buildOf, size_t meshes) : _buildOf(std::move(buildOf)), _meshes(meshes) {}
@@ -87,8 +106,8 @@ TriangleCache::Mesh* TriangleCache::meshOf(const btCollisionObject& object, cons
     m.nodes = count;
     m.read = false;
     m.slotOf.assign(static_cast<size_t>(count), nullptr);
-    m.slots.clear();
-    m.slots.reserve(static_cast<size_t>(count + 1) / 2);
+    m.slots.Forget();
+    m.slots.Reserve(static_cast<size_t>(count + 1) / 2);
     m.used = ++_clock;
     return &m;
 }
@@ -96,9 +115,9 @@ TriangleCache::Mesh* TriangleCache::meshOf(const btCollisionObject& object, cons
 // Every triangle of the mesh, read once through Bullet's own walk over all of it: the corners
 // as it gives them to a query, each kept by the leaf that a walk over the nodes meets it at.
 bool TriangleCache::read(Mesh& m, const btScaledBvhTriangleMeshShape& mesh) {
-    TriangleReader reading(m.slots);
     const btVector3 everywhere(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
-    mesh.processAllTriangles(&reading, -everywhere, everywhere);
+    m.slots.Read(mesh, -everywhere, everywhere);
+    const std::vector<PreparedTriangle>& slots = m.slots.Triangles();
     ++_reads;
     // The leaves in the order a walk meets them; Bullet must have met the same.
     const QuantizedNodeArray& nodes = const_cast<btQuantizedBvh*>(m.tree)->getQuantizedNodeArray();
@@ -107,10 +126,10 @@ bool TriangleCache::read(Mesh& m, const btScaledBvhTriangleMeshShape& mesh) {
     for (int i = 0; i < m.nodes && same; ++i) {
         const btQuantizedBvhNode& node = nodes[i];
         if (!node.isLeafNode()) continue;
-        same = k < m.slots.size() && node.getPartId() == m.slots[k].part && node.getTriangleIndex() == m.slots[k].index;
-        if (same) m.slotOf[static_cast<size_t>(i)] = &m.slots[k++];
+        same = k < slots.size() && node.getPartId() == slots[k].part && node.getTriangleIndex() == slots[k].index;
+        if (same) m.slotOf[static_cast<size_t>(i)] = &slots[k++];
     }
-    if (!same || k != m.slots.size()) {   // a tree walked another way: not kept
+    if (!same || k != slots.size()) {   // a tree walked another way: not kept
         m.object = nullptr;
         m.used = 0;
         return false;

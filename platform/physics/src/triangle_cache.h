@@ -31,6 +31,25 @@ struct PreparedTriangle {
 
 using TriangleReader = TrianglesReader<PreparedTriangle>;
 
+// The triangles a mesh hands on to a query of a box, in the order it hands them, read once and
+// kept for as long as that build of the mesh stands and what is asked of them lies in the box:
+// the cache keeps a whole mesh's this way, a ball resting on a mesh those of a box round it.
+class KeptTriangles {
+public:
+    // The triangles `mesh` hands on for lo..hi (in its own frame), in place of those kept.
+    void Read(const btConcaveShape& mesh, const btVector3& lo, const btVector3& hi);
+    void Forget();
+    // Whether those kept are of `mesh`, read for a box holding all of lo..hi.
+    bool Hold(const btCollisionShape& mesh, const btVector3& lo, const btVector3& hi) const;
+    const std::vector<PreparedTriangle>& Triangles() const { return _triangles; }
+    void Reserve(size_t triangles) { _triangles.reserve(triangles); }
+
+private:
+    const btCollisionShape* _from = nullptr;   // none: nothing kept
+    btVector3 _lo{0, 0, 0}, _hi{0, 0, 0};
+    std::vector<PreparedTriangle> _triangles;
+};
+
 class TriangleCache {
 public:
     // A number that is new with each build of an object's triangles (a new shape, a refit);
