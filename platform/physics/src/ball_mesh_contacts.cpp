@@ -1,16 +1,14 @@
 #include "ball_mesh_contacts.h"
 
-#include "triangle_reader.h"
+#include "triangle_cache.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
-#include <LinearMath/btMinMax.h>
 #include <LinearMath/btPoolAllocator.h>
 
 #include <algorithm>
 #include <cmath>
 #include <new>
-#include <vector>
 
 namespace platform::physics_detail {
 
@@ -20,34 +18,18 @@ namespace {
 // slowly stays inside it for many steps.
 constexpr btScalar KeptBoxGrowth = 0.05f;
 
-struct KeptTriangle {
-    btVector3 corners[3];
-    // Its bounds as Bullet's bounds test takes them from the corners, found once.
-    btScalar lo[3], hi[3];
-    int part = 0;
-    int index = 0;
+// As TestTriangleAgainstAabb2, from the bounds the triangle was kept with (each a corner's
+// coordinate, which the box's compare with alike in double precision).
+bool meets(const PreparedTriangle& t, const btVector3& boxLo, const btVector3& boxHi) {
+    const TriangleReach::Point& lo = t.reach.lo;
+    const TriangleReach::Point& hi = t.reach.hi;
+    if (lo.x > boxHi.x() || hi.x < boxLo.x()) return false;
+    if (lo.z > boxHi.z() || hi.z < boxLo.z()) return false;
+    if (lo.y > boxHi.y() || hi.y < boxLo.y()) return false;
+    return true;
+}
 
-    // As TestTriangleAgainstAabb2.
-    bool Meets(const btVector3& boxLo, const btVector3& boxHi) const {
-        for (int axis : {0, 2, 1})
-            if (lo[axis] > boxHi[axis] || hi[axis] < boxLo[axis]) return false;
-        return true;
-    }
-
-    static void Read(const btVector3* triangle, int part, int index, KeptTriangle& t) {
-        for (int i = 0; i < 3; ++i) t.corners[i] = triangle[i];
-        for (int axis = 0; axis < 3; ++axis) {
-            t.lo[axis] = btMin(btMin(triangle[0][axis], triangle[1][axis]), triangle[2][axis]);
-            t.hi[axis] = btMax(btMax(triangle[0][axis], triangle[1][axis]), triangle[2][axis]);
-        }
-        t.part = part;
-        t.index = index;
-    }
-};
-
-struct Point {
-    double x, y, z;
-};
+using Point = TriangleReach::Point;
 Point operator-(const Point& a, const Point& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 Point operator+(const Point& a, const Point& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 Point operator*(const Point& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
@@ -131,19 +113,12 @@ private:
             concave.processAllTriangles(&_triangles, lo, hi);
             return;
         }
-        const bool inside = _keptFrom == mesh.getCollisionShape() && lo.x() >= _keptLo.x() && lo.y() >= _keptLo.y() && lo.z() >= _keptLo.z() &&
-                            hi.x() <= _keptHi.x() && hi.y() <= _keptHi.y() && hi.z() <= _keptHi.z();
-        if (!inside) {
+        if (!_kept.Hold(*mesh.getCollisionShape(), lo, hi)) {
             // Every triangle the mesh gives for a box it gives for any box around it, in the same
             // order; those it gives beyond the ball's bounds fail the bounds test below, as they
             // would the same test at the start of Bullet's own per-triangle pass.
             const btVector3 growth(KeptBoxGrowth, KeptBoxGrowth, KeptBoxGrowth);
-            _keptLo = lo - growth;
-            _keptHi = hi + growth;
-            _kept.clear();
-            TrianglesReader<KeptTriangle> keeper(_kept);
-            concave.processAllTriangles(&keeper, _keptLo, _keptHi);
-            _keptFrom = mesh.getCollisionShape();
+            _kept.Read(concave, lo - growth, hi + growth);
         }
         // Bullet's ball-triangle test adds a point only where the triangle comes within the ball's
         // radius and the manifold's breaking distance of its centre (and never otherwise touches
@@ -161,23 +136,19 @@ private:
             reach2 = reach * reach;
         }
         btVector3 corners[3];
-        for (const KeptTriangle& t : _kept) {
-            if (!t.Meets(lo, hi)) continue;
+        for (const PreparedTriangle& t : _kept.Triangles()) {
+            if (!meets(t, lo, hi)) continue;
+            if (reach2 > 0.0 && squaredDistance(centre, t.reach.a, t.reach.b, t.reach.c) > reach2) continue;
             corners[0] = t.corners[0];
             corners[1] = t.corners[1];
             corners[2] = t.corners[2];
-            if (reach2 > 0.0 &&
-                squaredDistance(centre, toPoint(corners[0]), toPoint(corners[1]), toPoint(corners[2])) > reach2)
-                continue;
             _triangles.processTriangle(corners, t.part, t.index);
         }
     }
 
     btConvexTriangleCallback _triangles;
     bool _swapped;
-    const btCollisionShape* _keptFrom = nullptr;   // the mesh the kept triangles are of
-    btVector3 _keptLo{0, 0, 0}, _keptHi{0, 0, 0};
-    std::vector<KeptTriangle> _kept;
+    KeptTriangles _kept;   // of the mesh, for a box round the ball
 };
 
 }  // namespace
