@@ -3,6 +3,8 @@
 
 #include "platform/runtime/engine.h"
 
+#include <algorithm>
+
 namespace platform::physics_detail {
 
 namespace {
@@ -59,8 +61,29 @@ void raise(const PendingEvent& e) {
 
 }  // namespace
 
+namespace {
+
+// Where and how fast a and b meet at the point, as each sees it; `swap`: a is the manifold's second object.
+void describe(WorldImpl::Touch& t, const ColliderNative& a, const ColliderNative& b, bool swap, const btManifoldPoint& p) {
+    // The manifold's normal points from its second object to its first.
+    const Vector3 normalToward0 = FromBt(p.m_normalWorldOnB);
+    const Vector3 normalTowardA = swap ? -normalToward0 : normalToward0;
+    const btVector3 point = p.getPositionWorldOnB();
+    t.trigger = a.collider->IsTrigger() || b.collider->IsTrigger();
+    const Vector3 va = velocityAt(a, point), vb = velocityAt(b, point);
+    t.contactA.point = FromBt(point);
+    t.contactA.normal = normalTowardA;
+    t.contactA.relativeVelocity = vb - va;
+    t.contactB.point = FromBt(point);
+    t.contactB.normal = -normalTowardA;
+    t.contactB.relativeVelocity = va - vb;
+}
+
+}  // namespace
+
 void WorldImpl::raiseEvents() {
-    std::map<std::pair<std::uint64_t, std::uint64_t>, Touch> now;
+    // Every point where two colliders touch, in the order of the manifolds and their points.
+    touchPoints.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -70,38 +93,51 @@ void WorldImpl::raiseEvents() {
             ColliderNative* c0 = ColliderOf(m->getBody0(), p.m_index0);
             ColliderNative* c1 = ColliderOf(m->getBody1(), p.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
-            const bool swap = c0->serial > c1->serial;
-            ColliderNative* a = swap ? c1 : c0;
-            ColliderNative* b = swap ? c0 : c1;
-            const auto key = std::make_pair(a->serial, b->serial);
-            if (now.count(key)) continue;
-            // The manifold's normal points from its second object to its first.
-            const Vector3 normalToward0 = FromBt(p.m_normalWorldOnB);
-            const Vector3 normalTowardA = swap ? -normalToward0 : normalToward0;
-            const btVector3 point = p.getPositionWorldOnB();
-            Touch t;
-            t.a = a->alive;
-            t.b = b->alive;
-            t.trigger = a->collider->IsTrigger() || b->collider->IsTrigger();
-            const Vector3 va = velocityAt(*a, point), vb = velocityAt(*b, point);
-            t.contactA = Collision{b->collider, FromBt(point), normalTowardA, vb - va};
-            t.contactB = Collision{a->collider, FromBt(point), -normalTowardA, va - vb};
-            now.emplace(key, std::move(t));
+            const TouchKey key = c0->serial < c1->serial ? TouchKey(c0->serial, c1->serial) : TouchKey(c1->serial, c0->serial);
+            touchPoints.push_back({key, static_cast<int>(touchPoints.size()), &p, c0, c1});
         }
     }
+    // A pair is seen at its first such point.
+    std::sort(touchPoints.begin(), touchPoints.end(),
+              [](const TouchPoint& x, const TouchPoint& y) { return x.key != y.key ? x.key < y.key : x.order < y.order; });
 
-    std::vector<PendingEvent> events;
-    for (const auto& [key, t] : now) {
-        const bool was = touching.count(key) > 0;
+    // The pairs touching now, in their keys' order, each with what it was found touching before;
+    // then those that touched before and touch no more.
+    std::vector<PendingEvent> events, exits;
+    touchingBefore.swap(touching);
+    touching.clear();
+    auto before = touchingBefore.begin();
+    const auto leave = [&exits](std::pair<TouchKey, Touch>& left) {
+        exits.push_back({left.second.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, std::move(left.second)});
+    };
+    for (size_t k = 0; k < touchPoints.size(); ++k) {
+        const TouchPoint& seen = touchPoints[k];
+        if (k > 0 && touchPoints[k - 1].key == seen.key) continue;
+        for (; before != touchingBefore.end() && before->first < seen.key; ++before) leave(*before);
+        const bool was = before != touchingBefore.end() && before->first == seen.key;
+        const bool swap = seen.first->serial > seen.second->serial;
+        ColliderNative& a = swap ? *seen.second : *seen.first;
+        ColliderNative& b = swap ? *seen.first : *seen.second;
+        Touch& t = touching.emplace_back(seen.key, Touch{}).second;
+        if (was) {
+            t = std::move(before->second);   // the same two colliders
+            ++before;
+        } else {
+            t.a = a.alive;
+            t.b = b.alive;
+            t.contactA.other = b.collider;
+            t.contactB.other = a.collider;
+        }
+        describe(t, a, b, swap, *seen.point);
         if (t.trigger)
             events.push_back({was ? EventKind::TriggerStay : EventKind::TriggerEnter, t});
         else if (!was)
             events.push_back({EventKind::CollisionEnter, t});
     }
-    for (const auto& [key, t] : touching)
-        if (!now.count(key)) events.push_back({t.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, t});
-    touching = std::move(now);
+    for (; before != touchingBefore.end(); ++before) leave(*before);
+    touchingBefore.clear();
     for (const PendingEvent& e : events) raise(e);
+    for (const PendingEvent& e : exits) raise(e);
 }
 
 }  // namespace platform::physics_detail

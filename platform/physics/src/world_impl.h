@@ -15,7 +15,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -229,13 +228,25 @@ struct WorldImpl {
     // query for the few zones or coins of a layer looks at those, not at the ground's cells.
     std::array<std::vector<ColliderNative*>, LayerCount> onLayer;
 
-    // Pairs of colliders touching after the last step (keyed by their serials).
+    // Pairs of colliders touching after the last step, keyed by their serials, in the keys' order.
+    using TouchKey = std::pair<std::uint64_t, std::uint64_t>;
     struct Touch {
         Weak<Collider> a, b;
         bool trigger = false;
         Collision contactA, contactB;   // as seen from a and from b
     };
-    std::map<std::pair<std::uint64_t, std::uint64_t>, Touch> touching;
+    std::vector<std::pair<TouchKey, Touch>> touching;
+    // A point of the last step's manifolds where two colliders touch, the `order`th found.
+    struct TouchPoint {
+        TouchKey key;
+        int order = 0;
+        const btManifoldPoint* point = nullptr;
+        ColliderNative* first = nullptr;   // the manifold's first object's collider
+        ColliderNative* second = nullptr;
+    };
+    // Scratch of the events' own, kept for its storage.
+    std::vector<TouchPoint> touchPoints;
+    std::vector<std::pair<TouchKey, Touch>> touchingBefore;
 
 private:
     void attach(ColliderNative& c, BodyNative* body);

@@ -182,3 +182,34 @@ TEST_F(TriggerTest, AChangedLayerMatrixHoldsForPairsMadeBeforeAndAfterIt) {
     steps(2);
     EXPECT_EQ(journal.size(), 2u);
 }
+
+TEST_F(TriggerTest, AStepRaisesItsEntersBeforeItsExitsAndAnExitTellsOfTheLastTouch) {
+    // The zone the mover leaves joined the world first, so its pair comes first by the colliders'
+    // order; what the step found touching is told of first all the same.
+    record(box("left", Vector3(0.0f), Vector3(1.0f), true), "left");
+    record(box("entered", Vector3(5.0f, 0.0f, 0.0f), Vector3(1.0f), true), "entered");
+    auto& floor = box("floor", Vector3(20.0f, -0.5f, 0.0f), Vector3(10.0f, 1.0f, 10.0f));
+    RigidBody& mover = ball("mover", Vector3(0.0f));
+    mover.SetKinematic(true);
+    std::vector<Collision> exits;
+    connections += floor.CollisionExited.Subscribe([&](const Collision& c) { exits.push_back(c); });
+    connections += floor.CollisionEntered.Subscribe([&](const Collision& c) { journal.push_back("floor enter " + c.other->Name()); });
+    steps(2);
+    mover.GetTransform().SetPosition(Vector3(5.0f, 0.0f, 0.0f));
+    steps(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"left enter mover", "entered enter mover", "left exit mover"}));
+
+    // Pressed into the floor at two depths, then lifted off: the exit tells of the second.
+    journal.clear();
+    mover.GetTransform().SetPosition(Vector3(20.0f, 0.1f, 0.0f));
+    steps(2);
+    mover.GetTransform().SetPosition(Vector3(21.0f, 0.2f, 0.0f));
+    steps(2);
+    mover.GetTransform().SetPosition(Vector3(20.0f, 5.0f, 0.0f));
+    steps(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"floor enter mover", "entered exit mover"}));
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_EQ(exits[0].other.Get(), mover.Object().GetComponent<Collider>());
+    EXPECT_NEAR(exits[0].point.x, 21.0f, 0.01f);
+    EXPECT_NEAR(exits[0].normal.y, -1.0f, 1e-3f);
+}
