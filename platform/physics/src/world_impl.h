@@ -247,6 +247,7 @@ struct WorldImpl {
     // Scratch of the events' own, kept for its storage.
     std::vector<TouchPoint> touchPoints;
     std::vector<std::pair<TouchKey, Touch>> touchingBefore;
+    std::vector<btRigidBody*> wakeList;   // scratch of wakeFewBodiesNear
 
 private:
     void attach(ColliderNative& c, BodyNative* body);
@@ -258,6 +259,8 @@ private:
     void placeStandalone(ColliderNative& c);
     // Bodies asleep on a static collider that moved or changed must notice.
     void wakeBodiesNear(const btCollisionObject& object);
+    // The same, by each body's bounds; false, having woken none, where the tree's walk must tell.
+    bool wakeFewBodiesNear(const btBroadphaseProxy& proxy);
     void readBodyPoses();
     void writeBodyPoses();
     void syncCollider(ColliderNative& c);

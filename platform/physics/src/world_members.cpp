@@ -298,8 +298,19 @@ void WorldImpl::placeStandalone(ColliderNative& c) {
     wakeBodiesNear(*c.standalone);
 }
 
+namespace {
+
+bool finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
+bool finite(const btDbvtVolume& v) { return finite(v.Mins()) && finite(v.Maxs()); }
+
+// Up to this many bodies, each one's bounds are compared with the object's, not the tree walked.
+constexpr size_t FewBodies = 32;
+
+}  // namespace
+
 void WorldImpl::wakeBodiesNear(const btCollisionObject& object) {
     if (!object.getBroadphaseHandle() || bodies.empty()) return;
+    if (bodies.size() <= FewBodies && wakeFewBodiesNear(*object.getBroadphaseHandle())) return;
     struct Waker final : btBroadphaseAabbCallback {
         bool process(const btBroadphaseProxy* proxy) override {
             auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -309,6 +320,25 @@ void WorldImpl::wakeBodiesNear(const btCollisionObject& object) {
     } waker;
     const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
     broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, waker);
+}
+
+bool WorldImpl::wakeFewBodiesNear(const btBroadphaseProxy& proxy) {
+    // The tree's walk meets a body where its leaf's bounds (grown as the tree keeps them for
+    // what moves) meet the object's: compared here one by one, the same bodies wake. Bounds
+    // that are not all finite are left to the walk.
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
+    if (!finite(bounds)) return false;
+    wakeList.clear();
+    for (const auto& owned : bodies) {
+        btRigidBody* body = owned->body.get();
+        if (!body || body->isStaticOrKinematicObject()) continue;
+        const auto* handle = static_cast<const btDbvtProxy*>(body->getBroadphaseHandle());
+        if (!handle) continue;
+        if (!handle->leaf || !finite(handle->leaf->volume)) return false;
+        if (Intersect(handle->leaf->volume, bounds)) wakeList.push_back(body);
+    }
+    for (btRigidBody* body : wakeList) body->activate(true);
+    return true;
 }
 
 void WorldImpl::rebuildCompound(BodyNative& b) {
