@@ -3,7 +3,11 @@
 #include "triangle_cache.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/SphereTriangleDetector.h>
 #include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSphereTriangleCollisionAlgorithm.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <LinearMath/btAabbUtil2.h>
 #include <LinearMath/btPoolAllocator.h>
 
 #include <algorithm>
@@ -74,9 +78,9 @@ double squaredDistance(const Point& p, const Point& a, const Point& b, const Poi
 class BallMeshAlgorithm final : public btActivatingCollisionAlgorithm {
 public:
     BallMeshAlgorithm(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
-                      const btCollisionObjectWrapper* body1, bool swapped)
+                      const btCollisionObjectWrapper* body1, bool swapped, bool ownTest)
         : btActivatingCollisionAlgorithm(info, body0, body1), _triangles(info.m_dispatcher1, body0, body1, swapped),
-          _swapped(swapped) {}
+          _swapped(swapped), _ownTest(ownTest) {}
 
     void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                           const btDispatcherInfo& dispatchInfo, btManifoldResult* resultOut) override {
@@ -87,7 +91,7 @@ public:
         resultOut->setPersistentManifold(_triangles.m_manifoldPtr);
         _triangles.setTimeStepAndCounters(concave->getMargin(), dispatchInfo, ball, mesh, resultOut);
         _triangles.m_manifoldPtr->setBodies(ball->getCollisionObject(), mesh->getCollisionObject());
-        feedTriangles(*concave, *ball, *mesh, *resultOut);
+        feedTriangles(*concave, *ball, *mesh, dispatchInfo, *resultOut);
         resultOut->refreshContactPoints();
         _triangles.clearWrapperData();
     }
@@ -103,7 +107,7 @@ public:
 
 private:
     void feedTriangles(const btConcaveShape& concave, const btCollisionObjectWrapper& ball, const btCollisionObjectWrapper& mesh,
-                       const btManifoldResult& resultOut) {
+                       const btDispatcherInfo& dispatchInfo, btManifoldResult& resultOut) {
         const btVector3& lo = _triangles.getAabbMin();
         const btVector3& hi = _triangles.getAabbMax();
         const bool finite = std::isfinite(lo.x()) && std::isfinite(lo.y()) && std::isfinite(lo.z()) && std::isfinite(hi.x()) &&
@@ -142,12 +146,50 @@ private:
             corners[0] = t.corners[0];
             corners[1] = t.corners[1];
             corners[2] = t.corners[2];
-            _triangles.processTriangle(corners, t.part, t.index);
+            if (_ownTest && sphereTest)
+                touch(corners, t.part, t.index, ball, mesh, concave.getMargin(), dispatchInfo, resultOut);
+            else
+                _triangles.processTriangle(corners, t.part, t.index);
         }
+    }
+
+    // Bullet's pass over one triangle (btConvexTriangleCallback::processTriangle) for a ball and
+    // the dispatcher's ball-triangle algorithm, the algorithm's own pass (btSphereTriangle-
+    // CollisionAlgorithm::processCollision, with the pair's manifold) done in place: the same
+    // test of the same triangle into the same manifold, without making and freeing the algorithm.
+    void touch(btVector3* corners, int part, int index, const btCollisionObjectWrapper& ball, const btCollisionObjectWrapper& mesh,
+               btScalar margin, const btDispatcherInfo& dispatchInfo, btManifoldResult& resultOut) {
+        if (!TestTriangleAgainstAabb2(corners, _triangles.getAabbMin(), _triangles.getAabbMax())) return;
+        btTriangleShape triangle(corners[0], corners[1], corners[2]);
+        triangle.setMargin(margin);
+        btCollisionObjectWrapper triangleWrap(&mesh, &triangle, mesh.getCollisionObject(), mesh.getWorldTransform(), part, index);
+        const bool meshFirst = resultOut.getBody0Internal() == mesh.getCollisionObject();
+        const btCollisionObjectWrapper* meshWrap = meshFirst ? resultOut.getBody0Wrap() : resultOut.getBody1Wrap();
+        if (meshFirst) {
+            resultOut.setBody0Wrap(&triangleWrap);
+            resultOut.setShapeIdentifiersA(part, index);
+        } else {
+            resultOut.setBody1Wrap(&triangleWrap);
+            resultOut.setShapeIdentifiersB(part, index);
+        }
+        btPersistentManifold* manifold = _triangles.m_manifoldPtr;
+        resultOut.setPersistentManifold(manifold);
+        auto* sphere = const_cast<btSphereShape*>(static_cast<const btSphereShape*>(ball.getCollisionShape()));
+        SphereTriangleDetector detector(sphere, &triangle, manifold->getContactBreakingThreshold() + resultOut.m_closestPointDistanceThreshold);
+        btDiscreteCollisionDetectorInterface::ClosestPointInput input;
+        input.m_maximumDistanceSquared = btScalar(BT_LARGE_FLOAT);
+        input.m_transformA = ball.getWorldTransform();
+        input.m_transformB = triangleWrap.getWorldTransform();
+        detector.getClosestPoints(input, resultOut, dispatchInfo.m_debugDraw, false);
+        if (meshFirst)
+            resultOut.setBody0Wrap(meshWrap);
+        else
+            resultOut.setBody1Wrap(meshWrap);
     }
 
     btConvexTriangleCallback _triangles;
     bool _swapped;
+    bool _ownTest;         // the dispatcher's ball-triangle algorithm is Bullet's own: its test is done in place
     KeptTriangles _kept;   // of the mesh, for a box round the ball
 };
 
@@ -157,7 +199,7 @@ btCollisionAlgorithm* BallMeshContacts::CreateFunc::CreateCollisionAlgorithm(btC
                                                                              const btCollisionObjectWrapper* body0,
                                                                              const btCollisionObjectWrapper* body1) {
     void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(BallMeshAlgorithm));
-    return new (memory) BallMeshAlgorithm(info, body0, body1, m_swapped);
+    return new (memory) BallMeshAlgorithm(info, body0, body1, m_swapped, ownTest);
 }
 
 bool BallMeshContacts::Install(btCollisionDispatcher& dispatcher) {
@@ -165,6 +207,13 @@ bool BallMeshContacts::Install(btCollisionDispatcher& dispatcher) {
     const btPoolAllocator* pool = dispatcher.getCollisionConfiguration()->getCollisionAlgorithmPool();
     if (!pool || pool->getElementSize() < static_cast<int>(sizeof(BallMeshAlgorithm))) return false;
     _meshFirst.m_swapped = true;
+    // The dispatcher takes its ball-triangle algorithm from the configuration (the world puts
+    // no other in its place): only Bullet's own algorithm's test can be done in place.
+    btCollisionAlgorithmCreateFunc* ballTriangle =
+        dispatcher.getCollisionConfiguration()->getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE);
+    const bool ownTest = dynamic_cast<btSphereTriangleCollisionAlgorithm::CreateFunc*>(ballTriangle) != nullptr && !ballTriangle->m_swapped;
+    _ballFirst.ownTest = ownTest;
+    _meshFirst.ownTest = ownTest;
     dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE, &_ballFirst);
     dispatcher.registerCollisionCreateFunc(SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &_meshFirst);
     return true;

@@ -23,6 +23,7 @@ public:
         btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                        const btCollisionObjectWrapper* body0,
                                                        const btCollisionObjectWrapper* body1) override;
+        bool ownTest = false;   // whether a ball's test against a triangle may be done in place
     };
 
 private:

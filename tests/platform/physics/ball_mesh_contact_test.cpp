@@ -1,5 +1,6 @@
 // Balls on fine ground meshes, stepped in two Bullet worlds built alike, one finding ball-mesh
-// contacts Bullet's own way and one the world's: every pose and velocity must agree to the bit.
+// contacts Bullet's own way and one the world's: every pose, velocity and contact point must
+// agree to the bit.
 #include "ball_mesh_contacts.h"
 #include "bullet_ground.h"
 
@@ -47,13 +48,16 @@ struct World {
     explicit World(bool ours) {
         if (ours) installed = contacts.Install(dispatcher);
         world.setGravity(btVector3(0, -9.81f, 0));
+        // A few balls join before the cells, so that their pairs name the ball first.
+        constexpr int ballsFirst = 6;
+        for (int i = 0; i < ballsFirst; ++i) addBall(random, i);
         for (auto& shared : ground.cells) {
             Cell& cell = cells.emplace_back(Cell{shared.get(), std::make_unique<btCollisionObject>()});
             cell.object->setCollisionShape(shared->scaled.get());
             cell.object->setWorldTransform(shared->object->getWorldTransform());
             world.addCollisionObject(cell.object.get());
         }
-        for (int i = 0; i < 40; ++i) addBall(random, i);
+        for (int i = ballsFirst; i < 40; ++i) addBall(random, i);
     }
     ~World() {
         for (Ball& b : balls) world.removeRigidBody(b.body.get());
@@ -107,6 +111,27 @@ struct World {
         return n;
     }
 
+    // Every contact point of every manifold: where, how deep, and which triangle and part it is of.
+    std::vector<std::uint32_t> points() {
+        std::vector<std::uint32_t> out;
+        const auto put = [&out](const btVector3& v) {
+            for (int k = 0; k < 3; ++k) out.push_back(std::bit_cast<std::uint32_t>(v[k]));
+        };
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            for (int j = 0; j < m->getNumContacts(); ++j) {
+                const btManifoldPoint& p = m->getContactPoint(j);
+                put(p.m_localPointA);
+                put(p.m_localPointB);
+                put(p.m_normalWorldOnB);
+                out.push_back(std::bit_cast<std::uint32_t>(p.m_distance1));
+                for (int id : {p.m_partId0, p.m_partId1, p.m_index0, p.m_index1, p.m_lifeTime})
+                    out.push_back(static_cast<std::uint32_t>(id));
+            }
+        }
+        return out;
+    }
+
     std::vector<std::uint32_t> state() const {
         std::vector<std::uint32_t> out;
         const auto put = [&out](const btVector3& v) {
@@ -143,6 +168,7 @@ TEST(BallMeshContactTest, BallsOnMeshesMoveAsWithBulletsOwnContactsToTheBit) {
         ASSERT_EQ(bullets->state(), ours->state()) << "step " << step;
         ASSERT_EQ(bullets->dispatcher.getNumManifolds(), ours->dispatcher.getNumManifolds()) << "step " << step;
         ASSERT_EQ(bullets->contactPoints(), ours->contactPoints()) << "step " << step;
+        ASSERT_EQ(bullets->points(), ours->points()) << "step " << step;
         mostPoints = std::max(mostPoints, ours->contactPoints());
     }
     // The balls did meet the ground, and came to rest on it (some asleep), none fallen through.
