@@ -61,10 +61,13 @@ public:
     static constexpr double ContactSlack = 0.011;
     // For sweeps: Bullet's sweep against a triangle finds a hit only where its distance
     // search comes within a thousandth, and that search (without the tilting) never ends
-    // nearer than the true distance but for rounding. Three times the thousandth leaves
-    // a wide berth for the rounding and keeps far fewer triangles in reach of a sweep
-    // that ends resting on the ground.
-    static constexpr double SweepSlack = 0.003;
+    // nearer than the true distance but for rounding. That rounding is of the order of a
+    // float's step at the ground's coordinates, some millionths: over a whole play the true
+    // distance where Bullet hits never came above the thousandth itself. Twice the thousandth
+    // leaves a thousandth for it, and far fewer of the triangles round a walker landing on
+    // the ground are tried before the one it lands on wins: a slack of three thousandths
+    // had a third more of them tried.
+    static constexpr double SweepSlack = 0.002;
 
 private:
     Point _low{}, _high{};     // the core's two ends where the move starts
