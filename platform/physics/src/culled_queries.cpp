@@ -7,7 +7,9 @@
 #include <LinearMath/btTransformUtil.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -41,23 +43,32 @@ struct Trial final : btTriangleConvexcastCallback {
     btVector3 normal, point;
 };
 
+// What a sweep does with a mesh's triangles, given the cast Bullet sets up for them and the
+// box, in the mesh's frame, it looks for them in.
+struct SweepPart {
+    virtual void Cast(btTriangleConvexcastCallback& cast, const btVector3& lo, const btVector3& hi) = 0;
+
+protected:
+    ~SweepPart() = default;
+};
+
 // A mesh as a query sees it: the triangles that cannot change the answer are left out.
 // Everything else is the mesh's own, down to its type, so Bullet takes the same paths.
 class CulledMesh final : public btConcaveShape {
 public:
-    // `object` is the mesh's: for a sweep, whose hits `taker` judges, its triangles found in
-    // `cache` where kept there; for a contact test, the triangles after its first touch are
-    // left out where `seen` is given.
-    CulledMesh(const btConcaveShape& mesh, const TriangleReach& reach, const btCollisionObject& object,
-               const ClosestSweepCallback* taker, const TouchesSeen* seen = nullptr, TriangleCache* cache = nullptr)
-        : _mesh(mesh), _reach(reach), _object(object), _taker(taker), _seen(seen), _cache(cache) {
+    // `object` is the mesh's. A sweep's cast goes to `sweep`; for a contact test, the triangles
+    // after the object's first touch are left out where `seen` is given, and its triangles are
+    // found in `cache` where kept there.
+    CulledMesh(const btConcaveShape& mesh, const TriangleReach& reach, const btCollisionObject& object, SweepPart* sweep,
+               const TouchesSeen* seen = nullptr, TriangleCache* cache = nullptr)
+        : _mesh(mesh), _reach(reach), _object(object), _sweep(sweep), _seen(seen), _cache(cache) {
         m_shapeType = mesh.getShapeType();
     }
 
     void processAllTriangles(btTriangleCallback* callback, const btVector3& lo, const btVector3& hi) const override {
-        auto* sweep = _taker ? dynamic_cast<btTriangleConvexcastCallback*>(callback) : nullptr;
-        if (sweep)
-            nearest(*sweep, lo, hi);
+        auto* cast = _sweep ? dynamic_cast<btTriangleConvexcastCallback*>(callback) : nullptr;
+        if (cast)
+            _sweep->Cast(*cast, lo, hi);
         else
             inReach(*callback, lo, hi);
     }
@@ -103,98 +114,10 @@ private:
         _mesh.processAllTriangles(&cull, lo, hi);
     }
 
-    // Of a sweep, only the triangles whose hit is the nearest taken one. The hits Bullet
-    // reports are those nearer than the nearest taken before this mesh, and the callback
-    // ends with the first, in the mesh's order, of the nearest it takes: tested nearest
-    // first, by how soon each triangle comes within reach, the rest need no test once the
-    // nearest taken hit is sooner than they come within reach. How soon is first judged
-    // from the bounds alone, and closely only for a triangle that comes up by that: once a
-    // hit is found, most of the mesh's triangles need neither that nor a reach test.
-    void nearest(btTriangleConvexcastCallback& sweep, const btVector3& lo, const btVector3& hi) const {
-        const double before = sweep.m_hitFraction;
-        const btScalar margin = _mesh.getMargin();
-        std::span<const PreparedTriangle* const> found;
-        std::vector<PreparedTriangle> read;
-        std::vector<const PreparedTriangle*> listed;
-        if (!_cache || !_cache->Find(_object, static_cast<const btScaledBvhTriangleMeshShape&>(_mesh), lo, hi, found)) {
-            TriangleReader reader(read);
-            _mesh.processAllTriangles(&reader, lo, hi);
-            for (const PreparedTriangle& t : read) listed.push_back(&t);
-            found = listed;
-        }
-        if (found.empty()) return;
-        struct Entry {
-            double notBefore;
-            size_t triangle;
-            bool closely;       // judged closely already
-            double reachedBy;   // found within reach on the first this much of the way (-1: not tested)
-            bool operator>(const Entry& o) const {
-                return notBefore != o.notBefore ? notBefore > o.notBefore : triangle > o.triangle;
-            }
-        };
-        std::vector<Entry> queue;
-        queue.reserve(found.size());
-        // Not before the whole way left to it: no hit it could give counts.
-        for (size_t i = 0; i < found.size(); ++i)
-            if (const double notBefore = _reach.RoughlyNotBefore(found[i]->reach, margin, before, false); notBefore < before)
-                queue.push_back(Entry{notBefore, i, false, -1.0});
-        std::make_heap(queue.begin(), queue.end(), std::greater<>{});
-        Trial trial(sweep);
-        const bool along = _reach.MovesAlongItself();
-        struct Taken {
-            size_t triangle;
-            btVector3 normal, point;
-        };
-        std::vector<Taken> nearestTaken;
-        bool any = false;
-        btScalar best = 0;
-        while (!queue.empty()) {
-            std::pop_heap(queue.begin(), queue.end(), std::greater<>{});
-            Entry e = queue.back();
-            queue.pop_back();
-            if (!(e.notBefore < before)) continue;
-            if (any && e.notBefore > double(best)) break;
-            const PreparedTriangle& t = *found[e.triangle];
-            if (along) {
-                // How soon is told closely enough that no reach test is needed.
-                if (!e.closely) {
-                    e.notBefore = std::max(e.notBefore, _reach.NotBefore(t.reach, margin, before, e.notBefore > 0.0));
-                    e.closely = true;
-                    if (!(e.notBefore < before)) continue;
-                    queue.push_back(e);
-                    std::push_heap(queue.begin(), queue.end(), std::greater<>{});
-                    continue;
-                }
-            } else if (const double upTo = any ? double(best) : before; upTo < e.reachedBy || e.reachedBy < 0.0) {
-                if (_reach.OutOfReach(t.reach, margin, upTo)) continue;
-                e.reachedBy = upTo;
-            }
-            if (!along && !e.closely) {
-                // Judged closely, it may come later than others: back in its place.
-                e.notBefore = std::max(e.notBefore, _reach.RoughlyNotBefore(t.reach, margin, before));
-                e.closely = true;
-                queue.push_back(e);
-                std::push_heap(queue.begin(), queue.end(), std::greater<>{});
-                continue;
-            }
-            if (!trial.Run(t) || !(double(trial.fraction) < before)) continue;
-            if (!_taker->Takes(_object, t.index, trial.normal)) continue;
-            if (any && trial.fraction > best) continue;
-            if (!any || trial.fraction < best) nearestTaken.clear();
-            any = true;
-            best = trial.fraction;
-            nearestTaken.push_back(Taken{e.triangle, trial.normal, trial.point});
-        }
-        // Reported as Bullet's own test reports them (its answer for a triangle depends on
-        // nothing else), in its order.
-        std::sort(nearestTaken.begin(), nearestTaken.end(), [](const Taken& a, const Taken& b) { return a.triangle < b.triangle; });
-        for (const Taken& t : nearestTaken) sweep.reportHit(t.normal, t.point, best, found[t.triangle]->part, found[t.triangle]->index);
-    }
-
     const btConcaveShape& _mesh;
     const TriangleReach& _reach;
     const btCollisionObject& _object;
-    const ClosestSweepCallback* _taker;
+    SweepPart* _sweep;
     const TouchesSeen* _seen;
     TriangleCache* _cache;
 };
@@ -202,13 +125,200 @@ private:
 // The meshes of the game's ground; other concave shapes go to Bullet as they are.
 bool culls(const btCollisionShape& shape) { return shape.getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE; }
 
-// Bullet's walk of the broadphase for a sweep: the ray of the shape's centre widened by
-// its bounds, stopping once a hit at the very start is found.
+// Of a sweep over meshes, only the triangles whose hit may be the nearest taken one are
+// tested. A sweep ends with the first taken hit, in Bullet's order of the objects met and of
+// each mesh's triangles, among the nearest taken (Bullet hands on only hits nearer than the
+// nearest taken before, and a triangle's hit depends on nothing else): tested nearest first,
+// by how soon each triangle comes within reach, the rest need no test once the nearest taken
+// hit is sooner than they come within reach, whichever mesh either is of. How soon is first
+// judged from the bounds alone, and closely only for a triangle that comes up by that: once a
+// hit is found, most triangles need neither that nor a reach test.
+class MeshSweep final : SweepPart {
+public:
+    struct Mesh {
+        btCollisionObject* object = nullptr;
+        TriangleReach reach;
+        btScalar margin = 0;
+        std::optional<Trial> trial;            // the cast Bullet sets up for its triangles
+        size_t begin = 0, end = 0;             // its triangles in the sweep's list
+        std::vector<PreparedTriangle> read;    // where the cache does not keep them: as Bullet read them
+    };
+    struct Taken {
+        std::uint32_t triangle;   // in the sweep's list
+        std::uint32_t mesh;
+        btVector3 normal, point;
+        btScalar fraction;
+    };
+    // A triangle as it waits its turn: how soon it may be touched, and its place in the list.
+    struct Turn {
+        double notBefore;
+        std::uint32_t triangle;
+        bool operator>(const Turn& o) const { return notBefore != o.notBefore ? notBefore > o.notBefore : triangle > o.triangle; }
+    };
+    // How far a triangle was judged.
+    struct Judged {
+        std::uint32_t mesh;
+        bool closely;       // how soon, judged closely already
+        double reachedBy;   // found within reach on the first this much of the way (-1: not tested)
+    };
+    // What the sweeps work in, kept for its storage.
+    struct Storage {
+        std::vector<Mesh> meshes;   // the first `used` of them; reserved ahead, so the triangles read stay put
+        size_t used = 0;
+        std::vector<const PreparedTriangle*> triangles;   // of every mesh added, in the order met
+        std::vector<Turn> queue;
+        std::vector<Judged> judged;   // by triangle
+        std::vector<Taken> taken, report;
+    };
+
+    MeshSweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, ClosestSweepCallback& callback,
+              btScalar allowedPenetration, TriangleCache* cache, Storage& storage)
+        : _shape(shape), _from(from), _to(to), _callback(callback), _allowedPenetration(allowedPenetration), _cache(cache),
+          _s(storage) {}
+
+    // Room for this many meshes, asked before any is added.
+    void Expect(size_t meshes) { _s.meshes.reserve(meshes); }
+
+    // Takes in the triangles of the mesh, the shape of `object`, that Bullet's test of it
+    // would meet, with the cast it sets up for them.
+    void Add(btCollisionObject& object, const TriangleReach& reach) {
+        if (_s.used == _s.meshes.size()) _s.meshes.emplace_back();
+        Mesh& m = _s.meshes[_s.used++];
+        m.object = &object;
+        m.reach = reach;
+        m.margin = object.getCollisionShape()->getMargin();
+        query(m);
+    }
+
+    // The nearest taken hits among the meshes added, handed to the callback as Bullet's own
+    // test of the mesh holding the first of them hands them on; the meshes are then let go.
+    void ReportNearest() {
+        nearest();
+        if (!_s.taken.empty()) {
+            _s.report.clear();
+            for (const Taken& t : _s.taken)
+                if (t.mesh == _s.taken.front().mesh) _s.report.push_back(t);
+            query(_s.meshes[_s.taken.front().mesh]);
+            _s.report.clear();
+        }
+        _s.used = 0;
+        _s.triangles.clear();
+    }
+
+private:
+    // Bullet's test of the mesh, through a view of it that hands its cast to Cast.
+    void query(Mesh& m) {
+        const CulledMesh culled(static_cast<const btConcaveShape&>(*m.object->getCollisionShape()), m.reach, *m.object, this);
+        btCollisionWorld::objectQuerySingle(&_shape, _from, _to, m.object, &culled, m.object->getWorldTransform(), _callback,
+                                            _allowedPenetration);
+    }
+
+    void Cast(btTriangleConvexcastCallback& cast, const btVector3& lo, const btVector3& hi) override {
+        if (!_s.report.empty()) {
+            // Reported as Bullet's own test reports them, in its order.
+            for (const Taken& t : _s.report)
+                cast.reportHit(t.normal, t.point, t.fraction, _s.triangles[t.triangle]->part, _s.triangles[t.triangle]->index);
+            return;
+        }
+        Mesh& m = _s.meshes[_s.used - 1];
+        m.trial.emplace(cast);
+        m.begin = _s.triangles.size();
+        const auto& mesh = static_cast<const btScaledBvhTriangleMeshShape&>(*m.object->getCollisionShape());
+        std::span<const PreparedTriangle* const> found;
+        // A mesh newly kept takes the place of the one least lately used: never one of this sweep's.
+        if (_cache && _cache->Find(*m.object, mesh, lo, hi, found, _s.used <= _cache->Meshes())) {
+            _s.triangles.insert(_s.triangles.end(), found.begin(), found.end());
+        } else {
+            m.read.clear();
+            TriangleReader reader(m.read);
+            mesh.processAllTriangles(&reader, lo, hi);
+            for (const PreparedTriangle& t : m.read) _s.triangles.push_back(&t);
+        }
+        m.end = _s.triangles.size();
+    }
+
+    // Into `taken`: the taken hits as near as the nearest, in Bullet's order.
+    void nearest() {
+        const double before = _callback.m_closestHitFraction;
+        std::vector<Turn>& queue = _s.queue;
+        std::vector<Judged>& judged = _s.judged;
+        std::vector<Taken>& taken = _s.taken;
+        const auto& triangles = _s.triangles;
+        queue.clear();
+        taken.clear();
+        judged.resize(triangles.size());
+        // Not before the whole way left to it: no hit it could give counts.
+        for (size_t m = 0; m < _s.used; ++m) {
+            const Mesh& mesh = _s.meshes[m];
+            for (size_t i = mesh.begin; i < mesh.end; ++i)
+                if (const double notBefore = mesh.reach.RoughlyNotBefore(triangles[i]->reach, mesh.margin, before, false);
+                    notBefore < before) {
+                    queue.push_back(Turn{notBefore, std::uint32_t(i)});
+                    judged[i] = Judged{std::uint32_t(m), false, -1.0};
+                }
+        }
+        std::make_heap(queue.begin(), queue.end(), std::greater<>{});
+        bool any = false;
+        btScalar best = 0;
+        while (!queue.empty()) {
+            std::pop_heap(queue.begin(), queue.end(), std::greater<>{});
+            Turn e = queue.back();
+            queue.pop_back();
+            if (!(e.notBefore < before)) continue;
+            if (any && e.notBefore > double(best)) break;
+            Judged& j = judged[e.triangle];
+            Mesh& m = _s.meshes[j.mesh];
+            const PreparedTriangle& t = *triangles[e.triangle];
+            const bool along = m.reach.MovesAlongItself();
+            if (along) {
+                // How soon is told closely enough that no reach test is needed.
+                if (!j.closely) {
+                    e.notBefore = std::max(e.notBefore, m.reach.NotBefore(t.reach, m.margin, before, e.notBefore > 0.0));
+                    j.closely = true;
+                    if (!(e.notBefore < before)) continue;
+                    queue.push_back(e);
+                    std::push_heap(queue.begin(), queue.end(), std::greater<>{});
+                    continue;
+                }
+            } else if (const double upTo = any ? double(best) : before; upTo < j.reachedBy || j.reachedBy < 0.0) {
+                if (m.reach.OutOfReach(t.reach, m.margin, upTo)) continue;
+                j.reachedBy = upTo;
+            }
+            if (!along && !j.closely) {
+                // Judged closely, it may come later than others: back in its place.
+                e.notBefore = std::max(e.notBefore, m.reach.RoughlyNotBefore(t.reach, m.margin, before));
+                j.closely = true;
+                queue.push_back(e);
+                std::push_heap(queue.begin(), queue.end(), std::greater<>{});
+                continue;
+            }
+            Trial& trial = *m.trial;
+            if (!trial.Run(t) || !(double(trial.fraction) < before)) continue;
+            if (!_callback.Takes(*m.object, t.index, trial.normal)) continue;
+            if (any && trial.fraction > best) continue;
+            if (!any || trial.fraction < best) taken.clear();
+            any = true;
+            best = trial.fraction;
+            taken.push_back(Taken{e.triangle, j.mesh, trial.normal, trial.point, trial.fraction});
+        }
+        std::sort(taken.begin(), taken.end(), [](const Taken& a, const Taken& b) { return a.triangle < b.triangle; });
+    }
+
+    const btConvexShape& _shape;
+    const btTransform& _from;
+    const btTransform& _to;
+    ClosestSweepCallback& _callback;
+    btScalar _allowedPenetration;
+    TriangleCache* _cache;
+    Storage& _s;
+};
+
+// Bullet's walk of the broadphase for a sweep, the ray of the shape's centre widened by its
+// bounds: the objects the callback would test, in the order met.
 struct SweepWalk final : btBroadphaseRayCallback {
-    SweepWalk(const btConvexShape& s, const btTransform& f, const btTransform& t, ClosestSweepCallback& c, btScalar p,
-              TriangleCache* k)
-        : shape(s), from(f), to(t), callback(c), allowedPenetration(p), cache(k) {
-        const btVector3 way = to.getOrigin() - from.getOrigin();
+    SweepWalk(const btVector3& way, const ClosestSweepCallback& c, std::vector<btCollisionObject*>& into)
+        : callback(c), met(into) {
+        met.clear();
         const btVector3 direction = way.normalized();
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = direction[i] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / direction[i];
@@ -218,33 +328,28 @@ struct SweepWalk final : btBroadphaseRayCallback {
     }
 
     bool process(const btBroadphaseProxy* proxy) override {
-        if (callback.m_closestHitFraction == btScalar(0.f)) return false;
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (!callback.needsCollision(object->getBroadphaseHandle())) return true;
-        const btCollisionShape* objectShape = object->getCollisionShape();
-        const btTransform& pose = object->getWorldTransform();
-        if (culls(*objectShape))
-            if (const std::optional<TriangleReach> reach = TriangleReach::Of(shape, from, to, pose, TriangleReach::SweepSlack)) {
-                const CulledMesh culled(*static_cast<const btConcaveShape*>(objectShape), *reach, *object, &callback, nullptr, cache);
-                btCollisionWorld::objectQuerySingle(&shape, from, to, object, &culled, pose, callback, allowedPenetration);
-                return true;
-            }
-        btCollisionWorld::objectQuerySingle(&shape, from, to, object, objectShape, pose, callback, allowedPenetration);
+        if (callback.needsCollision(object->getBroadphaseHandle())) met.push_back(object);
         return true;
     }
 
-    const btConvexShape& shape;
-    const btTransform& from;
-    const btTransform& to;
-    ClosestSweepCallback& callback;
-    btScalar allowedPenetration;
-    TriangleCache* cache;
+    const ClosestSweepCallback& callback;
+    std::vector<btCollisionObject*>& met;
 };
 
 }  // namespace
 
+struct SweepScratch::Parts {
+    std::vector<btCollisionObject*> met;
+    MeshSweep::Storage meshes;
+};
+
+SweepScratch::SweepScratch() : _parts(std::make_unique<Parts>()) {}
+SweepScratch::~SweepScratch() = default;
+
 void CulledSweepTest(const btCollisionWorld& world, const btConvexShape& shape, const btTransform& from,
-                     const btTransform& to, ClosestSweepCallback& callback, btScalar allowedPenetration, TriangleCache* cache) {
+                     const btTransform& to, ClosestSweepCallback& callback, btScalar allowedPenetration, TriangleCache* cache,
+                     SweepScratch* scratch) {
     // A way too short to have a direction: Bullet's own walk, whatever it makes of it.
     if ((to.getOrigin() - from.getOrigin()).fuzzyZero()) {
         world.convexSweepTest(&shape, from, to, callback, allowedPenetration);
@@ -260,8 +365,36 @@ void CulledSweepTest(const btCollisionWorld& world, const btConvexShape& shape, 
         turn.setRotation(from.getRotation());
         shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, lo, hi);
     }
-    SweepWalk walk(shape, from, to, callback, allowedPenetration, cache);
+    std::optional<SweepScratch> own;
+    SweepScratch::Parts& parts = scratch ? scratch->parts() : own.emplace().parts();
+    SweepWalk walk(to.getOrigin() - from.getOrigin(), callback, parts.met);
     const_cast<btCollisionWorld&>(world).getBroadphase()->rayTest(from.getOrigin(), to.getOrigin(), walk, lo, hi);
+    const auto reachOf = [&](const btCollisionObject& object) {
+        return TriangleReach::Of(shape, from, to, object.getWorldTransform(), TriangleReach::SweepSlack);
+    };
+    MeshSweep meshes(shape, from, to, callback, allowedPenetration, cache, parts.meshes);
+    meshes.Expect(walk.met.size());
+    // Nothing but meshes the shape's way can be told for: their triangles nearest first, all
+    // together. (Whether it can be told depends on the shape and its way alone.)
+    if (!walk.met.empty() &&
+        std::all_of(walk.met.begin(), walk.met.end(), [](const btCollisionObject* o) { return culls(*o->getCollisionShape()); }) &&
+        reachOf(*walk.met.front())) {
+        for (btCollisionObject* object : walk.met) meshes.Add(*object, *reachOf(*object));
+        meshes.ReportNearest();
+        return;
+    }
+    // Else each object in turn, as Bullet's walk tests it, stopping at a hit at the very start.
+    for (btCollisionObject* object : walk.met) {
+        if (callback.m_closestHitFraction == btScalar(0.f)) break;
+        if (culls(*object->getCollisionShape()))
+            if (const std::optional<TriangleReach> reach = reachOf(*object)) {
+                meshes.Add(*object, *reach);
+                meshes.ReportNearest();
+                continue;
+            }
+        btCollisionWorld::objectQuerySingle(&shape, from, to, object, object->getCollisionShape(), object->getWorldTransform(),
+                                            callback, allowedPenetration);
+    }
 }
 
 void CulledContactTest(btCollisionWorld& world, btCollisionObject& probe, btCollisionWorld::ContactResultCallback& callback,

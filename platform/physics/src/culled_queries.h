@@ -8,6 +8,8 @@
 // same objects in the same order and the triangles it is given in theirs.
 #include <btBulletDynamicsCommon.h>
 
+#include <memory>
+
 namespace platform::physics_detail {
 
 class TriangleCache;
@@ -22,10 +24,24 @@ struct ClosestSweepCallback : btCollisionWorld::ConvexResultCallback {
     virtual bool Takes(const btCollisionObject& object, int triangleIndex, const btVector3& normal) const = 0;
 };
 
+// What sweeps work in, kept from one to the next for its storage.
+class SweepScratch {
+public:
+    SweepScratch();
+    ~SweepScratch();
+    SweepScratch(const SweepScratch&) = delete;
+    SweepScratch& operator=(const SweepScratch&) = delete;
+    struct Parts;
+    Parts& parts() { return *_parts; }
+
+private:
+    std::unique_ptr<Parts> _parts;
+};
+
 // As btCollisionWorld::convexSweepTest; the meshes' triangles found in `cache` where it keeps them.
 void CulledSweepTest(const btCollisionWorld& world, const btConvexShape& shape, const btTransform& from,
                      const btTransform& to, ClosestSweepCallback& callback, btScalar allowedPenetration,
-                     TriangleCache* cache = nullptr);
+                     TriangleCache* cache = nullptr, SweepScratch* scratch = nullptr);
 
 // What a contact test that asks only which objects the probe touches already knows.
 struct TouchesSeen {

@@ -5,6 +5,7 @@
 // only on the colliders its filter accepts within its reach, met in the broadphase's order:
 // while that list, with each one's build, pose and bounds, is what it was when the answer
 // was found, the answer is the one found then, to the bit.
+#include "culled_queries.h"
 #include "triangle_cache.h"
 #include "world_impl.h"
 
@@ -106,6 +107,7 @@ struct QueryMemories {
         const auto* tag = static_cast<const ObjectTag*>(object.getUserPointer());
         return tag && tag->collider ? tag->stamp : 0;
     }, 16};
+    SweepScratch sweeping;   // what the walkers' sweeps work in
     // Scratch of the queries' own: what they found, kept for its storage.
     std::vector<SweepHit> rayHits;
     Contacts contactsFound;

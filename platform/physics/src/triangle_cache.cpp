@@ -70,6 +70,8 @@ bool KeptTriangles::Hold(const btCollisionShape& mesh, const btVector3& lo, cons
 TriangleCache::TriangleCache(BuildOf buildOf, size_t meshes) : _buildOf(std::move(buildOf)), _meshes(meshes) {}
 TriangleCache::~TriangleCache() = default;
 
+size_t TriangleCache::Meshes() const { return _meshes.size(); }
+
 TriangleCache::Mesh* TriangleCache::meshOf(const btCollisionObject& object, const btScaledBvhTriangleMeshShape& mesh,
                                            std::uint64_t build, bool keep) {
     const btVector3& scaling = mesh.getLocalScaling();

@@ -70,6 +70,8 @@ public:
     bool Find(const btCollisionObject& object, const btScaledBvhTriangleMeshShape& mesh, const btVector3& lo,
               const btVector3& hi, std::span<const PreparedTriangle* const>& out, bool keep = true);
 
+    // How many meshes are kept at most.
+    size_t Meshes() const;
     // How many times a mesh's triangles were read from Bullet: once per build of a mesh met,
     // while no more meshes are met than are kept.
     std::uint64_t Reads() const { return _reads; }

@@ -276,7 +276,7 @@ std::optional<SweepHit> WorldImpl::Sweep(const btConvexShape& shape, const btTra
     SweepCollector collector(*this, filter);
     if (onlyFacing && !(to.getOrigin() - from.getOrigin()).fuzzyZero())
         collector.facing = (to.getOrigin() - from.getOrigin()).normalized();
-    CulledSweepTest(world, shape, from, to, collector, 0.0f, &memory->triangles);
+    CulledSweepTest(world, shape, from, to, collector, 0.0f, &memory->triangles, &memory->sweeping);
     if (rememberable) memory->sweeps.Remember(*key, memory->around, collector.hit);
     return collector.hit;
 }

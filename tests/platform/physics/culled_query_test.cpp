@@ -109,6 +109,9 @@ std::optional<btVector3> standing(Ground& ground, const btConvexShape& shape, fl
 TEST(CulledQueryTest, SweepsOverBumpyGroundHitWhatBulletHitsToTheBit) {
     RandomSource random(20261230);
     Ground ground(random);
+    Builds builds(ground);
+    // Fewer meshes kept than a long sweep meets: those it met first are not let go for later ones.
+    TriangleCache kept(&Builds::Of, 2);
     const btCapsuleShape capsule(0.3f, 0.5f);
     const btSphereShape sphere(0.25f);
     int hits = 0, ties = 0;
@@ -129,6 +132,7 @@ TEST(CulledQueryTest, SweepsOverBumpyGroundHitWhatBulletHitsToTheBit) {
         const btVector3 facing = i % 2 == 0 && !move.fuzzyZero() ? move.normalized() : btVector3(0, 0, 0);
         const btCollisionObject* skipped = i % 7 == 0 ? &ground.box : nullptr;
         const SweepOutcome outcome = expectSameSweep(ground, shape, start, move, facing, skipped, i);
+        expectSameSweep(ground, shape, start, move, facing, skipped, i, &kept);
         if (::testing::Test::HasFatalFailure() || ::testing::Test::HasNonfatalFailure()) return;
         hits += outcome.hit;
         ties += outcome.tied;
