@@ -3,8 +3,11 @@
 #include "bullet_ground.h"
 #include "culled_queries.h"
 #include "triangle_cache.h"
+#include "triangle_reach.h"
 
 #include "platform/runtime/random.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +27,7 @@ using platform::physics_detail::CulledSweepTest;
 using platform::physics_detail::PreparedTriangle;
 using platform::physics_detail::TouchesSeen;
 using platform::physics_detail::TriangleCache;
+using platform::physics_detail::TriangleReach;
 
 namespace {
 
@@ -168,6 +172,62 @@ TEST(CulledQueryTest, SweepsFromAHairAboveTheGroundHitWhatBulletHitsToTheBit) {
         hits += outcome.hit;
     }
     EXPECT_GT(hits, 300);
+}
+
+// What the sweeps' slack stands on: Bullet's sweep hits a triangle only once the shape is
+// within its thousandth of it, rounding aside. Every hit of every triangle, for capsules and
+// spheres moving up, down and by a hair over every cell (stretched and turned ones too), comes
+// no sooner than the shape comes within a thousandth and a tenth of the triangle: the
+// rounding is well inside the tenth, and the sweeps' slack of two thousandths.
+TEST(CulledQueryTest, BulletsSweepHitsATriangleOnlyOnceWithinAThousandthOfIt) {
+    // One triangle's hit as Bullet's sweep finds it.
+    struct Cast final : btTriangleConvexcastCallback {
+        using btTriangleConvexcastCallback::btTriangleConvexcastCallback;
+        btScalar reportHit(const btVector3&, const btVector3&, btScalar f, int, int) override {
+            hit = true;
+            fraction = f;
+            return m_hitFraction;
+        }
+        bool hit = false;
+        btScalar fraction = 0;
+    };
+    RandomSource random(2002);
+    Ground ground(random);
+    const btCapsuleShape capsule(0.3f, 0.5f);
+    const btSphereShape sphere(0.25f);
+    constexpr double Within = 0.0011;
+    int hits = 0;
+    for (int i = 0; i < 400; ++i) {
+        const bool round = i % 3 == 2;
+        const btConvexShape& shape = round ? static_cast<const btConvexShape&>(sphere) : capsule;
+        const float bottom = round ? 0.25f : 0.55f;
+        const btVector3 start(random.Range(-2.4f, 2.4f), bottom + random.Range(-0.005f, 0.6f), random.Range(-2.4f, 2.4f));
+        const float length = i % 4 == 3 ? random.Range(0.001f, 0.02f) : random.Range(0.05f, 0.9f);
+        const btVector3 move = round && i % 2 == 0 ? btVector3(random.Range(-1.0f, 1.0f), -1.0f, random.Range(-1.0f, 1.0f)).normalized() * length
+                                                   : btVector3(0, i % 5 == 1 ? length : -length, 0);
+        const btTransform from(btQuaternion::getIdentity(), start), to(btQuaternion::getIdentity(), start + move);
+        for (const auto& cell : ground.cells) {
+            const btTransform& pose = cell->object->getWorldTransform();
+            if (std::fabs(pose.getOrigin().x() - start.x()) > 1.5f || std::fabs(pose.getOrigin().z() - start.z()) > 1.5f) continue;
+            const std::optional<TriangleReach> reach = TriangleReach::Of(shape, from, to, pose, Within);
+            ASSERT_TRUE(reach && reach->MovesAlongItself());
+            std::vector<PreparedTriangle> triangles;
+            platform::physics_detail::TriangleReader reader(triangles);
+            const btVector3 everywhere(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+            cell->scaled->processAllTriangles(&reader, -everywhere, everywhere);
+            const btScalar margin = cell->scaled->getMargin();
+            for (const PreparedTriangle& t : triangles) {
+                Cast cast(&shape, from, to, pose, margin);
+                cast.m_hitFraction = 2.0f;
+                btVector3 corners[3] = {t.corners[0], t.corners[1], t.corners[2]};
+                cast.processTriangle(corners, t.part, t.index);
+                if (!cast.hit) continue;
+                ++hits;
+                ASSERT_GE(double(cast.fraction), reach->NotBefore(t.reach, margin, 1.0)) << "sweep " << i << " triangle " << t.index;
+            }
+        }
+    }
+    EXPECT_GT(hits, 1000);
 }
 
 // Every touch in Bullet's order; asking only which objects are touched, each one's first. With
