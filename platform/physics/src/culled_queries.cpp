@@ -92,7 +92,7 @@ private:
             const btScalar margin = _mesh.getMargin();
             for (const PreparedTriangle* t : found) {
                 if (_seen && _seen->Touched(_object)) return;
-                if (_reach.OutOfReach(t->reach, margin)) continue;
+                if (_reach.OutOfReach(t->Reach(), margin)) continue;
                 btVector3 corners[3] = {t->corners[0], t->corners[1], t->corners[2]};
                 next.processTriangle(corners, t->part, t->index);
             }
@@ -251,7 +251,7 @@ private:
         for (size_t m = 0; m < _s.used; ++m) {
             const Mesh& mesh = _s.meshes[m];
             for (size_t i = mesh.begin; i < mesh.end; ++i)
-                if (const double notBefore = mesh.reach.RoughlyNotBefore(triangles[i]->reach, mesh.margin, before, false);
+                if (const double notBefore = mesh.reach.RoughlyNotBefore(triangles[i]->Reach(), mesh.margin, before, false);
                     notBefore < before) {
                     queue.push_back(Turn{notBefore, std::uint32_t(i)});
                     judged[i] = Judged{std::uint32_t(m), false, -1.0};
@@ -273,7 +273,7 @@ private:
             if (along) {
                 // How soon is told closely enough that no reach test is needed.
                 if (!j.closely) {
-                    e.notBefore = std::max(e.notBefore, m.reach.NotBefore(t.reach, m.margin, before, e.notBefore > 0.0));
+                    e.notBefore = std::max(e.notBefore, m.reach.NotBefore(t.Reach(), m.margin, before, e.notBefore > 0.0));
                     j.closely = true;
                     if (!(e.notBefore < before)) continue;
                     queue.push_back(e);
@@ -281,12 +281,12 @@ private:
                     continue;
                 }
             } else if (const double upTo = any ? double(best) : before; upTo < j.reachedBy || j.reachedBy < 0.0) {
-                if (m.reach.OutOfReach(t.reach, m.margin, upTo)) continue;
+                if (m.reach.OutOfReach(t.Reach(), m.margin, upTo)) continue;
                 j.reachedBy = upTo;
             }
             if (!along && !j.closely) {
                 // Judged closely, it may come later than others: back in its place.
-                e.notBefore = std::max(e.notBefore, m.reach.RoughlyNotBefore(t.reach, m.margin, before));
+                e.notBefore = std::max(e.notBefore, m.reach.RoughlyNotBefore(t.Reach(), m.margin, before));
                 j.closely = true;
                 queue.push_back(e);
                 std::push_heap(queue.begin(), queue.end(), std::greater<>{});

@@ -45,7 +45,7 @@ void PreparedTriangle::Read(const btVector3* triangle, int part, int index, Prep
     t.corners[2] = triangle[2];
     t.part = part;
     t.index = index;
-    t.reach = TriangleReach::Prepare(t.corners);
+    t._prepared = false;
 }
 
 void KeptTriangles::Read(const btConcaveShape& mesh, const btVector3& lo, const btVector3& hi) {

@@ -24,9 +24,21 @@ struct PreparedTriangle {
     btVector3 corners[3];   // in the scaled mesh's frame
     int part = 0;
     int index = 0;
-    TriangleReach::Triangle reach;
 
     static void Read(const btVector3* triangle, int part, int index, PreparedTriangle& into);
+    // Worked out from the corners when first asked for: of a mesh read whole after a dig, most
+    // triangles are never near a query before the next.
+    const TriangleReach::Triangle& Reach() const {
+        if (!_prepared) {
+            _reach = TriangleReach::Prepare(corners);
+            _prepared = true;
+        }
+        return _reach;
+    }
+
+private:
+    mutable TriangleReach::Triangle _reach;
+    mutable bool _prepared = false;
 };
 
 using TriangleReader = TrianglesReader<PreparedTriangle>;

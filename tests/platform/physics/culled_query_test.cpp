@@ -223,7 +223,7 @@ TEST(CulledQueryTest, BulletsSweepHitsATriangleOnlyOnceWithinAThousandthOfIt) {
                 cast.processTriangle(corners, t.part, t.index);
                 if (!cast.hit) continue;
                 ++hits;
-                ASSERT_GE(double(cast.fraction), reach->NotBefore(t.reach, margin, 1.0)) << "sweep " << i << " triangle " << t.index;
+                ASSERT_GE(double(cast.fraction), reach->NotBefore(t.Reach(), margin, 1.0)) << "sweep " << i << " triangle " << t.index;
             }
         }
     }
