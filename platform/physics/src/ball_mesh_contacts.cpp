@@ -25,8 +25,8 @@ constexpr btScalar KeptBoxGrowth = 0.05f;
 // As TestTriangleAgainstAabb2, from the bounds the triangle was kept with (each a corner's
 // coordinate, which the box's compare with alike in double precision).
 bool meets(const PreparedTriangle& t, const btVector3& boxLo, const btVector3& boxHi) {
-    const TriangleReach::Point& lo = t.reach.lo;
-    const TriangleReach::Point& hi = t.reach.hi;
+    const TriangleReach::Point& lo = t.Reach().lo;
+    const TriangleReach::Point& hi = t.Reach().hi;
     if (lo.x > boxHi.x() || hi.x < boxLo.x()) return false;
     if (lo.z > boxHi.z() || hi.z < boxLo.z()) return false;
     if (lo.y > boxHi.y() || hi.y < boxLo.y()) return false;
@@ -142,7 +142,7 @@ private:
         btVector3 corners[3];
         for (const PreparedTriangle& t : _kept.Triangles()) {
             if (!meets(t, lo, hi)) continue;
-            if (reach2 > 0.0 && squaredDistance(centre, t.reach.a, t.reach.b, t.reach.c) > reach2) continue;
+            if (reach2 > 0.0 && squaredDistance(centre, t.Reach().a, t.Reach().b, t.Reach().c) > reach2) continue;
             corners[0] = t.corners[0];
             corners[1] = t.corners[1];
             corners[2] = t.corners[2];
