@@ -83,9 +83,13 @@ size_t Timers::ActiveCount() const {
 }
 
 void Timers::OnAnimate(float) {
-    // A snapshot: timers made by an action wait for the next frame.
-    const auto entries = *_entries;
-    for (const auto& e : entries) {
+    // Those there now, by index: timers made by an action are appended and wait for the next
+    // frame, and no entry leaves the list before the walk is over, so each one stays alive
+    // while it runs (an action that adds may move the list, not the entries).
+    auto& entries = *_entries;
+    const size_t count = entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        Entry* e = entries[i].get();
         if (e->stopped) continue;
         if (e->hasOwner && e->owner.expired()) {
             e->stopped = true;
@@ -102,8 +106,8 @@ void Timers::OnAnimate(float) {
             e->stopped = true;
         else
             e->due += e->period;
-        auto action = e->action;   // the action may stop and drop its own timer
-        action();
+        // It may stop and drop its own timer: that only marks the entry, which stays.
+        e->action();
     }
     std::erase_if(*_entries, [](const auto& e) { return e->stopped; });
 }

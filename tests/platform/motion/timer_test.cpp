@@ -90,3 +90,23 @@ TEST_F(TimerTest, AnActionMayStopItsOwnTimer) {
     engine.RunFrames(6, 0.1f);
     EXPECT_EQ(ticks, 2);
 }
+
+TEST_F(TimerTest, TimersMadeByAnActionWaitForTheNextFrameAndTheRestStillRun) {
+    // The action makes enough timers to move the list it is walked from; the timer after it
+    // still fires this frame and the new ones only from the next.
+    std::vector<Connection> made;
+    std::vector<std::pair<int, uint64_t>> order;   // (which, frame)
+    Connection first = timers.TimerFrames(1, [&] {
+        order.emplace_back(0, engine.GetTime().frameCount);
+        for (int i = 0; i < 64; ++i)
+            made.push_back(timers.TimerFrames(1, [&, i] { order.emplace_back(10 + i, engine.GetTime().frameCount); }));
+    });
+    Connection second = timers.TimerFrames(1, [&] { order.emplace_back(1, engine.GetTime().frameCount); });
+    const uint64_t start = engine.GetTime().frameCount;
+    engine.RunFrames(3, 0.1f);
+    ASSERT_EQ(order.size(), 66u);
+    EXPECT_EQ(order[0], std::make_pair(0, start + 1));
+    EXPECT_EQ(order[1], std::make_pair(1, start + 1));
+    for (int i = 0; i < 64; ++i) EXPECT_EQ(order[2 + i], std::make_pair(10 + i, start + 2)) << i;
+    EXPECT_EQ(timers.ActiveCount(), 0u);
+}
