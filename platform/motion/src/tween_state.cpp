@@ -12,10 +12,7 @@ constexpr double TimeSlack = 1e-6;
 
 void TweenState::GoTo(double time) {
     if (killed || completed) return;
-    if (DropIfAnchorGone()) return;
-    // Again at the time of the last step (an entry waiting for its turn in a looping
-    // sequence): when what it would write is already there, the step would change nothing.
-    if (time == settledTime && !onUpdate && holds(settledEased)) return;
+    if (DropIfAnchorGone() || Settled(time)) return;
     elapsed = time;
     const double local = time - delay;
     if (local < 0.0) return;
@@ -168,7 +165,10 @@ void SequenceState::apply(float p) {
         TweenState& tween = *e.tween;
         if (tween.completed || tween.killed) continue;   // done with this pass: it would not move
         if (position + 1e-9 < e.at && !tween.started) continue;
-        tween.GoTo(std::clamp(position - e.at, 0.0, tween.TotalTime()));
+        const double time = std::clamp(position - e.at, 0.0, tween.TotalTime());
+        // Nothing runs in a settled step, so this sequence's own anchor stands as it was.
+        if (tween.Settled(time)) continue;
+        tween.GoTo(time);
         DropIfAnchorGone();
     }
 }

@@ -71,6 +71,10 @@ struct TweenState {
     // Moves to `time` (since it was made, delay included), applies the value and raises the
     // update and, once, the complete callback.
     void GoTo(double time);
+    // Whether GoTo(time) would do nothing at all: again at the time of the last step, with
+    // its target and owner there, nothing to call back and what it would write there already
+    // (an entry waiting for its turn in a looping sequence).
+    bool Settled(double time) const { return time == settledTime && !onUpdate && !AnchorGone() && holds(settledEased); }
     void Complete();
     void Kill(bool complete);
     void Restart();

@@ -290,3 +290,30 @@ TEST_F(TweenTest, TweensStartedOrKilledByACallbackTakeEffectInOrder) {
     frames(1);
     EXPECT_TRUE(seen.empty());
 }
+
+// In the second loop of a looping sequence, an entry that has run once waits for its turn at
+// its start: it keeps its start value there over other writes, and ends quietly when its
+// material goes while the rest of the sequence plays on.
+TEST_F(TweenTest, AnEntryWaitingInALoopingSequenceHoldsItsStartAndEndsWithItsMaterial) {
+    auto first = std::make_shared<Material>("first", "toon");
+    auto second = std::make_shared<Material>("second", "toon");
+    first->SetFloat("_Glow", 0.0f);
+    second->SetFloat("_Glow", 0.0f);
+    Sequence seq = tweens.NewSequence();
+    seq.Append(tweens.MaterialFloat(first, "_Glow", 1.0f, 0.2f).SetEase(Ease::Linear))
+        .AppendInterval(0.4f)
+        .Append(tweens.MaterialFloat(second, "_Glow", 5.0f, 0.2f).SetEase(Ease::Linear));
+    seq.SetLoops(-1).SetEase(Ease::Linear).SetOwner(*owner);
+    frames(7, 0.1f);    // the first loop, the second entry half way
+    EXPECT_NEAR(second->GetFloat("_Glow"), 2.5f, 1e-4f);
+    frames(2, 0.1f);    // into the second loop: the second entry waits at its start
+    EXPECT_NEAR(second->GetFloat("_Glow"), 0.0f, 1e-5f);
+    second->SetFloat("_Glow", 9.0f);
+    frames(1, 0.1f);
+    EXPECT_NEAR(second->GetFloat("_Glow"), 0.0f, 1e-5f);
+    second.reset();
+    first->SetFloat("_Glow", -1.0f);
+    frames(7, 0.1f);    // the third loop's first entry half way
+    EXPECT_TRUE(seq.IsPlaying());
+    EXPECT_NEAR(first->GetFloat("_Glow"), 0.5f, 1e-4f);
+}
