@@ -52,10 +52,12 @@ Placement CanvasRootPlacement(const Canvas& canvas, Vector2 screenSize) {
 }
 
 std::vector<ChildPlacement> ChildPlacements(const SceneObject& parent, const ElementParts& parentParts,
-                                            const Placement& parentPlacement) {
+                                            const Placement& parentPlacement, bool activeOnly) {
     std::vector<ChildPlacement> out;
     out.reserve(parent.ChildCount());
-    for (const auto& child : parent.Children()) out.push_back(ChildPlacement{child.get(), parentPlacement, PartsOf(*child)});
+    // An inactive child takes no slot of a layout group, so leaving it out moves no other.
+    for (const auto& child : parent.Children())
+        if (!activeOnly || child->ActiveSelf()) out.push_back(ChildPlacement{child.get(), parentPlacement, PartsOf(*child)});
 
     const LayoutGroup* group = parentParts.layout;
     std::vector<Rect> slots;

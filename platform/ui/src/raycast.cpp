@@ -74,7 +74,7 @@ RaycastResult UiModule::Raycast(Vector2 point) const {
             c.hit.distance = plane->distance;
         }
         if (!best || better(c, *best)) best = c;
-    });
+    }, true);
     return best ? best->hit : RaycastResult{};
 }
 

@@ -14,6 +14,7 @@ struct WalkState {
     Vector2 screenSize;
     float scaleFactor;
     const DrawVisitor& visit;
+    bool hitsOnly;   // no world corners, and nothing prepared for inactive children
 };
 
 void visitElement(const WalkState& s, SceneObject& object, const ElementParts& parts, const Placement& placement, int depth,
@@ -30,13 +31,14 @@ void visitElement(const WalkState& s, SceneObject& object, const ElementParts& p
     item.depth = depth;
     item.canvasRect = placement.CanvasRect();
     if (item.worldSpace) {
-        item.worldCorners = layout::CanvasToWorld(s.canvas, item.canvasRect, s.screenSize);
+        if (!s.hitsOnly) item.worldCorners = layout::CanvasToWorld(s.canvas, item.canvasRect, s.screenSize);
     } else {
         item.screenRect = layout::CanvasToScreen(item.canvasRect, s.scaleFactor, s.screenSize);
         const Rect& r = item.screenRect;
         const float top = s.screenSize.y - r.min.y;   // back to y up for the corner list
-        item.worldCorners = {Vector3{r.min.x, top - r.size.y, 0.0f}, Vector3{r.min.x, top, 0.0f},
-                             Vector3{r.Max().x, top, 0.0f}, Vector3{r.Max().x, top - r.size.y, 0.0f}};
+        if (!s.hitsOnly)
+            item.worldCorners = {Vector3{r.min.x, top - r.size.y, 0.0f}, Vector3{r.min.x, top, 0.0f},
+                                 Vector3{r.Max().x, top, 0.0f}, Vector3{r.Max().x, top - r.size.y, 0.0f}};
     }
     item.groupAlpha = alpha;
     item.blocksRaycasts = blocks;
@@ -44,15 +46,15 @@ void visitElement(const WalkState& s, SceneObject& object, const ElementParts& p
     item.image = parts.image;
     item.text = parts.text;
     s.visit(item);
-    for (const auto& child : layout::ChildPlacements(object, parts, placement))
+    for (const auto& child : layout::ChildPlacements(object, parts, placement, s.hitsOnly))
         visitElement(s, *child.object, child.parts, child.placement, depth + 1, alpha, blocks);
 }
 
 }  // namespace
 
-void UiModule::Walk(const DrawVisitor& visit) const {
+void UiModule::Walk(const DrawVisitor& visit, bool hitsOnly) const {
     for (Canvas* canvas : CanvasesInDrawOrder()) {
-        const WalkState state{*canvas, _screenSize, canvas->ScaleFactor(_screenSize), visit};
+        const WalkState state{*canvas, _screenSize, canvas->ScaleFactor(_screenSize), visit, hitsOnly};
         SceneObject& root = canvas->Object();
         visitElement(state, root, PartsOf(root), layout::CanvasRootPlacement(*canvas, _screenSize), 0, 1.0f, true);
     }

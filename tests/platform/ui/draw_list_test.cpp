@@ -1,5 +1,6 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/tree_dump.h"
 #include "platform/ui/ui_builder.h"
 
@@ -129,4 +130,36 @@ TEST(DrawList, TheSampleCanvasTakesPointersWhereItShouldBeHit) {
         EXPECT_EQ(name, c.hit ? c.hit : "nothing") << c.point.x << "," << c.point.y;
     }
     EXPECT_EQ(t.Ui().Raycast(Vector2{960, 633}).Object(), sample.worldBarFill);
+}
+
+// Hit-testing walks the same elements, placed the same, as drawing: only the world corners
+// are left out. The sample has screen and world canvases, groups and a row with an inactive
+// child between active ones.
+TEST(DrawList, TheHitTestWalkMeetsWhatTheDrawWalkMeetsWhereItMeetsIt) {
+    UiTestScene t(Vector2{1920, 1080});
+    BuildSampleCanvas(t.Scene());
+    SceneObject& canvas = CreateCanvas(t.Scene(), "RowCanvas");
+    SceneObject& row = CreateElement(canvas, "Row", RectSpec::At({0, 1}, {0, 0}, {300, 100}));
+    row.AddComponent<HorizontalLayoutGroup>().SetSpacing(4);
+    CreateElement(row, "A", RectSpec::At({0.5f, 0.5f}, {}, {50, 20})).AddComponent<Image>();
+    CreateElement(row, "Hidden", RectSpec::At({0.5f, 0.5f}, {}, {70, 30})).SetActive(false);
+    CreateElement(row, "B", RectSpec::At({0.5f, 0.5f}, {}, {40, 10})).AddComponent<Image>();
+    std::vector<DrawItem> drawn, hit;
+    t.Ui().Walk([&](const DrawItem& item) { drawn.push_back(item); });
+    t.Ui().Walk([&](const DrawItem& item) { hit.push_back(item); }, true);
+    ASSERT_EQ(hit.size(), drawn.size());
+    ASSERT_GT(hit.size(), 10u);
+    for (size_t i = 0; i < hit.size(); ++i) {
+        SCOPED_TRACE(drawn[i].object->Name());
+        EXPECT_EQ(hit[i].object, drawn[i].object);
+        EXPECT_EQ(hit[i].canvas, drawn[i].canvas);
+        EXPECT_EQ(hit[i].depth, drawn[i].depth);
+        EXPECT_EQ(hit[i].canvasRect.min, drawn[i].canvasRect.min);
+        EXPECT_EQ(hit[i].canvasRect.size, drawn[i].canvasRect.size);
+        EXPECT_EQ(hit[i].screenRect.min, drawn[i].screenRect.min);
+        EXPECT_EQ(hit[i].screenRect.size, drawn[i].screenRect.size);
+        EXPECT_EQ(hit[i].groupAlpha, drawn[i].groupAlpha);
+        EXPECT_EQ(hit[i].blocksRaycasts, drawn[i].blocksRaycasts);
+        EXPECT_EQ(hit[i].graphic, drawn[i].graphic);
+    }
 }

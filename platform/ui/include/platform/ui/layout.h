@@ -46,9 +46,10 @@ struct ChildPlacement {
     ElementParts parts;
 };
 // Placements of all children of `parent`, in sibling order. A child without a rect
-// component takes its parent's placement.
+// component takes its parent's placement. With `activeOnly` the inactive children are left
+// out; the others are placed as they would be among all.
 std::vector<ChildPlacement> ChildPlacements(const SceneObject& parent, const ElementParts& parentParts,
-                                            const Placement& parentPlacement);
+                                            const Placement& parentPlacement, bool activeOnly = false);
 // Walks up to the element's root canvas and down again; nullopt when it has none.
 std::optional<LocatedElement> Locate(const SceneObject& element, Vector2 screenSize);
 // The root canvas an object is drawn on, if any.

@@ -46,8 +46,8 @@ public:
     // sorting order, then the active scene before the persistent one, then hierarchy order.
     std::vector<Canvas*> CanvasesInDrawOrder() const;
     // Every active element of those canvases in draw order (parents before children,
-    // siblings by index).
-    void Walk(const DrawVisitor& visit) const;
+    // siblings by index). For hit-testing (`hitsOnly`) the items carry no world corners.
+    void Walk(const DrawVisitor& visit, bool hitsOnly = false) const;
     std::vector<DrawItem> DrawList() const;
 
     // The top-most element with a raycast target under a screen point: screen-space
