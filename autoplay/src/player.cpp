@@ -193,10 +193,12 @@ void Player::playScene(float dt) {
     // The watchdog's figures: what moves when the play gets on.
     {
         auto* currency = _view.Find<StorageData::CurrencyProgressCont>();
-        std::vector<double> figures{static_cast<double>(_islandIndex), currency ? currency->General().Value() : 0.0,
-                                    static_cast<double>(progress->GemProgress().TotalCollectedGems()),
-                                    static_cast<double>(progress->GemProgress().TotatGems())};
-        for (int part = 0; part < _view.PartCount(); ++part) figures.push_back(_view.IsPartOpen(part) ? 1.0 : 0.0);
+        // Filled afresh each frame into the same storage.
+        std::vector<double>& figures = _figures;
+        figures.assign({static_cast<double>(_islandIndex), currency ? currency->General().Value() : 0.0,
+                        static_cast<double>(progress->GemProgress().TotalCollectedGems()),
+                        static_cast<double>(progress->GemProgress().TotatGems())});
+        for (int part = 0, parts = _view.PartCount(); part < parts; ++part) figures.push_back(_view.IsPartOpen(part) ? 1.0 : 0.0);
         for (const auto* t : progress->TreasureProgress().GetPositionDataList()) figures.push_back(t->DugOut ? 1.0 : 0.0);
         if (auto* boxes = _view.Find<Boosters::GemBoxManager>()) figures.push_back(boxes->GemBoxAmount());
         if (auto* inventory = _view.Find<StorageData::InventoryProgress>())

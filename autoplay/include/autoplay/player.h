@@ -153,6 +153,7 @@ private:
     std::vector<IslandSummary> _islands;
     std::vector<long> _memory;
     float _sinceSample = 0.0f;
+    std::vector<double> _figures;   // the watchdog's figures of this frame
 };
 
 }  // namespace autoplay
