@@ -41,10 +41,6 @@ void PhysicsWorld::syncForQuery() {
 
 std::uint64_t PhysicsWorld::LayersChanged(LayerMask mask) const { return _impl->LayersChanged(mask); }
 
-bool PhysicsWorld::AnyBoundsMeet(const Vector3& lo, const Vector3& hi, LayerMask mask) {
-    return _impl->AnyBoundsMeet(lo, hi, QueryFilter{mask, QueryTriggers::Ignore});
-}
-
 void PhysicsWorld::SyncTransforms() {
     _impl->SyncTransforms();
     _frameSynced = true;

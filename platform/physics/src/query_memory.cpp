@@ -153,11 +153,12 @@ btScalar ReachOf(const btCollisionShape& shape) {
     return radius + centre.length();
 }
 
-bool Gather(btBroadphaseInterface& broadphase, btScalar distance, const QueryKey& key, std::vector<Neighbour>& out) {
+bool Gather(btBroadphaseInterface& broadphase, btScalar distance, const QueryKey& key, std::vector<Neighbour>& out,
+            bool anyBody) {
     out.clear();
     btVector3 lo, hi;
     reachOf(key, distance, lo, hi);
-    Collect collect(key.filter, out, true);
+    Collect collect(key.filter, out, anyBody);
     broadphase.aabbTest(lo, hi, collect);
     return !collect.bodyNear;
 }

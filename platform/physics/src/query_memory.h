@@ -48,8 +48,10 @@ QueryKey RayKeyOf(const btVector3& from, const btVector3& to, const btVector3& d
 // How far from its path a shape reaches, whatever way it is turned.
 btScalar ReachOf(const btCollisionShape& shape);
 // The accepted colliders within `reach` of the query's path, in the broadphase's order, into
-// `out`; false when the query cannot be remembered (a body is within reach).
-bool Gather(btBroadphaseInterface& broadphase, btScalar reach, const QueryKey& key, std::vector<Neighbour>& out);
+// `out`; false when the query cannot be remembered: a body is within reach (with `anyBody`
+// false, only one with a part the filter accepts: the hits of any other are all refused).
+bool Gather(btBroadphaseInterface& broadphase, btScalar reach, const QueryKey& key, std::vector<Neighbour>& out,
+            bool anyBody = true);
 // The same colliders, for a query whose answer does not depend on the order it meets them in
 // (each collider's part of it is found on its own): by serial where the layers asked for hold
 // few, else in the broadphase's order. False only when a body with a part the filter accepts is
@@ -60,26 +62,54 @@ bool Same(const QueryKey& a, const QueryKey& b);
 std::uint64_t HashOf(const QueryKey& key);
 bool Same(const std::vector<Neighbour>& a, const std::vector<Neighbour>& b);
 
-// The last answers of one kind of query. A walker makes a few sweeps a step; its sensors
-// and the ground meter some dozens of overlap tests and rays between them.
+// The last answer of each of many queries. A walker makes a few sweeps a step; its sensors,
+// the ground meter and every coin's keeper some dozens of overlap tests and rays between them.
+// Each query has one place among a few by its key's hash, so one asked every step keeps its
+// answer however many others are asked between.
+//
+// An answer holds while its neighbours are as they were (a list compared one by one), or,
+// for a query whose answer does not depend on the order it meets them in, while the stamp of
+// the layers it asks for (WorldImpl::LayersChanged) is the one it was found or last confirmed
+// with: nothing that query could see has changed, so the list need not even be gathered.
 template <class Answer, size_t Size>
 class QueryMemory {
+    static constexpr size_t Ways = Size < 4 ? Size : 4;
+    static_assert(Size % Ways == 0);
+
 public:
-    // The answer found for the same query among the same neighbours, if kept.
-    const Answer* Recall(const QueryKey& key, const std::vector<Neighbour>& around) const {
-        const std::uint64_t hash = HashOf(key);
-        for (const Entry& e : _entries)
-            if (e.used && e.hash == hash && Same(e.key, key) && Same(e.around, around)) return &e.answer;
-        return nullptr;
+    // The answer found for the same query, if nothing on its layers changed since.
+    const Answer* Recall(const QueryKey& key, std::uint64_t layers) {
+        const Entry* e = find(key, HashOf(key));
+        return e && e->anyOrder && e->layers == layers ? &e->answer : nullptr;
     }
-    void Remember(const QueryKey& key, const std::vector<Neighbour>& around, const Answer& answer) {
-        Entry& e = _entries[_next];
-        _next = (_next + 1) % Size;
-        e.key = key;
-        e.hash = HashOf(key);
-        e.around.assign(around.begin(), around.end());
-        e.answer = answer;
-        e.used = true;
+    // The answer found for the same query among the same neighbours, if kept; it then holds
+    // with the layers' stamp now.
+    const Answer* Recall(const QueryKey& key, const std::vector<Neighbour>& around, std::uint64_t layers = 0) {
+        Entry* e = find(key, HashOf(key));
+        if (!e || !Same(e->around, around)) return nullptr;
+        e->layers = layers;
+        return &e->answer;
+    }
+    // `anyOrder`: the answer would be the same whatever order its neighbours were met in, so
+    // it holds as long as the layers' stamp (0: none known) does.
+    void Remember(const QueryKey& key, const std::vector<Neighbour>& around, const Answer& answer, std::uint64_t layers = 0,
+                  bool anyOrder = false) {
+        const std::uint64_t hash = HashOf(key);
+        Entry* e = find(key, hash);
+        if (!e) {
+            // The place of this set used longest ago.
+            Entry* set = &_entries[hash % (Size / Ways) * Ways];
+            e = set;
+            for (size_t i = 1; i < Ways; ++i)
+                if (set[i].used < e->used) e = &set[i];
+            e->key = key;
+            e->hash = hash;
+        }
+        e->around.assign(around.begin(), around.end());
+        e->answer = answer;
+        e->layers = layers;
+        e->anyOrder = anyOrder && layers != 0;
+        e->used = ++_clock;
     }
 
 private:
@@ -88,18 +118,29 @@ private:
         std::uint64_t hash = 0;
         std::vector<Neighbour> around;
         Answer answer;
-        bool used = false;
+        std::uint64_t layers = 0;
+        bool anyOrder = false;
+        std::uint64_t used = 0;   // 0: empty
     };
+    Entry* find(const QueryKey& key, std::uint64_t hash) {
+        Entry* set = &_entries[hash % (Size / Ways) * Ways];
+        for (size_t i = 0; i < Ways; ++i)
+            if (set[i].used != 0 && set[i].hash == hash && Same(set[i].key, key)) {
+                set[i].used = ++_clock;
+                return &set[i];
+            }
+        return nullptr;
+    }
     std::array<Entry, Size> _entries;
-    size_t _next = 0;
+    std::uint64_t _clock = 0;
 };
 
 using Contacts = std::vector<std::pair<ColliderNative*, btVector3>>;
 
 struct QueryMemories {
     QueryMemory<std::optional<SweepHit>, 8> sweeps;
-    QueryMemory<Contacts, 64> contacts;
-    QueryMemory<std::vector<RaycastHit>, 64> rays;
+    QueryMemory<Contacts, 128> contacts;
+    QueryMemory<std::vector<RaycastHit>, 256> rays;
     std::vector<Neighbour> around;   // scratch for Gather, spared an allocation a query
     // The triangles of the ground meshes near the walkers' sweeps and probes and the sensors'
     // overlap tests, for each build of a collider.

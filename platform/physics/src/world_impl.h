@@ -168,9 +168,6 @@ struct WorldImpl {
     void NoteLayers(ColliderNative& c);   // its layer now and the one it last had
     void NoteLayers(const BodyNative& b);
     std::uint64_t LayersChanged(LayerMask mask) const;
-    // Whether a collider the filter takes (a body's, or one on its own) has broadphase bounds
-    // meeting the box (world_bounds.cpp).
-    bool AnyBoundsMeet(const Vector3& lo, const Vector3& hi, const QueryFilter& filter);
 
     // --- stepping (world_step.cpp)
     void SyncTransforms();
@@ -216,9 +213,11 @@ struct WorldImpl {
     std::unordered_map<const RigidBody*, BodyNative*> bodyIndex;
     std::uint64_t nextSerial = 1;
     int movingStandalones = 0;   // standalone objects added as moving (kinematic)
-    std::uint64_t nextStamp = 1;
-    std::array<std::uint64_t, LayerCount> layerStamps{};   // see PhysicsWorld::LayersChanged
-    std::uint64_t lastLayerStamp = 0;
+    // One clock numbers every change a query could see: each build of a collider's object or
+    // bounds (ObjectTag::stamp) and, per layer, the last change on it (PhysicsWorld::LayersChanged).
+    // The query memory tells a known answer from a stale one by these alone.
+    std::uint64_t clock = 0;
+    std::array<std::uint64_t, LayerCount> layerStamps{};
     std::unique_ptr<QueryMemories> memory;   // of the last queries' answers
     // Colliders whose transform or layer changed since the last synchronisation; only these are
     // looked at again (a collider reads its transform when looked at, so it hears the next change).

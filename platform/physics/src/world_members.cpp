@@ -6,6 +6,7 @@
 #include "world_impl.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace platform::physics_detail {
@@ -90,7 +91,7 @@ WorldImpl::~WorldImpl() {
 
 void WorldImpl::NoteLayers(ColliderNative& c) {
     const auto note = [this](int layer) {
-        if (layer >= 0 && layer < LayerCount) layerStamps[static_cast<size_t>(layer)] = ++lastLayerStamp;
+        if (layer >= 0 && layer < LayerCount) layerStamps[static_cast<size_t>(layer)] = ++clock;
     };
     note(c.notedLayer);
     c.notedLayer = c.tag.object->Layer();
@@ -102,9 +103,12 @@ void WorldImpl::NoteLayers(const BodyNative& b) {
 }
 
 std::uint64_t WorldImpl::LayersChanged(LayerMask mask) const {
+    // Each change takes the clock's next number: the latest of the layers' is new after any of them changed.
     std::uint64_t last = 0;
-    for (int layer = 0; layer < LayerCount; ++layer)
-        if (MaskContains(mask, layer)) last = std::max(last, layerStamps[static_cast<size_t>(layer)]);
+    for (LayerMask bits = mask; bits != 0; bits &= bits - 1) {
+        const auto layer = static_cast<size_t>(std::countr_zero(bits));
+        if (layer < layerStamps.size()) last = std::max(last, layerStamps[layer]);
+    }
     return last;
 }
 
@@ -196,7 +200,7 @@ void WorldImpl::UpdateExtent(Collider& collider) {
                                                                              &dispatcher);
         world.updateSingleAabb(c->standalone.get());
         wakeBodiesNear(*c->standalone);
-        c->tag.stamp = nextStamp++;   // the triangles moved where they stand
+        c->tag.stamp = ++clock;   // the triangles moved where they stand
     }
     if (c && c->body) rebuildCompound(*c->body);
 }
@@ -240,7 +244,7 @@ void WorldImpl::addStandalone(ColliderNative& c) {
     object->forceActivationState(c.tag.moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     applyMaterial(*object, c.collider->Material());
     c.tag.layer = c.collider->Object().Layer();
-    c.tag.stamp = nextStamp++;
+    c.tag.stamp = ++clock;
     const Transform& t = c.collider->GetTransform();
     c.lastPosition = t.Position();
     c.lastRotation = t.Rotation();

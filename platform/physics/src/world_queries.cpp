@@ -36,7 +36,14 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
         hits.clear();
     }
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return mayAccept(filter, proxy); }
+    // A body none of whose parts the filter takes would have every hit refused: not tested.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!mayAccept(filter, proxy)) return false;
+        const auto* tag = static_cast<const ObjectTag*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+        if (tag->collider) return true;
+        const auto& parts = tag->body->children;
+        return std::any_of(parts.begin(), parts.end(), [this](const ColliderNative* c) { return filter.Accepts(*c); });
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -200,13 +207,26 @@ void WorldImpl::Raycast(const Vector3& origin, const Vector3& direction, float m
     const float distance = std::min(maxDistance, MaxQueryDistance);
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * distance);
     const QueryKey key = RayKeyOf(from, to, ToBt(dir), distance, filter, all);
+    const bool mayRemember = distance <= MaxRememberedRay;
+    const std::uint64_t layers = mayRemember ? LayersChanged(filter.mask) : 0;
+    if (mayRemember)
+        if (const std::vector<RaycastHit>* known = memory->rays.Recall(key, layers)) {
+            out.assign(known->begin(), known->end());
+            return;
+        }
     // Every hit of a ray that wants them all is found collider by collider, whatever order
     // they are met in; the nearest hit alone is not (of two as near, the first met counts).
-    const bool rememberable = distance <= MaxRememberedRay && (all ? GatherAnyOrder(*this, 0.0f, key, memory->around)
-                                                                   : Gather(broadphase, 0.0f, key, memory->around));
+    const bool rememberable = mayRemember && (all ? GatherAnyOrder(*this, 0.0f, key, memory->around)
+                                                  : Gather(broadphase, 0.0f, key, memory->around, false));
+    // With one collider or none to meet, the order they are met in cannot matter either.
+    const bool anyOrder = all || memory->around.size() <= 1;
     if (rememberable) {
-        if (memory->around.empty()) return;
-        if (const std::vector<RaycastHit>* known = memory->rays.Recall(key, memory->around)) {
+        if (memory->around.empty()) {
+            // Nothing it could hit has bounds on its way: no hit, known as long as its layers stand.
+            memory->rays.Remember(key, memory->around, out, layers, true);
+            return;
+        }
+        if (const std::vector<RaycastHit>* known = memory->rays.Recall(key, memory->around, layers)) {
             out.assign(known->begin(), known->end());
             return;
         }
@@ -231,21 +251,26 @@ void WorldImpl::Raycast(const Vector3& origin, const Vector3& direction, float m
         hit.object = &h.collider->collider->Object();
         out.push_back(hit);
     }
-    if (rememberable) memory->rays.Remember(key, memory->around, out);
+    if (rememberable) memory->rays.Remember(key, memory->around, out, layers, anyOrder);
 }
 
 const Contacts& WorldImpl::Penetrations(const btCollisionObject& probe, const QueryFilter& filter, bool anyTouch) {
     const btTransform& at = probe.getWorldTransform();
     // Answers that know only which colliders are touched are remembered apart.
     const std::optional<QueryKey> key = KeyOf(*probe.getCollisionShape(), at, at, filter, anyTouch);
-    // Each collider's touch is found on its own: the order colliders are met in changes nothing.
+    // Each collider's touch is found on its own: the order colliders are met in changes nothing,
+    // so an answer holds while nothing on the layers asked for has changed.
+    const std::uint64_t layers = key ? LayersChanged(filter.mask) : 0;
+    if (key)
+        if (const Contacts* known = memory->contacts.Recall(*key, layers)) return *known;
     const bool rememberable = key && GatherAnyOrder(*this, ReachOf(*probe.getCollisionShape()), *key, memory->around);
     if (rememberable) {
         if (memory->around.empty()) {
             memory->contactsFound.clear();
+            memory->contacts.Remember(*key, memory->around, memory->contactsFound, layers, true);
             return memory->contactsFound;
         }
-        if (const Contacts* known = memory->contacts.Recall(*key, memory->around)) return *known;
+        if (const Contacts* known = memory->contacts.Recall(*key, memory->around, layers)) return *known;
     }
     ContactCollector collector(*this, filter, probe, memory->contactsFound);
     auto& tested = const_cast<btCollisionObject&>(probe);
@@ -253,7 +278,7 @@ const Contacts& WorldImpl::Penetrations(const btCollisionObject& probe, const Qu
         CulledContactTest(world, tested, collector, anyTouch ? &collector : nullptr, &memory->triangles);
     std::sort(collector.found.begin(), collector.found.end(),
               [](const auto& a, const auto& b) { return a.first->serial < b.first->serial; });
-    if (rememberable) memory->contacts.Remember(*key, memory->around, collector.found);
+    if (rememberable) memory->contacts.Remember(*key, memory->around, collector.found, layers, true);
     return collector.found;
 }
 

@@ -1,6 +1,6 @@
-// What the world tells code that would leave a query out where its answer is known: a layer's
-// stamp is new after every change a query of that layer could see (and stays as it was through
-// changes on other layers only), and the bounds test meets every collider a query could hit.
+// What the queries' memory stands on: a layer's stamp is new after every change a query of that
+// layer could see (and stays as it was through changes on other layers only); and a ray whose
+// line the bounds of everything it could hit stay clear of, answered without a test, hits nothing.
 #include "physics_fixture.h"
 
 #include <functional>
@@ -97,11 +97,11 @@ TEST(LayerStampTest, AStepMovesOnlyTheLayersOfTheBodiesInIt) {
     EXPECT_NE(s.physics.LayersChanged(LayerBit(Ground) | LayerBit(Other)), before);
 }
 
-TEST(LayerStampTest, ALineMeetsTheBoundsOfWhatARayAlongItCouldHit) {
+TEST(LayerStampTest, ARayHitsWhatTheBoundsAlongItsLineHold) {
     struct Case {
         std::string what;
         Vector3 at;
-        bool meets;
+        bool hits;
     };
     const std::vector<Case> cases = {
         {"through the ground", Vector3(1.0f, 0.0f, 1.0f), true},
@@ -117,12 +117,13 @@ TEST(LayerStampTest, ALineMeetsTheBoundsOfWhatARayAlongItCouldHit) {
     s.box("mist", Vector3(0.0f, 0.5f, 3.0f), Vector3(1.0f), true).Object().SetLayer(Ground);
     s.physics.SyncTransforms();
     for (const Case& c : cases) {
-        // A thin upright line, as a coin's keeper looks along.
-        const Vector3 half(0.001f, 0.5f, 0.001f);
-        EXPECT_EQ(s.physics.AnyBoundsMeet(c.at - half, c.at + half, LayerBit(Ground)), c.meets) << c.what;
-        if (!c.meets)
-            EXPECT_FALSE(s.physics.Raycast(c.at + Vector3(0.0f, 0.5f, 0.0f), Vector3(0.0f, -1.0f, 0.0f), 1.0f, LayerBit(Ground)))
-                << c.what;
+        // Down a short upright line through the point, as a coin's keeper looks along, from a
+        // little above what it is to hit: asked again, from memory.
+        for (const char* ask : {"", ", asked again"})
+            EXPECT_EQ(s.physics.Raycast(c.at + Vector3(0.0f, 0.75f, 0.0f), Vector3(0.0f, -1.0f, 0.0f), 1.0f, LayerBit(Ground))
+                          .has_value(),
+                      c.hits)
+                << c.what << ask;
     }
 }
 

@@ -1,8 +1,10 @@
 // A ray cast or an overlap test made again may be answered from what the same query found
 // before, or tested against a layer's few colliders alone; after any change round it the
-// answer must be the one a query made afresh gives.
+// answer must be the one a query made afresh gives, to the bit.
 #include "physics_fixture.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +21,10 @@ const Vector3 Along(1.0f, 0.0f, 0.0f);
 constexpr float RayLength = 10.0f;
 // Far behind the ray's start: a ray this long is always tested afresh.
 constexpr float FreshBack = 150.0f;
+// Layers nothing is on: a query that asks for one of them too is another query, never asked
+// before, and meets the same colliders as one that does not.
+constexpr int FirstEmptyLayer = 20;
+constexpr int EmptyLayers = 12;
 
 struct QueryReuseTest : PhysicsFixture {
     SceneObject& onLayer(SceneObject& o, int layer) {
@@ -37,23 +43,45 @@ struct QueryReuseTest : PhysicsFixture {
         return body;
     }
 
-    std::vector<std::string> overlap() {
+    // The mask of a query never asked before (the first of each new kind each case).
+    LayerMask fresh() { return LayerBit(Zone) | LayerBit(FirstEmptyLayer + freshAsked++ % EmptyLayers); }
+
+    std::vector<std::string> overlap(LayerMask mask = LayerBit(Zone)) {
         std::vector<std::string> out;
-        for (Collider* c : physics.OverlapSphere(Centre, 1.0f, LayerBit(Zone))) out.push_back(c->Object().Name());
+        for (Collider* c : physics.OverlapSphere(Centre, 1.0f, mask)) out.push_back(c->Object().Name());
         return out;
     }
     struct Hits {
         std::vector<std::string> names;
         std::vector<float> distances;
     };
-    Hits ray(const Vector3& from = RayFrom, float length = RayLength) {
+    Hits ray(const Vector3& from = RayFrom, float length = RayLength, LayerMask mask = LayerBit(Zone)) {
         Hits out;
-        for (const RaycastHit& hit : physics.RaycastAll(from, Along, length, LayerBit(Zone))) {
+        for (const RaycastHit& hit : physics.RaycastAll(from, Along, length, mask)) {
             out.names.push_back(hit.object->Name());
             out.distances.push_back(hit.distance);
         }
         return out;
     }
+    // The nearest hit, every field of it: its name, distance, point and normal.
+    std::string nearest(LayerMask mask = LayerBit(Zone)) {
+        const auto hit = physics.Raycast(RayFrom, Along, RayLength, mask);
+        if (!hit) return "none";
+        const auto bits = [](float v) { return std::to_string(std::bit_cast<std::uint32_t>(v)); };
+        return hit->object->Name() + " " + bits(hit->distance) + " " + bits(hit->point.x) + " " + bits(hit->point.y) + " " +
+               bits(hit->point.z) + " " + bits(hit->normal.x) + " " + bits(hit->normal.y) + " " + bits(hit->normal.z);
+    }
+    static std::string nameOf(const std::string& nearest) { return nearest.substr(0, nearest.find(' ')); }
+    // Each query remembered (asked twice) answers as one asked for the first time.
+    void expectAsFresh(const std::string& label) {
+        EXPECT_EQ(overlap(), overlap(fresh())) << label;
+        const Hits all = ray(), freshAll = ray(RayFrom, RayLength, fresh());
+        EXPECT_EQ(all.names, freshAll.names) << label;
+        EXPECT_EQ(all.distances, freshAll.distances) << label;
+        EXPECT_EQ(nearest(), nearest(fresh())) << label;
+    }
+
+    int freshAsked = 0;
     // The same ray as a longer one from further back, which nothing is kept of.
     Hits freshRay() {
         Hits out = ray(RayFrom - Along * FreshBack, RayLength + FreshBack);
@@ -159,6 +187,8 @@ TEST_F(QueryReuseTest, AQueryMadeAgainAnswersAsAFreshOneAfterEveryChange) {
             EXPECT_EQ(overlap(), before) << label;
             const Hits rayBefore = ray();
             EXPECT_EQ(ray().distances, rayBefore.distances) << label;
+            const std::string nearestBefore = nearest();
+            EXPECT_EQ(nearest(), nearestBefore) << label;
 
             c.apply(*this, w);
             EXPECT_EQ(overlap(), c.overlap) << label;
@@ -173,11 +203,15 @@ TEST_F(QueryReuseTest, AQueryMadeAgainAnswersAsAFreshOneAfterEveryChange) {
             // A ray meets a small box a little off its face, by how far it comes from.
             for (size_t i = 0; i < fresh.distances.size(); ++i)
                 EXPECT_NEAR(after.distances[i], fresh.distances[i], 0.02f) << label;
+            EXPECT_EQ(nameOf(nearest()), c.ray.empty() ? "none" : c.ray.front()) << label;
+            EXPECT_EQ(nameOf(nearest()), nameOf(nearest())) << label << ", asked again";
+            expectAsFresh(label);
 
             // The next frame takes every change into the world: still the same answers.
             steps(1);
             EXPECT_EQ(overlap(), c.overlap) << label << ", a frame later";
             EXPECT_EQ(ray().names, c.ray) << label << ", a frame later";
+            expectAsFresh(label + ", a frame later");
             while (!scene().Roots().empty()) engine.DestroyImmediate(*scene().Roots().front());
         }
     }

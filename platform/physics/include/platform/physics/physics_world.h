@@ -64,18 +64,12 @@ public:
 
     // Takes every transform changed by code into the world now.
     void SyncTransforms();
-    // Takes the transforms changed by code into the world as this frame's first query does:
-    // what a query left out because its answer is known must still leave the world as it found it.
-    void SyncForQueries() { syncForQuery(); }
     // A stamp that is new whenever a collider on one of the layers may answer a query otherwise
     // than before: it joins or leaves, moves (or its body does), changes shape, layer or trigger
-    // switch, or its body's detection. A query asked again with the same stamp and the same
-    // arguments, after SyncForQueries, gives the same answer.
+    // switch, or its body's detection (as the world stands after a query or SyncTransforms). The
+    // queries remember their answers by it: one asked again with the same stamp and the same
+    // arguments is answered from memory, so a caller asking every step need keep nothing itself.
     std::uint64_t LayersChanged(LayerMask mask) const;
-    // Whether the bounds the world keeps of any solid collider on the layers meet the box [lo, hi]
-    // (after SyncForQueries). False proves that a ray inside the box, with that mask and
-    // triggers ignored, hits nothing.
-    bool AnyBoundsMeet(const Vector3& lo, const Vector3& hi, LayerMask mask);
     // One simulation step of dt seconds with its events (what the fixed step runs).
     void Step(float dt);
 

@@ -3,14 +3,12 @@
 // step, and a step that ends with its middle at the ground's surface has it pushed out
 // below instead of above: it would sink through the island, out of the hero's reach, with
 // its value. Each step the keeper looks down from above the coin; once the coin's middle
-// has sunk to the surface it is put back on top with its fall stopped. A coin lying where it
-// lay at the last look, with the ground as it was then, needs no look: it would see the same;
-// nor does one whose line of sight is clear of every piece of ground's bounds.
+// has sunk to the surface it is put back on top with its fall stopped. The world answers a
+// look at a coin lying still over unchanged ground from memory, and one along a line clear
+// of every piece of ground's bounds at once.
 #include "platform/physics/layers.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/component.h"
-
-#include <cstdint>
 
 namespace platform {
 class RigidBody;
@@ -22,10 +20,7 @@ class CoinGroundKeeper final : public platform::Component {
 public:
     // The radius of the coin's solid body and the layers it must stay above.
     void SetTemplateParts(float bodyRadius, platform::LayerMask groundMask);
-    void Inject(platform::PhysicsWorld& physics) {
-        _physics = &physics;
-        _saw = {};
-    }
+    void Inject(platform::PhysicsWorld& physics) { _physics = &physics; }
 
     void Awake() override;
     void FixedUpdate(float dt) override;
@@ -35,18 +30,10 @@ public:
     static bool HasSunk(float centreY, float surfaceY, float radius) { return centreY < surfaceY + radius * 0.25f; }
 
 private:
-    // The last look that found nothing to mend: where the coin was, and the ground's stamp then.
-    struct Look {
-        bool valid = false;
-        platform::Vector3 from{0.0f};
-        std::uint64_t ground = 0;
-    };
-
     float _bodyRadius = 0.0f;
     platform::LayerMask _groundMask = platform::NoLayers;
     platform::PhysicsWorld* _physics = nullptr;
     platform::RigidBody* _body = nullptr;
-    Look _saw;
 };
 
 }  // namespace Ostrivale::Game
