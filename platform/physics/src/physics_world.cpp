@@ -48,9 +48,14 @@ void PhysicsWorld::SyncTransforms() {
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                                                 LayerMask mask, QueryTriggers triggers) {
+    return RaycastFor(Infinity, origin, direction, maxDistance, mask, triggers);
+}
+
+std::optional<RaycastHit> PhysicsWorld::RaycastFor(float needed, const Vector3& origin, const Vector3& direction,
+                                                   float maxDistance, LayerMask mask, QueryTriggers triggers) {
     syncForQuery();
     std::vector<RaycastHit>& hits = _impl->memory->nearest;
-    _impl->Raycast(origin, direction, maxDistance, QueryFilter{mask, triggers}, false, hits);
+    _impl->Raycast(origin, direction, maxDistance, QueryFilter{mask, triggers}, false, hits, needed);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }

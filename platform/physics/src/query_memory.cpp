@@ -130,6 +130,7 @@ std::optional<QueryKey> KeyOf(const btCollisionShape& shape, const btTransform& 
     key.to = to;
     key.filter = filter;
     key.onlyFacing = onlyFacing;
+    key.hash = HashOf(key);
     return key;
 }
 
@@ -143,6 +144,7 @@ QueryKey RayKeyOf(const btVector3& from, const btVector3& to, const btVector3& d
     key.to = btTransform(btMatrix3x3::getIdentity(), to);
     key.filter = filter;
     key.onlyFacing = all;
+    key.hash = HashOf(key);
     return key;
 }
 

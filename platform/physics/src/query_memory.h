@@ -28,7 +28,7 @@ struct Neighbour {
 
 // A sweep from `from` to `to`, an overlap test at `from` (and `to`), or a ray (no shape:
 // type -1) from `from` to `to` along `dimensions` for `margin`, `onlyFacing` then asking for
-// every hit.
+// every hit; type -2: whether the first stretch of that ray, up to `to`, is clear of all bounds.
 struct QueryKey {
     int shapeType = 0;
     int upAxis = 0;
@@ -37,6 +37,7 @@ struct QueryKey {
     btTransform from, to;
     QueryFilter filter;
     bool onlyFacing = false;
+    std::uint64_t hash = 0;   // HashOf the rest, worked out once it is made
 };
 
 // The key of a query with this shape, or nothing for a shape not remembered (only spheres
@@ -79,13 +80,13 @@ class QueryMemory {
 public:
     // The answer found for the same query, if nothing on its layers changed since.
     const Answer* Recall(const QueryKey& key, std::uint64_t layers) {
-        const Entry* e = find(key, HashOf(key));
+        const Entry* e = find(key, key.hash);
         return e && e->anyOrder && e->layers == layers ? &e->answer : nullptr;
     }
     // The answer found for the same query among the same neighbours, if kept; it then holds
     // with the layers' stamp now.
     const Answer* Recall(const QueryKey& key, const std::vector<Neighbour>& around, std::uint64_t layers = 0) {
-        Entry* e = find(key, HashOf(key));
+        Entry* e = find(key, key.hash);
         if (!e || !Same(e->around, around)) return nullptr;
         e->layers = layers;
         return &e->answer;
@@ -94,7 +95,7 @@ public:
     // it holds as long as the layers' stamp (0: none known) does.
     void Remember(const QueryKey& key, const std::vector<Neighbour>& around, const Answer& answer, std::uint64_t layers = 0,
                   bool anyOrder = false) {
-        const std::uint64_t hash = HashOf(key);
+        const std::uint64_t hash = key.hash;
         Entry* e = find(key, hash);
         if (!e) {
             // The place of this set used longest ago.

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -168,6 +169,9 @@ struct WorldImpl {
     void NoteLayers(ColliderNative& c);   // its layer now and the one it last had
     void NoteLayers(const BodyNative& b);
     std::uint64_t LayersChanged(LayerMask mask) const;
+    // Whether a collider the filter takes (a body's, or one on its own) has broadphase bounds
+    // meeting the box (world_bounds.cpp).
+    bool AnyBoundsMeet(const Vector3& lo, const Vector3& hi, const QueryFilter& filter);
 
     // --- stepping (world_step.cpp)
     void SyncTransforms();
@@ -176,9 +180,10 @@ struct WorldImpl {
 
     // --- queries (world_queries.cpp)
     ColliderNative* ColliderOf(const btCollisionObject* object, int childIndex) const;
-    // Into `out`, cleared first.
+    // Into `out`, cleared first. Where only hits within `needed` of the origin are wanted and
+    // nothing it could hit has bounds that near, `out` may be left empty without a test.
     void Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const QueryFilter& filter, bool all,
-                 std::vector<RaycastHit>& out);
+                 std::vector<RaycastHit>& out, float needed = std::numeric_limits<float>::infinity());
     std::vector<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                                     const QueryFilter& filter, bool all) {
         std::vector<RaycastHit> out;

@@ -29,6 +29,8 @@ constexpr float MaxQueryDistance = 1.0e6f;
 constexpr float MaxRememberedRay = 100.0f;
 // Up to this many colliders within a ray's reach are tested one by one.
 constexpr size_t MaxTestedEach = 16;
+// Far more than a ray's rounding, round the stretch of it that a caller wants hits on.
+constexpr float NeededRoom = 1e-3f;
 
 struct RayCollector final : btCollisionWorld::RayResultCallback {
     RayCollector(const WorldImpl& w, const QueryFilter& f, bool all, std::vector<SweepHit>& into)
@@ -199,7 +201,7 @@ ColliderNative* WorldImpl::ColliderOf(const btCollisionObject* object, int child
 }
 
 void WorldImpl::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const QueryFilter& filter, bool all,
-                        std::vector<RaycastHit>& out) {
+                        std::vector<RaycastHit>& out, float needed) {
     out.clear();
     const float length = glm::length(direction);
     if (!(length > 1e-7f) || !(maxDistance > 0.0f)) return;
@@ -214,6 +216,25 @@ void WorldImpl::Raycast(const Vector3& origin, const Vector3& direction, float m
             out.assign(known->begin(), known->end());
             return;
         }
+    // Where the first stretch wanted is clear of the bounds of all it could hit (with room for
+    // rounding), no hit there can be found: nothing is wanted, and nothing is tested.
+    // That it is clear is remembered as long as the layers stand, as a query of its own.
+    if (needed < distance) {
+        const btVector3 end = from + ToBt(dir) * std::max(needed, 0.0f);
+        QueryKey stretch = key;
+        stretch.shapeType = -2;
+        stretch.to.setOrigin(end);
+        stretch.hash = HashOf(stretch);
+        if (mayRemember && memory->rays.Recall(stretch, layers)) return;
+        btVector3 lo = from, hi = from;
+        lo.setMin(end);
+        hi.setMax(end);
+        const btVector3 room(NeededRoom, NeededRoom, NeededRoom);
+        if (!AnyBoundsMeet(FromBt(lo - room), FromBt(hi + room), filter)) {
+            if (mayRemember) memory->rays.Remember(stretch, {}, out, layers, true);
+            return;
+        }
+    }
     // Every hit of a ray that wants them all is found collider by collider, whatever order
     // they are met in; the nearest hit alone is not (of two as near, the first met counts).
     const bool rememberable = mayRemember && (all ? GatherAnyOrder(*this, 0.0f, key, memory->around)
@@ -233,8 +254,10 @@ void WorldImpl::Raycast(const Vector3& origin, const Vector3& direction, float m
     }
     RayCollector collector(*this, filter, all, memory->rayHits);
     // A long list (a long ray across the ground) is left to the broadphase: its walk looks
-    // only at the cells the ray crosses.
-    if (rememberable && all && memory->around.size() <= MaxTestedEach)
+    // only at the cells the ray crosses. A short one is tested as that walk would meet it; the
+    // nearest hit's list holds the colliders in the walk's own order (both walks of the tree
+    // take a node's second child first).
+    if (rememberable && memory->around.size() <= MaxTestedEach)
         rayTestEach(from, to, memory->around, collector);
     else
         world.rayTest(from, to, collector);

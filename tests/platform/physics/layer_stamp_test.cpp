@@ -3,6 +3,8 @@
 // line the bounds of everything it could hit stay clear of, answered without a test, hits nothing.
 #include "physics_fixture.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -124,6 +126,45 @@ TEST(LayerStampTest, ARayHitsWhatTheBoundsAlongItsLineHold) {
                           .has_value(),
                       c.hits)
                 << c.what << ask;
+    }
+}
+
+TEST(LayerStampTest, ARayWantedOnlyNearItsStartAnswersAsTheWholeRayOrNotAtAll) {
+    struct Case {
+        std::string what;
+        Vector3 from;     // a ray straight down, 1.5 above what it hits
+        float needed;
+        bool answered;
+    };
+    const std::vector<Case> cases = {
+        {"the ground, wanted past it", Vector3(1.0f, 1.5f, 1.0f), 1.6f, true},
+        {"the ground, wanted only well above it", Vector3(1.0f, 1.5f, 1.0f), 1.0f, false},
+        {"a collider, wanted past its top", Vector3(3.0f, 2.5f, 0.0f), 1.6f, true},
+        {"a collider, wanted only well above it", Vector3(3.0f, 2.5f, 0.0f), 1.0f, false},
+        {"a body's part, wanted past it", Vector3(1.0f, 4.75f, 1.0f), 1.6f, true},
+        {"a body's part, wanted only well above it", Vector3(1.0f, 4.75f, 1.0f), 1.0f, false},
+    };
+    const Vector3 down(0.0f, -1.0f, 0.0f);
+    for (const Case& c : cases) {
+        Stamps s;
+        s.rock->SetKinematic(true);
+        s.steps(1);
+        // Asked first, with nothing known of the ray: a hit only where one is wanted.
+        EXPECT_EQ(s.physics.RaycastFor(c.needed, c.from, down, 3.0f, LayerBit(Ground)).has_value(), c.answered) << c.what;
+        const auto whole = s.physics.Raycast(c.from, down, 3.0f, LayerBit(Ground));
+        ASSERT_TRUE(whole) << c.what;
+        // Once the whole ray's hit is known, it may be given where none is wanted; it is that hit.
+        for (const char* ask : {", asked again", ", asked a third time"}) {
+            const auto near = s.physics.RaycastFor(c.needed, c.from, down, 3.0f, LayerBit(Ground));
+            if (c.answered) ASSERT_TRUE(near) << c.what << ask;
+            if (!near) continue;
+            EXPECT_EQ(near->collider, whole->collider) << c.what << ask;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(near->distance), std::bit_cast<std::uint32_t>(whole->distance)) << c.what << ask;
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(near->point[i]), std::bit_cast<std::uint32_t>(whole->point[i])) << c.what << ask;
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(near->normal[i]), std::bit_cast<std::uint32_t>(whole->normal[i])) << c.what << ask;
+            }
+        }
     }
 }
 

@@ -46,6 +46,12 @@ public:
     // The nearest hit along the ray within maxDistance.
     std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = Infinity,
                                       LayerMask mask = AllLayers, QueryTriggers triggers = QueryTriggers::Ignore);
+    // As Raycast, for a caller that wants the hit only where it lies within `needed` of the
+    // origin (as one asking whether something has sunk below a surface): where nothing the ray
+    // could hit has bounds that near, nothing is tested and, unless the whole ray's answer is
+    // known already, nothing returned. Any hit returned is Raycast's, to the bit.
+    std::optional<RaycastHit> RaycastFor(float needed, const Vector3& origin, const Vector3& direction, float maxDistance,
+                                         LayerMask mask = AllLayers, QueryTriggers triggers = QueryTriggers::Ignore);
     // Every collider the ray meets, nearest first, one hit (the nearest) per collider.
     std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance = Infinity,
                                        LayerMask mask = AllLayers, QueryTriggers triggers = QueryTriggers::Ignore);

@@ -4,8 +4,8 @@
 // below instead of above: it would sink through the island, out of the hero's reach, with
 // its value. Each step the keeper looks down from above the coin; once the coin's middle
 // has sunk to the surface it is put back on top with its fall stopped. The world answers a
-// look at a coin lying still over unchanged ground from memory, and one along a line clear
-// of every piece of ground's bounds at once.
+// look at a coin lying still over unchanged ground from memory, and one whose wanted stretch
+// is clear of every piece of ground's bounds at once.
 #include "platform/physics/layers.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/component.h"
