@@ -141,7 +141,7 @@ using Contacts = std::vector<std::pair<ColliderNative*, btVector3>>;
 struct QueryMemories {
     QueryMemory<std::optional<SweepHit>, 8> sweeps;
     QueryMemory<Contacts, 128> contacts;
-    QueryMemory<std::vector<RaycastHit>, 256> rays;
+    QueryMemory<std::vector<RaycastHit>, 1024> rays;   // room for the looks of hundreds of coins' keepers
     std::vector<Neighbour> around;   // scratch for Gather, spared an allocation a query
     // The triangles of the ground meshes near the walkers' sweeps and probes and the sensors'
     // overlap tests, for each build of a collider.
