@@ -10,6 +10,7 @@
 #include "wexmoorly/utils/scene_container_manager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <span>
 #include <unordered_map>
@@ -72,48 +73,52 @@ GroundManager::SavedMeshes GroundManager::decodeSavedMeshes(const std::vector<Ve
     struct CellLoad {
         std::span<const std::uint8_t> bytes;
         MeshRead read;
-        const platform::Mesh* mesh = nullptr;   // the decoded mesh, for its tree
+        const platform::Mesh* mesh = nullptr;           // the decoded mesh, for its tree
+        std::weak_ptr<const platform::Mesh> source;     // lets the collider skip its compare
         bool usable = false;
+        std::atomic<bool> ready{false};                 // decoded: a worker building its tree may go on
         std::promise<void> decoded;
         std::promise<platform::MeshCollider::Prebuilt> tree;
     };
-    std::vector<std::shared_ptr<CellLoad>> loads;
-    loads.reserve(positions.size());
-    for (const Vector2Int& pos : positions) {
-        auto load = std::make_shared<CellLoad>();
-        load->bytes = stored.GetMesh(pos)->Data();
-        loads.push_back(std::move(load));
-    }
-    // A few runs of neighbouring cells per worker, not one task a cell: every task handed
-    // over costs this thread a lock and a wake-up. A run decodes all its cells before it
-    // builds their trees, so the cells are ready here as early as they would be one by one.
-    const size_t runs = std::min(loads.size(), static_cast<size_t>(_workers.ThreadCount()) * 2);
-    for (size_t r = 0; r < runs; ++r) {
-        std::vector<std::shared_ptr<CellLoad>> run(loads.begin() + static_cast<std::ptrdiff_t>(r * loads.size() / runs),
-                                                   loads.begin() + static_cast<std::ptrdiff_t>((r + 1) * loads.size() / runs));
-        _workers.Submit([run = std::move(run)] {
-            std::vector<std::weak_ptr<const platform::Mesh>> sources(run.size());   // let the colliders skip their compare
-            for (size_t i = 0; i < run.size(); ++i) {
-                CellLoad& load = *run[i];
+    // The cells are handed out one by one in the order they are used here: every cell is
+    // decoded before any tree is built (decoding is quick, building a tree is not), so this
+    // thread has all of them at once and meets the trees as they come, first cells first.
+    // A few tasks that each take the next cell, not one task a cell: every task handed over
+    // costs this thread a lock and a wake-up.
+    struct Loads {
+        std::vector<CellLoad> cells;
+        std::atomic<size_t> nextDecode{0}, nextTree{0};
+        explicit Loads(size_t count) : cells(count) {}
+    };
+    auto loads = std::make_shared<Loads>(positions.size());
+    for (size_t i = 0; i < positions.size(); ++i) loads->cells[i].bytes = stored.GetMesh(positions[i])->Data();
+    const size_t tasks = std::min(positions.size(), static_cast<size_t>(_workers.ThreadCount()));
+    for (size_t t = 0; t < tasks; ++t)
+        _workers.Submit([loads] {
+            const size_t count = loads->cells.size();
+            for (size_t i; (i = loads->nextDecode.fetch_add(1)) < count;) {
+                CellLoad& load = loads->cells[i];
                 load.read = MeshBinarySerializer::Deserialize(load.bytes);
                 // Held by the main thread alone once decoded, so that its cell takes it without a copy.
-                const platform::Mesh* mesh = load.mesh = load.read.mesh.get();
-                sources[i] = load.read.mesh;
-                load.usable = load.read.result.Ok() && mesh && mesh->VertexCount() > 0 && indicesInRange(*mesh);
+                load.mesh = load.read.mesh.get();
+                load.source = load.read.mesh;
+                load.usable = load.read.result.Ok() && load.mesh && load.mesh->VertexCount() > 0 && indicesInRange(*load.mesh);
+                load.ready.store(true, std::memory_order_release);
+                load.ready.notify_all();
                 load.decoded.set_value();
             }
             // Past this point each cell's mesh is only read, here and on the main thread, which
-            // keeps it until its tree is taken; `mesh` is read before `decoded` hands it over.
-            for (size_t i = 0; i < run.size(); ++i) {
-                CellLoad& load = *run[i];
-                load.tree.set_value(load.usable ? platform::MeshCollider::Prebuild(*load.mesh, std::move(sources[i]))
+            // keeps it until its tree is taken; the main thread moves `read` only, never `mesh`.
+            for (size_t i; (i = loads->nextTree.fetch_add(1)) < count;) {
+                CellLoad& load = loads->cells[i];
+                load.ready.wait(false, std::memory_order_acquire);   // another worker may be decoding it still
+                load.tree.set_value(load.usable ? platform::MeshCollider::Prebuild(*load.mesh, std::move(load.source))
                                                 : platform::MeshCollider::Prebuilt{});
             }
         });
-    }
     for (size_t i = 0; i < positions.size(); ++i) {
         const Vector2Int& pos = positions[i];
-        CellLoad& load = *loads[i];
+        CellLoad& load = loads->cells[i];
         load.decoded.get_future().wait();
         if (!load.usable) {
             // Only this cell is lost; every other one keeps its digs.
