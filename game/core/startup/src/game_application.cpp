@@ -43,6 +43,10 @@ GameApplication::GameApplication(GameConfig config)
     : _config(std::move(config)),
       _saveStore(std::make_unique<platform::SaveStore>(_config.saveDir)),
       _workers(std::make_unique<platform::WorkerPool>()),
+      // The save is read from the first moment: its read and parse are the longest single
+      // piece of the start, and nothing before the project container needs them.
+      _readAhead(std::make_unique<ProgressReadAhead>(*_saveStore, SaveLoadDataManager::playerProgressFileName,
+                                                     SaveLoadDataManager::playerProgressFileName, *_workers)),
       _engine(std::make_unique<platform::Engine>()) {
     // The engine modules game logic needs, drawn or not. Input comes before the interface,
     // so pointer reports queued while input is polled reach the interface that frame.
@@ -62,9 +66,6 @@ GameApplication::GameApplication(GameConfig config)
 GameApplication::~GameApplication() { _engine.reset(); }
 
 bool GameApplication::Load() {
-    if (!_readAhead)
-        _readAhead = std::make_unique<ProgressReadAhead>(*_saveStore, SaveLoadDataManager::playerProgressFileName,
-                                                         SaveLoadDataManager::playerProgressFileName, *_workers);
     Data::GameDataLoadResult result = Data::LoadGameData(_config.dataDir, AssetNames::MakeDefaultAssetCatalog(), _workers.get());
     _problems = std::move(result.Problems);
     if (!result.Ok()) {
@@ -128,7 +129,7 @@ void GameApplication::ensureProjectContainer() {
     platform::BindModule<Wexmoorly::Utils::FastScreenLog>(c);
     c.Bind<platform::SaveStore>().FromInstance(*_saveStore);
     c.Bind<platform::WorkerPool>().FromInstance(*_workers);
-    if (_readAhead) c.Bind<ProgressReadAhead>().FromInstance(*_readAhead);
+    c.Bind<ProgressReadAhead>().FromInstance(*_readAhead);
     c.Bind<platform::AssetRegistry>().FromInstance(_assets);
     c.Bind<Wexmoorly::SDKPack::IAppEventsSdk>().FromInstance(_appEventsSdk);
     c.Bind<platform::IHaptics>().FromInstance(*_haptics);

@@ -78,7 +78,7 @@ private:
     std::unique_ptr<platform::SaveStore> _saveStore;
     platform::AssetRegistry _assets;
     std::unique_ptr<platform::WorkerPool> _workers;   // the run's one pool; joined after the engine is gone
-    std::unique_ptr<ProgressReadAhead> _readAhead;    // the save, read while the data set loads
+    std::unique_ptr<ProgressReadAhead> _readAhead;    // the save, read while the engine is made and the data set loads
     std::unique_ptr<platform::Engine> _engine;   // last: torn down before what it uses
 };
 
