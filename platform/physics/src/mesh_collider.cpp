@@ -72,6 +72,7 @@ struct MeshCollider::Triangles {
     std::vector<float> positions;   // x, y, z per vertex, read by the tree in place
     std::vector<std::uint32_t> indices;
     btTriangleIndexVertexArray arrays;
+    std::unique_ptr<btOptimizedBvh> copiedBvh;   // the tree's nodes when copied from another's; else the tree owns them
     std::unique_ptr<RefittableTriangleMesh> tree;
 
     // The bounds the last whole refit quantised the tree by; none after a build, whose
@@ -83,6 +84,10 @@ struct MeshCollider::Triangles {
     // Copies the positions in and refits the tree to them; the partial path when only a
     // few corners moved within the same bounds.
     void Refit(std::span<const Vector3> positions);
+    // Points `arrays` at `positions` and `indices`.
+    void DescribeArrays();
+    // Arrays and nodes of its own, each as here.
+    std::shared_ptr<Triangles> Copy() const;
 };
 
 int MeshCollider::PartialRefitCount() const { return _triangles ? _triangles->partialRefits : 0; }
@@ -155,18 +160,49 @@ std::shared_ptr<MeshCollider::Triangles> MeshCollider::buildTriangles(std::span<
     auto t = std::make_shared<MeshCollider::Triangles>();
     copyPositions(positions, t->positions);
     t->indices = std::move(indices);
+    t->DescribeArrays();
+    t->tree = std::make_unique<RefittableTriangleMesh>(&t->arrays, true, true);
+    return t;
+}
+
+void MeshCollider::Triangles::DescribeArrays() {
     btIndexedMesh part;
-    part.m_numTriangles = static_cast<int>(t->indices.size() / 3);
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(t->indices.data());
+    part.m_numTriangles = static_cast<int>(indices.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
     part.m_triangleIndexStride = 3 * sizeof(std::uint32_t);
-    part.m_numVertices = static_cast<int>(positions.size());
-    part.m_vertexBase = reinterpret_cast<const unsigned char*>(t->positions.data());
+    part.m_numVertices = static_cast<int>(positions.size() / 3);
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(positions.data());
     part.m_vertexStride = 3 * sizeof(float);
     part.m_indexType = PHY_INTEGER;
     part.m_vertexType = PHY_FLOAT;
-    t->arrays.addIndexedMesh(part, PHY_INTEGER);
-    t->tree = std::make_unique<RefittableTriangleMesh>(&t->arrays, true, true);
+    arrays.addIndexedMesh(part, PHY_INTEGER);
+}
+
+std::shared_ptr<MeshCollider::Triangles> MeshCollider::Triangles::Copy() const {
+    auto t = std::make_shared<Triangles>();
+    t->positions = positions;
+    t->indices = indices;
+    t->DescribeArrays();
+    // The bounds the shape measured over these very positions, given rather than measured
+    // again, and the nodes copied rather than built: the same shape, bit for bit.
+    t->arrays.setPremadeAabb(tree->getLocalAabbMin(), tree->getLocalAabbMax());
+    t->tree = std::make_unique<RefittableTriangleMesh>(&t->arrays, true, false);
+    t->copiedBvh = std::make_unique<btOptimizedBvh>(*tree->getOptimizedBvh());
+    t->tree->setOptimizedBvh(t->copiedBvh.get());
+    t->refitted = refitted;
+    t->refitLo = refitLo;
+    t->refitHi = refitHi;
     return t;
+}
+
+MeshCollider::Prebuilt MeshCollider::Prebuilt::Copy() const {
+    Prebuilt copy;
+    if (!_triangles) return copy;
+    copy._triangles = _triangles->Copy();
+    copy._built = _built;
+    copy._source = _source;
+    copy._version = _version;
+    return copy;
 }
 
 namespace {

@@ -204,6 +204,48 @@ TEST_F(MeshColliderTest, APrebuiltTreeThatKnowsItsMeshIsTakenOnlyWhileThatMeshIs
     EXPECT_NEAR(hit->point.y, -0.5f, 1e-4f);
 }
 
+// Cells made from one template start with the same triangles: each takes a copy of the
+// template's tree, which must be the tree it would build itself and refit on its own.
+TEST_F(MeshColliderTest, ACopiedTreeIsTheTreeABuildGivesAndEachCopyRefitsAlone) {
+    const std::shared_ptr<Mesh> shape = GridMesh(8, 4.0f);
+    const MeshCollider::Prebuilt tree = MeshCollider::Prebuild(*shape, shape);
+    auto& built = object("built", Vector3(-10.0f, 0.0f, 0.0f)).AddComponent<MeshCollider>();
+    built.SetMesh(std::make_shared<Mesh>(*shape));
+
+    auto copied = [&](const char* name, float x) -> std::pair<MeshCollider*, std::shared_ptr<Mesh>> {
+        auto mesh = std::make_shared<Mesh>(*shape);
+        auto& collider = object(name, Vector3(x, 0.0f, 0.0f)).AddComponent<MeshCollider>();
+        collider.SetMesh(mesh, tree.Copy());
+        return {&collider, mesh};
+    };
+    auto [first, firstMesh] = copied("first", 0.0f);
+    auto [second, secondMesh] = copied("second", 10.0f);
+    for (const MeshCollider* c : {first, second}) {
+        EXPECT_EQ(c->PrebuiltCount(), 1);
+        EXPECT_EQ(c->TreeDigest(), built.TreeDigest());
+        EXPECT_EQ(c->TriangleCount(), built.TriangleCount());
+    }
+
+    // Digging one copy refits it alone, as the built tree refits to the same dig.
+    dig(*firstMesh, 0.0f, 0.0f, 0.6f, 0.8f);
+    ASSERT_TRUE(first->Rebuild());
+    auto builtMesh = std::const_pointer_cast<Mesh>(built.GetMesh());
+    dig(*builtMesh, 0.0f, 0.0f, 0.6f, 0.8f);
+    ASSERT_TRUE(built.Rebuild());
+    EXPECT_EQ(first->RefitCount(), 1);
+    EXPECT_EQ(first->TreeDigest(), built.TreeDigest());
+    EXPECT_NE(second->TreeDigest(), first->TreeDigest());
+    EXPECT_NEAR(down(physics, 0.0f, 0.0f)->point.y, -0.8f, 1e-4f);
+    EXPECT_NEAR(down(physics, 10.0f, 0.0f)->point.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(down(physics, -10.0f, 0.0f)->point.y, -0.8f, 1e-4f);
+
+    // The tree copied from is as it was: a collider taking it gets the undug tree.
+    auto& later = object("later", Vector3(20.0f, 0.0f, 0.0f)).AddComponent<MeshCollider>();
+    later.SetMesh(std::make_shared<Mesh>(*shape), tree.Copy());
+    EXPECT_EQ(later.TreeDigest(), second->TreeDigest());
+    EXPECT_TRUE(MeshCollider::Prebuilt().Copy().Empty());
+}
+
 TEST_F(MeshColliderTest, FollowsItsObjectWhenCodeMovesIt) {
     MeshCollider& collider = meshGround(GridMesh(2, 1.0f));
     collider.GetTransform().SetPosition(Vector3(0.0f, 1.5f, 0.0f));

@@ -158,10 +158,10 @@ TEST_F(GroundSaveScenario, ADamagedSavedMeshRebuildsThatCellAloneAndEveryOtherKe
         const auto& before = island.vertices.at({pos.x, pos.y});
         const std::vector<Vector3> now = worldVertices(*g.Get());
         // A saved cell takes the collision tree the workers built from its saved mesh; the
-        // rebuilt one builds its own from the template it was made from.
+        // rebuilt one a copy of the tree of the template it was made from.
         const auto* collider = g->Object().GetComponent<platform::MeshCollider>();
         ASSERT_NE(collider, nullptr);
-        EXPECT_EQ(collider->PrebuiltCount(), pos == damaged ? 0 : 1) << "cell " << pos.x << "," << pos.y;
+        EXPECT_EQ(collider->PrebuiltCount(), 1) << "cell " << pos.x << "," << pos.y;
         if (pos != damaged) {
             EXPECT_EQ(collider->BuiltVersion(), g->GetCurrentMesh()->Version()) << "cell " << pos.x << "," << pos.y;
         }

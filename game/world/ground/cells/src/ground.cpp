@@ -7,6 +7,7 @@
 #include "platform/physics/mesh_collider.h"
 #include "platform/runtime/engine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Ostrivale::Game {
@@ -124,7 +125,19 @@ Ground* Ground::Factory::Create(int groundLevel, TileMeshType tileMeshType, plat
         case TileMeshType::RevCornerRight: ref = &m.TileRevCornerRight; break;
         default: break;
     }
-    return Create(groundLevel, _assets.GetMesh(ref->Name), pos, matType);
+    std::shared_ptr<platform::Mesh> mesh = _assets.GetMesh(ref->Name);
+    platform::MeshCollider::Prebuilt tree = templateTree(mesh);
+    return Create(groundLevel, std::move(mesh), pos, matType, std::move(tree));
+}
+
+platform::MeshCollider::Prebuilt Ground::Factory::templateTree(const std::shared_ptr<platform::Mesh>& mesh) {
+    if (!mesh) return {};
+    // The cell digs a copy of the template's mesh, whose triangles and vertex bits its
+    // collider compares with the tree's before it takes it: a template changed since its
+    // tree was built only costs the collider a build of its own.
+    auto it = std::find_if(_templateTrees.begin(), _templateTrees.end(), [&](const auto& t) { return t.first == mesh; });
+    if (it == _templateTrees.end()) it = _templateTrees.emplace(_templateTrees.end(), mesh, platform::MeshCollider::Prebuild(*mesh, mesh));
+    return it->second.Copy();
 }
 
 Ground* Ground::Factory::Create(int groundLevel, std::shared_ptr<platform::Mesh> mesh, platform::Vector2Int pos, bool matType,

@@ -29,6 +29,10 @@ public:
     public:
         Prebuilt() : _built(nullptr), _version(0) {}
         bool Empty() const { return !_triangles; }
+        // A tree of its own with the same boxes, bit for bit, for one more collider of the
+        // same triangles (a collider refits its tree in place, so none is ever shared):
+        // copying it is far cheaper than building it again.
+        Prebuilt Copy() const;
 
     private:
         friend class MeshCollider;

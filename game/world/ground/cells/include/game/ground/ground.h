@@ -12,6 +12,8 @@
 #include "platform/scene/component.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace platform {
 class AssetRegistry;
@@ -100,12 +102,16 @@ public:
                    platform::MeshCollider::Prebuilt collision = {});
 
 private:
+    // A copy of the tree of the template's mesh, built once for all the cells made from it.
+    platform::MeshCollider::Prebuilt templateTree(const std::shared_ptr<platform::Mesh>& mesh);
+
     const GroundSettings& _groundSettings;
     const CommonSettings& _commonSettings;
     StorageData::IslandProgress& _islandProgress;
     const IslandSettingsCollection& _islandSettingsCollection;
     platform::Engine& _engine;
     const platform::AssetRegistry& _assets;
+    std::vector<std::pair<std::shared_ptr<const platform::Mesh>, platform::MeshCollider::Prebuilt>> _templateTrees;
 };
 
 // The ground template's object tree: cell renderer and filter, floor plate, mesh collider,
