@@ -64,6 +64,19 @@ std::vector<Touches::Touch> firstTouches(const std::vector<Touches::Touch>& all)
     return out;
 }
 
+// Asking only which objects are touched finds each one's first touch in Bullet's order (the
+// object, the triangle and the distance, to the bit).
+void expectSameFirstTouches(Ground& ground, btCollisionObject& probe, const Touches& plain, TriangleCache* cache, int i) {
+    TouchedOnly firsts;
+    CulledContactTest(ground.world, probe, firsts, &firsts, cache);
+    const std::vector<Touches::Touch> expected = firstTouches(plain.found), found = firstTouches(firsts.found);
+    ASSERT_EQ(found.size(), expected.size()) << "probe " << i;
+    for (size_t k = 0; k < expected.size(); ++k)
+        EXPECT_TRUE(found[k].b == expected[k].b && found[k].indexB == expected[k].indexB &&
+                    bits(found[k].distance) == bits(expected[k].distance))
+            << "probe " << i << " object " << k;
+}
+
 // One sweep both ways, compared to the bit; whether Bullet found a hit, and whether it was
 // offered more than one of the nearest.
 struct SweepOutcome {
@@ -266,15 +279,8 @@ TEST(CulledQueryTest, ContactTestsOverBumpyGroundFindWhatBulletFindsInItsOrder) 
         touching += !plain.found.empty();
         for (TriangleCache* cache : {static_cast<TriangleCache*>(nullptr), &kept}) {
             Touches culled;
-            TouchedOnly firsts;
             CulledContactTest(ground.world, probe, culled, nullptr, cache);
-            CulledContactTest(ground.world, probe, firsts, &firsts, cache);
-            const std::vector<Touches::Touch> expected = firstTouches(plain.found), found = firstTouches(firsts.found);
-            ASSERT_EQ(found.size(), expected.size()) << "probe " << i;
-            for (size_t k = 0; k < expected.size(); ++k)
-                EXPECT_TRUE(found[k].b == expected[k].b && found[k].indexB == expected[k].indexB &&
-                            bits(found[k].distance) == bits(expected[k].distance))
-                    << "probe " << i << " object " << k;
+            expectSameFirstTouches(ground, probe, plain, cache, i);
             ASSERT_EQ(culled.found.size(), plain.found.size()) << "probe " << i;
             for (size_t k = 0; k < plain.found.size(); ++k) {
                 const auto &c = culled.found[k], &p = plain.found[k];
@@ -286,6 +292,44 @@ TEST(CulledQueryTest, ContactTestsOverBumpyGroundFindWhatBulletFindsInItsOrder) 
         }
     }
     EXPECT_GT(touching, 1000);
+}
+
+// Balls resting on flat ground exactly, a little into it or a little above it (within the
+// distance at which Bullet still gives a point, which is no touch): over a triangle's face, on
+// an edge between two and on a corner where six meet, the touched objects and each one's first
+// touching triangle are Bullet's own.
+TEST(CulledQueryTest, BallsRestingOnFlatGroundTouchWhatBulletSaysTheyTouch) {
+    RandomSource random(7);
+    Ground ground(random);
+    Builds builds(ground);
+    TriangleCache kept(&Builds::Of);
+    const btSphereShape small(0.3f), middle(0.5f), large(1.6f);
+    const btSphereShape* balls[] = {&small, &middle, &large};
+    // In the middle cell, flat at height 0, whose corners lie every tenth.
+    const float places[][2] = {{0.05f, 0.03f}, {0.0f, 0.03f}, {0.0f, 0.0f}, {0.3f, -0.2f}};
+    int i = 0, touching = 0, apart = 0;
+    for (const btSphereShape* ball : balls)
+        for (const auto& place : places) {
+            const btScalar r = ball->getRadius();
+            for (const btScalar height : {r, std::nextafter(r, 1.0f), std::nextafter(r, 0.0f), r + 0.005f, r - 0.005f}) {
+                btCollisionObject probe;
+                probe.setCollisionShape(const_cast<btSphereShape*>(ball));
+                probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(place[0], height, place[1])));
+                Touches plain;
+                ground.world.contactTest(&probe, plain);
+                touching += !plain.found.empty();
+                apart += plain.found.empty();
+                // Kept as a walker's sweep down to it keeps them.
+                Nearest down(btVector3(0, -1, 0), nullptr);
+                CulledSweepTest(ground.world, small, btTransform(btQuaternion::getIdentity(), btVector3(place[0], 1.0f, place[1])),
+                                btTransform(btQuaternion::getIdentity(), btVector3(place[0], 0.3f, place[1])), down, 0.0f, &kept);
+                for (TriangleCache* cache : {static_cast<TriangleCache*>(nullptr), &kept}) expectSameFirstTouches(ground, probe, plain, cache, i);
+                ++i;
+            }
+        }
+    // Both outcomes are met: a ball exactly at rest touches, one just above does not.
+    EXPECT_GT(touching, 0);
+    EXPECT_GT(apart, 0);
 }
 
 // The walk over a mesh's tree that the kept triangles are found by meets what Bullet's meets,
