@@ -50,6 +50,7 @@ Mesh& Mesh::operator=(Mesh&& other) noexcept {
     _blendShapes = std::move(other._blendShapes);
     _bounds = other._bounds;
     _dynamic = other._dynamic;
+    _normalsReuse = std::move(other._normalsReuse);
     _version = version;
     return *this;
 }
@@ -71,11 +72,13 @@ void Mesh::SetVertices(std::vector<Vector3>&& vertices) {
 
 void Mesh::SetNormals(std::span<const Vector3> normals) {
     assign(_normals, normals);
+    _normalsReuse.Drop();
     changed();
 }
 
 void Mesh::SetNormals(std::vector<Vector3>&& normals) {
     _normals = std::move(normals);
+    _normalsReuse.Drop();
     changed();
 }
 
@@ -152,6 +155,7 @@ void Mesh::SetUVs(int channel, std::span<const Vector4> uvs, int dimension) {
 
 void Mesh::SetSubMeshCount(int count) {
     _subMeshes.resize(static_cast<std::size_t>(std::max(count, 0)));
+    _normalsReuse.Drop();
     changed();
 }
 
@@ -173,6 +177,7 @@ bool Mesh::SetIndices(std::span<const std::uint32_t> indices, MeshTopology topol
     SubMesh& target = _subMeshes[static_cast<std::size_t>(subMesh)];
     target.topology = topology;
     target.indices.assign(indices.begin(), indices.end());
+    _normalsReuse.Drop();
     if (calculateBounds) RecalculateBounds();
     changed();
     return true;
@@ -247,6 +252,7 @@ void Mesh::Clear() {
     _bindPoses.clear();
     _blendShapes.clear();
     _bounds = Bounds{};
+    _normalsReuse.Drop();
     changed();
 }
 

@@ -1,5 +1,6 @@
 // Bounds, normals and tangents computed from the positions and faces.
 #include "mesh_faces.h"
+#include "normals_reuse.h"
 #include "platform/mesh/mesh.h"
 
 #include <glm/geometric.hpp>
@@ -51,10 +52,24 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::RecalculateNormals() {
-    // In place: a dig recalculates every frame, and a fresh array each time would
-    // cost more than the sums.
+    // A dig recalculates every frame after moving a few positions: redo only around them.
+    detail::NormalsReuse* kept = _normalsReuse.kept.get();
+    const bool keptIsCurrent = kept && kept->positions.size() == _vertices.size() && _normals.size() == _vertices.size();
+    if (keptIsCurrent && detail::RecomputeMovedNormals(*kept, _vertices, _normals)) {
+        changed();
+        return;
+    }
+
+    // In place: a fresh array each time would cost more than the sums.
     detail::AccumulateFaceNormals(*this, _normals);
     for (Vector3& n : _normals) n = detail::NormalizedOrZero(n);
+
+    if (keptIsCurrent) {
+        kept->positions = _vertices;
+    } else if (kept || ++_normalsReuse.fullRecomputes >= 2) {
+        if (!kept) _normalsReuse.kept = std::make_unique<detail::NormalsReuse>();
+        detail::KeepForReuse(*this, *_normalsReuse.kept);
+    }
     changed();
 }
 

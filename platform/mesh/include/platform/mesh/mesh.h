@@ -14,12 +14,37 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
+
+namespace detail {
+struct NormalsReuse;
+
+// What a mesh whose normals are recomputed again and again keeps so that the next
+// recomputation redoes only the vertices near positions that moved. A copy starts
+// without it; a move takes it along with the normals it describes.
+class NormalsReuseSlot {
+public:
+    NormalsReuseSlot() noexcept;
+    NormalsReuseSlot(const NormalsReuseSlot&) noexcept;
+    NormalsReuseSlot(NormalsReuseSlot&& other) noexcept;
+    NormalsReuseSlot& operator=(const NormalsReuseSlot&) noexcept;
+    NormalsReuseSlot& operator=(NormalsReuseSlot&& other) noexcept;
+    ~NormalsReuseSlot();
+
+    void Drop() noexcept;
+
+    std::unique_ptr<NormalsReuse> kept;
+    // Full recomputations since the last drop: the first one keeps nothing, so a
+    // mesh computed once (most ground cells) pays no memory for it.
+    int fullRecomputes = 0;
+};
+}  // namespace detail
 
 class Mesh {
 public:
@@ -141,6 +166,7 @@ private:
     Bounds _bounds;
     bool _dynamic = false;
     std::uint64_t _version = 1;
+    detail::NormalsReuseSlot _normalsReuse;
 };
 
 }  // namespace platform

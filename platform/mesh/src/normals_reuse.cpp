@@ -1,0 +1,96 @@
+#include "normals_reuse.h"
+
+#include "mesh_faces.h"
+
+#include <glm/geometric.hpp>
+
+#include <cstring>
+
+namespace platform::detail {
+
+namespace {
+
+bool sameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+
+}  // namespace
+
+NormalsReuseSlot::NormalsReuseSlot() noexcept = default;
+NormalsReuseSlot::NormalsReuseSlot(const NormalsReuseSlot&) noexcept {}
+NormalsReuseSlot::NormalsReuseSlot(NormalsReuseSlot&& other) noexcept
+    : kept(std::move(other.kept)), fullRecomputes(other.fullRecomputes) {
+    other.fullRecomputes = 0;
+}
+NormalsReuseSlot& NormalsReuseSlot::operator=(const NormalsReuseSlot&) noexcept {
+    Drop();
+    return *this;
+}
+NormalsReuseSlot& NormalsReuseSlot::operator=(NormalsReuseSlot&& other) noexcept {
+    if (this == &other) return *this;
+    kept = std::move(other.kept);
+    fullRecomputes = other.fullRecomputes;
+    other.fullRecomputes = 0;
+    return *this;
+}
+NormalsReuseSlot::~NormalsReuseSlot() = default;
+
+void NormalsReuseSlot::Drop() noexcept {
+    kept.reset();
+    fullRecomputes = 0;
+}
+
+void KeepForReuse(const Mesh& mesh, NormalsReuse& reuse) {
+    const std::vector<Vector3>& positions = mesh.Vertices();
+    const std::size_t count = positions.size();
+    reuse.positions = positions;
+    reuse.faces.clear();
+    ForEachTriangle(mesh, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) { reuse.faces.push_back({a, b, c}); });
+
+    reuse.firstFace.assign(count + 1, 0);
+    for (const auto& face : reuse.faces)
+        for (std::uint32_t v : face) ++reuse.firstFace[v + 1];
+    for (std::size_t v = 0; v < count; ++v) reuse.firstFace[v + 1] += reuse.firstFace[v];
+    reuse.vertexFaces.resize(reuse.faces.size() * 3);
+    std::vector<std::uint32_t> cursor(reuse.firstFace.begin(), reuse.firstFace.end() - 1);
+    for (std::uint32_t f = 0; f < reuse.faces.size(); ++f)
+        for (std::uint32_t v : reuse.faces[f]) reuse.vertexFaces[cursor[v]++] = f;
+
+    reuse.moved.clear();
+    reuse.redo.clear();
+    reuse.touched.assign(count, 0);
+}
+
+bool RecomputeMovedNormals(NormalsReuse& reuse, const std::vector<Vector3>& positions, std::vector<Vector3>& normals) {
+    const std::size_t count = positions.size();
+    reuse.moved.clear();
+    for (std::size_t v = 0; v < count; ++v)
+        if (!sameBits(positions[v], reuse.positions[v])) reuse.moved.push_back(static_cast<std::uint32_t>(v));
+    // Past a quarter of the vertices the neighbourhoods overlap enough that the
+    // full pass, which visits each face once, is the cheaper one.
+    if (reuse.moved.size() * 4 > count) return false;
+
+    reuse.redo.clear();
+    for (std::uint32_t v : reuse.moved) {
+        for (std::uint32_t i = reuse.firstFace[v]; i < reuse.firstFace[v + 1]; ++i) {
+            for (std::uint32_t corner : reuse.faces[reuse.vertexFaces[i]]) {
+                if (reuse.touched[corner]) continue;
+                reuse.touched[corner] = 1;
+                reuse.redo.push_back(corner);
+            }
+        }
+    }
+
+    const Vector3* p = positions.data();
+    for (std::uint32_t v : reuse.redo) {
+        Vector3 sum{0.0f};
+        for (std::uint32_t i = reuse.firstFace[v]; i < reuse.firstFace[v + 1]; ++i) {
+            const auto& [a, b, c] = reuse.faces[reuse.vertexFaces[i]];
+            sum += glm::cross(p[b] - p[a], p[c] - p[a]);
+        }
+        normals[v] = NormalizedOrZero(sum);
+        reuse.touched[v] = 0;
+    }
+    for (std::uint32_t v : reuse.moved) reuse.positions[v] = positions[v];
+    return true;
+}
+
+}  // namespace platform::detail
