@@ -37,8 +37,14 @@ Vector3 NormalizedOrZero(const Vector3& v) {
 }  // namespace detail
 
 void Mesh::RecalculateBounds() {
+    // While the positions are those the kept normals were computed from, their
+    // bounds may have been followed through the last step's moves.
+    detail::NormalsReuse* kept = _normalsReuse.kept.get();
+    const bool keptIsCurrent = kept && kept->positionsVersion == _version;
     if (_vertices.empty()) {
         _bounds = Bounds{};
+    } else if (keptIsCurrent && kept->boundsKnown) {
+        _bounds = Bounds::FromMinMax(kept->boundsLo, kept->boundsHi);
     } else {
         Vector3 lo{std::numeric_limits<float>::max()};
         Vector3 hi{std::numeric_limits<float>::lowest()};
@@ -47,8 +53,14 @@ void Mesh::RecalculateBounds() {
             hi = glm::max(hi, v);
         }
         _bounds = Bounds::FromMinMax(lo, hi);
+        if (keptIsCurrent) {
+            kept->boundsKnown = true;
+            kept->boundsLo = lo;
+            kept->boundsHi = hi;
+        }
     }
     changed();
+    if (keptIsCurrent) kept->positionsVersion = _version;
 }
 
 void Mesh::RecalculateNormals() {
@@ -57,6 +69,7 @@ void Mesh::RecalculateNormals() {
     const bool keptIsCurrent = kept && kept->positions.size() == _vertices.size() && _normals.size() == _vertices.size();
     if (keptIsCurrent && detail::RecomputeMovedNormals(*kept, _vertices, _normals)) {
         changed();
+        kept->positionsVersion = _version;
         return;
     }
 
@@ -66,11 +79,13 @@ void Mesh::RecalculateNormals() {
 
     if (keptIsCurrent) {
         kept->positions = _vertices;
+        kept->boundsKnown = false;
     } else if (kept || ++_normalsReuse.fullRecomputes >= 2) {
         if (!kept) _normalsReuse.kept = std::make_unique<detail::NormalsReuse>();
         detail::KeepForReuse(*this, *_normalsReuse.kept);
     }
     changed();
+    if (_normalsReuse.kept) _normalsReuse.kept->positionsVersion = _version;
 }
 
 bool Mesh::RecalculateTangents() {

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <cmath>
 #include <cstring>
 
 namespace platform::detail {
@@ -11,6 +12,38 @@ namespace platform::detail {
 namespace {
 
 bool sameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+
+// The full walk folds lo = (v < lo) ? v : lo from the largest float, so it yields
+// the first position (in vertex order) of the smallest value, NaN never. A moved
+// position that neither was nor is on a bound's plane leaves that bound; one that
+// went strictly past it is folded in, in vertex order as the full walk would. A
+// move onto the plane itself (a tie, where the sign of a zero could depend on the
+// order) is left to the full walk.
+bool offTheBound(float old, float now, float lo, float hi) {
+    const bool oldOff = std::isnan(old) || (lo < old && old < hi);
+    const bool nowOff = std::isnan(now) || (now != lo && now != hi);
+    return oldOff && nowOff;
+}
+
+void followMovedBounds(NormalsReuse& reuse, const std::vector<Vector3>& positions) {
+    if (!reuse.boundsKnown) return;
+    Vector3 lo = reuse.boundsLo;
+    Vector3 hi = reuse.boundsHi;
+    for (std::uint32_t v : reuse.moved) {
+        const Vector3& old = reuse.positions[v];
+        const Vector3& now = positions[v];
+        for (int axis = 0; axis < 3; ++axis) {
+            if (!offTheBound(old[axis], now[axis], reuse.boundsLo[axis], reuse.boundsHi[axis])) {
+                reuse.boundsKnown = false;
+                return;
+            }
+        }
+        lo = glm::min(lo, now);
+        hi = glm::max(hi, now);
+    }
+    reuse.boundsLo = lo;
+    reuse.boundsHi = hi;
+}
 
 }  // namespace
 
@@ -54,6 +87,7 @@ void KeepForReuse(const Mesh& mesh, NormalsReuse& reuse) {
     for (std::uint32_t f = 0; f < reuse.faces.size(); ++f)
         for (std::uint32_t v : reuse.faces[f]) reuse.vertexFaces[cursor[v]++] = f;
 
+    reuse.boundsKnown = false;
     reuse.moved.clear();
     reuse.redo.clear();
     reuse.touched.assign(count, 0);
@@ -89,6 +123,7 @@ bool RecomputeMovedNormals(NormalsReuse& reuse, const std::vector<Vector3>& posi
         normals[v] = NormalizedOrZero(sum);
         reuse.touched[v] = 0;
     }
+    followMovedBounds(reuse, positions);
     for (std::uint32_t v : reuse.moved) reuse.positions[v] = positions[v];
     return true;
 }

@@ -21,6 +21,13 @@ struct NormalsReuse {
     // (so a face repeating a vertex adds twice, as in the full pass).
     std::vector<std::uint32_t> firstFace;  // vertex count + 1 entries into vertexFaces
     std::vector<std::uint32_t> vertexFaces;
+    // The mesh's version when its positions last equalled `positions`.
+    std::uint64_t positionsVersion = 0;
+    // The corners of the bounds of `positions` (as the full walk folds them), while
+    // `boundsKnown`: a step that moves only positions off the bounds' planes follows them.
+    bool boundsKnown = false;
+    Vector3 boundsLo{0.0f};
+    Vector3 boundsHi{0.0f};
     // Scratch kept to spare allocations: `touched` is all zero between uses.
     std::vector<std::uint32_t> moved;
     std::vector<std::uint32_t> redo;
@@ -30,7 +37,7 @@ struct NormalsReuse {
 // The faces and positions of `mesh` as they are now.
 void KeepForReuse(const Mesh& mesh, NormalsReuse& reuse);
 
-// Brings `normals` (computed from reuse.positions) up to date with `positions`.
+// Brings `normals`, and the bounds while known, (computed from reuse.positions) up to date with `positions`.
 // False, with nothing changed, when so much moved that a full pass is cheaper.
 bool RecomputeMovedNormals(NormalsReuse& reuse, const std::vector<Vector3>& positions, std::vector<Vector3>& normals);
 

@@ -1,6 +1,6 @@
-// A mesh recomputing its normals again and again redoes only the vertices near the
-// positions that moved; every sequence below must end with the bits a fresh mesh
-// computes from scratch.
+// A mesh recomputing its normals and bounds again and again redoes only what the
+// positions that moved reach; every sequence below must end with the bits a fresh
+// mesh computes from scratch.
 #include "platform/mesh/mesh.h"
 
 #include "test_meshes.h"
@@ -68,6 +68,18 @@ Mesh mixedTopologyMesh() {
     return mesh;
 }
 
+// A grid with hills, so most positions lie off the bounds' planes; its corners
+// 0 (lowest x, z) and 35 (highest) and vertex 14 (highest y) are on them.
+Mesh hillyMesh() {
+    Mesh mesh = test::GridMesh(6);
+    std::vector<Vector3> positions = mesh.Vertices();
+    for (std::size_t v = 0; v < positions.size(); ++v) positions[v].y = 0.1f * float((v * 7) % 11) - 0.3f;
+    positions[14].y = 2.0f;
+    positions[21].y = -1.0f;
+    mesh.SetVertices(positions);
+    return mesh;
+}
+
 struct ReuseCase {
     std::string name;
     std::function<Mesh()> make;
@@ -126,6 +138,38 @@ std::vector<ReuseCase> cases() {
               m.SetVertices(positions);
           },
           [](Mesh& m) { moveVertices(m, {15}, {0, 0.5f, 0}); }}},
+        {"bounds followed inside, past and onto their planes", hillyMesh,
+         {[](Mesh& m) { moveVertices(m, {8, 9}, {0, 0.05f, 0}); },     // inside
+          [](Mesh& m) { moveVertices(m, {15}, {0, 2.5f, 0}); },       // past the top
+          [](Mesh& m) { moveVertices(m, {15}, {0, -2.4f, 0}); },      // the top comes back inside
+          [](Mesh& m) { placeVertex(m, 20, {2, -1.0f, 3}); },        // onto the bottom plane, a tie
+          [](Mesh& m) { moveVertices(m, {9, 27}, {0, -3, 0}); },      // two past the bottom
+          [](Mesh& m) { moveVertices(m, {27}, {0, -1, 0}); },         // the lower one further
+          [](Mesh& m) { moveVertices(m, {0}, {-1, 0, 0}); },          // a corner past the side
+          [](Mesh& m) { moveVertices(m, {35}, {-0.5f, 0, -0.5f}); }}},  // a corner inside
+        {"bounds through NaN and signed zero", hillyMesh,
+         {[nan](Mesh& m) { placeVertex(m, 8, {nan, nan, nan}); }, [](Mesh& m) { moveVertices(m, {9}, {0, 0.01f, 0}); },
+          [nan](Mesh& m) { placeVertex(m, 8, {2, nan, 1}); }, [](Mesh& m) { placeVertex(m, 8, {2, -5, 1}); },
+          [](Mesh& m) { placeVertex(m, 8, {2, 0.0f, 1}); }, [](Mesh& m) { placeVertex(m, 9, {3, -0.0f, 1}); },
+          [](Mesh& m) { placeVertex(m, 10, {4, -0.0f, 1}); }}},
+        {"a move onto the lowest plane with the other zero",
+         [] {
+             Mesh mesh = test::GridMesh(4);
+             std::vector<Vector3> positions = mesh.Vertices();
+             for (std::size_t v = 0; v < positions.size(); ++v) positions[v].y = 1.0f + 0.1f * float(v);
+             positions[5].y = 0.0f;  // the lowest, held by vertex 5
+             mesh.SetVertices(positions);
+             return mesh;
+         },
+         {[](Mesh& m) { placeVertex(m, 2, {2, -0.0f, 0}); },  // ahead of vertex 5 in the walk, so its zero is the one
+          [](Mesh& m) { placeVertex(m, 9, {1, -0.0f, 2}); }}},
+        {"bounds set and positions moved between", hillyMesh,
+         {[](Mesh& m) { m.SetBounds(Bounds{{5, 5, 5}, {1, 1, 1}}); },
+          [](Mesh& m) {
+              moveVertices(m, {8}, {0, 0.05f, 0});
+              m.RecalculateNormals();
+              moveVertices(m, {9}, {0, 9, 0});
+          }}},
         {"most of it moved", [] { return test::GridMesh(6); },
          {[](Mesh& m) {
               std::vector<Vector3> positions = m.Vertices();
@@ -160,14 +204,35 @@ TEST(MeshNormalsReuse, EndsWithTheBitsOfAFullRecomputation) {
         // Twice before the first move, so the moves meet a mesh that keeps what it needs.
         mesh.RecalculateNormals();
         mesh.RecalculateNormals();
+        mesh.RecalculateBounds();
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             c.steps[i](mesh);
             mesh.RecalculateNormals();
+            mesh.RecalculateBounds();
             Mesh fresh(mesh);  // a copy keeps nothing, so it computes every normal
             fresh.RecalculateNormals();
+            fresh.RecalculateBounds();
             EXPECT_TRUE(sameBits(mesh.Normals(), fresh.Normals())) << c.name << ", after step " << i;
+            EXPECT_EQ(std::memcmp(&mesh.GetBounds(), &fresh.GetBounds(), sizeof(Bounds)), 0) << c.name << ", after step " << i;
         }
     }
+}
+
+TEST(MeshNormalsReuse, BoundsFollowOnlyPositionsTheNormalsSaw) {
+    Mesh mesh = hillyMesh();
+    for (int i = 0; i < 3; ++i) {
+        mesh.RecalculateNormals();
+        mesh.RecalculateBounds();
+    }
+    moveVertices(mesh, {8}, {0, 0.05f, 0});
+    mesh.RecalculateNormals();
+    moveVertices(mesh, {9}, {0, 9, 0});  // after the normals: the bounds must see it all the same
+    mesh.RecalculateBounds();
+    mesh.RecalculateBounds();
+    Mesh fresh(mesh);
+    fresh.RecalculateBounds();
+    EXPECT_EQ(mesh.GetBounds(), fresh.GetBounds());
+    EXPECT_NEAR(mesh.GetBounds().Max().y, mesh.Vertices()[9].y, 1e-5f);
 }
 
 TEST(MeshNormalsReuse, UnmovedPositionsLeaveTheNormalsAndBumpTheVersion) {
