@@ -71,6 +71,28 @@ void BM_RecalculateBounds(benchmark::State& state) {
 }
 BENCHMARK(BM_RecalculateBounds)->Arg(groundCellSide)->Arg(largeSide);
 
+// A dig step: a 3 x 3 patch in the middle sinks and rises by turns, then the
+// normals and bounds follow, as a ground cell's mesh does every digging frame.
+void BM_RecalculateAfterADig(benchmark::State& state) {
+    const int side = int(state.range(0));
+    Mesh mesh = groundGrid(side);
+    mesh.RecalculateNormals();
+    mesh.RecalculateBounds();
+    std::vector<Vector3> positions = mesh.Vertices();
+    float depth = -0.01f;
+    for (auto _ : state) {
+        for (int z = side / 2 - 1; z <= side / 2 + 1; ++z)
+            for (int x = side / 2 - 1; x <= side / 2 + 1; ++x) positions[std::size_t(z * side + x)].y += depth;
+        depth = -depth;
+        mesh.SetVertices(positions);
+        mesh.RecalculateNormals();
+        mesh.RecalculateBounds();
+        benchmark::DoNotOptimize(mesh.Normals().data());
+    }
+    perVertex(state, mesh);
+}
+BENCHMARK(BM_RecalculateAfterADig)->Arg(groundCellSide)->Arg(largeSide);
+
 void BM_RecalculateNormalsSmoothed(benchmark::State& state) {
     Mesh mesh = groundGrid(int(state.range(0)));
     for (auto _ : state) {
