@@ -14,35 +14,44 @@ namespace {
 bool sameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
 
 // The full walk folds lo = (v < lo) ? v : lo from the largest float, so it yields
-// the first position (in vertex order) of the smallest value, NaN never. A moved
-// position that neither was nor is on a bound's plane leaves that bound; one that
-// went strictly past it is folded in, in vertex order as the full walk would. A
-// move onto the plane itself (a tie, where the sign of a zero could depend on the
-// order) is left to the full walk.
-bool offTheBound(float old, float now, float lo, float hi) {
-    const bool oldOff = std::isnan(old) || (lo < old && old < hi);
-    const bool nowOff = std::isnan(now) || (now != lo && now != hi);
-    return oldOff && nowOff;
-}
+// the first position (in vertex order) of the smallest value, NaN never. Moved
+// positions are folded into the kept bounds in vertex order as the full walk would;
+// that holds unless a moved one was on a bound's plane and nothing went strictly
+// past that plane (the bound may have come inward), or one landed on a plane with
+// other bits (a zero of the other sign, whose turn in the walk would decide).
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
 
 void followMovedBounds(NormalsReuse& reuse, const std::vector<Vector3>& positions) {
     if (!reuse.boundsKnown) return;
-    Vector3 lo = reuse.boundsLo;
-    Vector3 hi = reuse.boundsHi;
+    const Vector3 lo = reuse.boundsLo;
+    const Vector3 hi = reuse.boundsHi;
+    Vector3 newLo = lo;
+    Vector3 newHi = hi;
+    bool leftLo[3] = {false, false, false};
+    bool leftHi[3] = {false, false, false};
     for (std::uint32_t v : reuse.moved) {
         const Vector3& old = reuse.positions[v];
         const Vector3& now = positions[v];
         for (int axis = 0; axis < 3; ++axis) {
-            if (!offTheBound(old[axis], now[axis], reuse.boundsLo[axis], reuse.boundsHi[axis])) {
+            if (!(std::isnan(old[axis]) || lo[axis] < old[axis])) leftLo[axis] = true;
+            if (!(std::isnan(old[axis]) || old[axis] < hi[axis])) leftHi[axis] = true;
+            if ((now[axis] == lo[axis] && !sameBits(now[axis], lo[axis])) ||
+                (now[axis] == hi[axis] && !sameBits(now[axis], hi[axis]))) {
                 reuse.boundsKnown = false;
                 return;
             }
         }
-        lo = glm::min(lo, now);
-        hi = glm::max(hi, now);
+        newLo = glm::min(newLo, now);
+        newHi = glm::max(newHi, now);
     }
-    reuse.boundsLo = lo;
-    reuse.boundsHi = hi;
+    for (int axis = 0; axis < 3; ++axis) {
+        if ((leftLo[axis] && !(newLo[axis] < lo[axis])) || (leftHi[axis] && !(hi[axis] < newHi[axis]))) {
+            reuse.boundsKnown = false;
+            return;
+        }
+    }
+    reuse.boundsLo = newLo;
+    reuse.boundsHi = newHi;
 }
 
 }  // namespace

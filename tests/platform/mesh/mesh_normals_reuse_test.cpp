@@ -145,6 +145,18 @@ std::vector<ReuseCase> cases() {
           [](Mesh& m) { placeVertex(m, 20, {2, -1.0f, 3}); },        // onto the bottom plane, a tie
           [](Mesh& m) { moveVertices(m, {9, 27}, {0, -3, 0}); },      // two past the bottom
           [](Mesh& m) { moveVertices(m, {27}, {0, -1, 0}); },         // the lower one further
+          [](Mesh& m) {                                               // the lowest rises as another sinks past it
+              std::vector<Vector3> positions = m.Vertices();
+              positions[27].y += 1.0f;
+              positions[9].y -= 2.0f;
+              m.SetVertices(positions);
+          },
+          [](Mesh& m) {                                               // the lowest rises, another sinks short of it
+              std::vector<Vector3> positions = m.Vertices();
+              positions[9].y += 1.0f;
+              positions[20].y -= 0.5f;
+              m.SetVertices(positions);
+          },
           [](Mesh& m) { moveVertices(m, {0}, {-1, 0, 0}); },          // a corner past the side
           [](Mesh& m) { moveVertices(m, {35}, {-0.5f, 0, -0.5f}); }}},  // a corner inside
         {"bounds through NaN and signed zero", hillyMesh,
