@@ -46,14 +46,26 @@ Mesh groundGrid(int side) {
 constexpr int groundCellSide = 25;
 constexpr int largeSide = 317;
 
+// The same positions a little higher: every one of them moved.
+std::vector<Vector3> raised(std::vector<Vector3> positions) {
+    for (Vector3& p : positions) p.y += 0.01f;
+    return positions;
+}
+
 void perVertex(benchmark::State& state, const Mesh& mesh) {
     state.SetItemsProcessed(state.iterations() * mesh.VertexCount());
     state.counters["vertices"] = mesh.VertexCount();
 }
 
+// Every position moves between passes, so each is a full pass (a mesh keeps what lets a later
+// pass redo only what moved); the copy of the positions is timed with it.
 void BM_RecalculateNormals(benchmark::State& state) {
     Mesh mesh = groundGrid(int(state.range(0)));
+    mesh.RecalculateNormals();
+    const std::vector<Vector3> turns[2] = {mesh.Vertices(), raised(mesh.Vertices())};
+    int turn = 0;
     for (auto _ : state) {
+        mesh.SetVertices(turns[turn ^= 1]);
         mesh.RecalculateNormals();
         benchmark::DoNotOptimize(mesh.Normals().data());
     }
@@ -63,7 +75,11 @@ BENCHMARK(BM_RecalculateNormals)->Arg(groundCellSide)->Arg(largeSide);
 
 void BM_RecalculateBounds(benchmark::State& state) {
     Mesh mesh = groundGrid(int(state.range(0)));
+    mesh.RecalculateNormals();
+    const std::vector<Vector3> turns[2] = {mesh.Vertices(), raised(mesh.Vertices())};
+    int turn = 0;
     for (auto _ : state) {
+        mesh.SetVertices(turns[turn ^= 1]);
         mesh.RecalculateBounds();
         benchmark::DoNotOptimize(mesh.GetBounds());
     }
