@@ -66,8 +66,8 @@ void Mesh::RecalculateBounds() {
 void Mesh::RecalculateNormals() {
     // A dig recalculates every frame after moving a few positions: redo only around them.
     detail::NormalsReuse* kept = _normalsReuse.kept.get();
-    const bool keptIsCurrent = kept && kept->positions.size() == _vertices.size() && _normals.size() == _vertices.size();
-    if (keptIsCurrent && detail::RecomputeMovedNormals(*kept, _vertices, _normals)) {
+    const bool keptFits = kept && kept->positions.size() == _vertices.size() && _normals.size() == _vertices.size();
+    if (keptFits && detail::RecomputeMovedNormals(*kept, _vertices, _normals)) {
         changed();
         kept->positionsVersion = _version;
         return;
@@ -77,7 +77,7 @@ void Mesh::RecalculateNormals() {
     detail::AccumulateFaceNormals(*this, _normals);
     for (Vector3& n : _normals) n = detail::NormalizedOrZero(n);
 
-    if (keptIsCurrent) {
+    if (keptFits) {
         kept->positions = _vertices;
         kept->boundsKnown = false;
     } else if (kept || ++_normalsReuse.fullRecomputes >= 2) {

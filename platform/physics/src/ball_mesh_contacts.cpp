@@ -33,44 +33,7 @@ bool meets(const PreparedTriangle& t, const btVector3& boxLo, const btVector3& b
     return true;
 }
 
-using Point = TriangleReach::Point;
-Point operator-(const Point& a, const Point& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Point operator+(const Point& a, const Point& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Point operator*(const Point& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
-double dot(const Point& a, const Point& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Point toPoint(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-
-// The squared distance from `p` to the triangle's nearest point, in double precision.
-double squaredDistance(const Point& p, const Point& a, const Point& b, const Point& c) {
-    const Point ab = b - a, ac = c - a, ap = p - a;
-    const double d1 = dot(ab, ap), d2 = dot(ac, ap);
-    Point nearest = a;
-    if (d1 <= 0.0 && d2 <= 0.0) {
-        nearest = a;
-    } else {
-        const Point bp = p - b;
-        const double d3 = dot(ab, bp), d4 = dot(ac, bp);
-        const Point cp = p - c;
-        const double d5 = dot(ab, cp), d6 = dot(ac, cp);
-        const double vc = d1 * d4 - d3 * d2, vb = d5 * d2 - d1 * d6, va = d3 * d6 - d5 * d4;
-        if (d3 >= 0.0 && d4 <= d3) {
-            nearest = b;
-        } else if (vc <= 0.0 && d1 >= 0.0 && d3 <= 0.0) {
-            nearest = a + ab * (d1 / (d1 - d3));
-        } else if (d6 >= 0.0 && d5 <= d6) {
-            nearest = c;
-        } else if (vb <= 0.0 && d2 >= 0.0 && d6 <= 0.0) {
-            nearest = a + ac * (d2 / (d2 - d6));
-        } else if (va <= 0.0 && (d4 - d3) >= 0.0 && (d5 - d6) >= 0.0) {
-            nearest = b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-        } else {
-            const double sum = va + vb + vc;
-            nearest = a + ab * (vb / sum) + ac * (vc / sum);
-        }
-    }
-    const Point d = p - nearest;
-    return dot(d, d);
-}
+TriangleReach::Point toPoint(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 // Bullet's convex-versus-mesh pass for a ball, step for step, but for where the triangles come
 // from: the manifold is made and kept as Bullet's pass makes and keeps it, and each triangle
@@ -131,18 +94,17 @@ private:
         const bool sphereTest = ball.getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE &&
                                 resultOut.m_closestPointDistanceThreshold == btScalar(0.);
         const btTransform inMesh = mesh.getWorldTransform().inverseTimes(ball.getWorldTransform());
-        const Point centre = toPoint(inMesh.getOrigin());
-        double reach2 = -1.0;
+        const TriangleReach::Point centre = toPoint(inMesh.getOrigin());
+        double reach = -1.0;   // none: every triangle that meets the box is tested
         if (sphereTest) {
             const double scale = 1.0 + std::max({std::fabs(centre.x), std::fabs(centre.y), std::fabs(centre.z)});
-            const double reach = double(sphere->getRadius()) + double(_triangles.m_manifoldPtr->getContactBreakingThreshold()) +
-                                 1e-3 + 1e-5 * scale;
-            reach2 = reach * reach;
+            reach = double(sphere->getRadius()) + double(_triangles.m_manifoldPtr->getContactBreakingThreshold()) + 1e-3 +
+                    1e-5 * scale;
         }
         btVector3 corners[3];
         for (const PreparedTriangle& t : _kept.Triangles()) {
             if (!meets(t, lo, hi)) continue;
-            if (reach2 > 0.0 && squaredDistance(centre, t.Reach().a, t.Reach().b, t.Reach().c) > reach2) continue;
+            if (reach > 0.0 && TriangleReach::Distance(centre, t.Reach()) > reach) continue;
             corners[0] = t.corners[0];
             corners[1] = t.corners[1];
             corners[2] = t.corners[2];

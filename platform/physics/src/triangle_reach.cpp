@@ -167,6 +167,8 @@ std::optional<TriangleReach> TriangleReach::Of(const btCollisionShape& shape, co
     return reach;
 }
 
+double TriangleReach::Distance(const Point& p, const Triangle& triangle) { return triangleDistance(p, p, triangle); }
+
 TriangleReach::Triangle TriangleReach::Prepare(const btVector3* corners) {
     Triangle t;
     t.a = of(corners[0]);

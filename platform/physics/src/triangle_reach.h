@@ -27,6 +27,9 @@ public:
         Point outward[3];    // n x edge: a point of the plane is inside where it is not beyond any
     };
     static Triangle Prepare(const btVector3* corners);
+    // How far the point lies from the triangle, in double precision; never more than the true
+    // distance but by rounding, so a test that skips what lies beyond a reach stays safe.
+    static double Distance(const Point& p, const Triangle& triangle);
 
     // Nothing for a shape other than a capsule or a sphere, or one that turns on its way.
     // `slack`: how far beyond the touch distance a triangle must stay to be out of reach.

@@ -59,10 +59,6 @@ void raise(const PendingEvent& e) {
     engine.ReleaseImmediateDestroys();
 }
 
-}  // namespace
-
-namespace {
-
 // Where and how fast a and b meet at the point, as each sees it; `swap`: a is the manifold's second object.
 void describe(WorldImpl::Touch& t, const ColliderNative& a, const ColliderNative& b, bool swap, const btManifoldPoint& p) {
     // The manifold's normal points from its second object to its first.
