@@ -76,8 +76,7 @@ GroundManager::SavedMeshes GroundManager::decodeSavedMeshes(const std::vector<Ve
         const platform::Mesh* mesh = nullptr;           // the decoded mesh, for its tree
         std::weak_ptr<const platform::Mesh> source;     // lets the collider skip its compare
         bool usable = false;
-        std::atomic<bool> ready{false};                 // decoded: a worker building its tree may go on
-        std::promise<void> decoded;
+        std::atomic<bool> decoded{false};               // `read`, `mesh`, `source` and `usable` are set
         std::promise<platform::MeshCollider::Prebuilt> tree;
     };
     // The cells are handed out one by one in the order they are used here: every cell is
@@ -103,15 +102,14 @@ GroundManager::SavedMeshes GroundManager::decodeSavedMeshes(const std::vector<Ve
                 load.mesh = load.read.mesh.get();
                 load.source = load.read.mesh;
                 load.usable = load.read.result.Ok() && load.mesh && load.mesh->VertexCount() > 0 && indicesInRange(*load.mesh);
-                load.ready.store(true, std::memory_order_release);
-                load.ready.notify_all();
-                load.decoded.set_value();
+                load.decoded.store(true, std::memory_order_release);
+                load.decoded.notify_all();
             }
             // Past this point each cell's mesh is only read, here and on the main thread, which
             // keeps it until its tree is taken; the main thread moves `read` only, never `mesh`.
             for (size_t i; (i = loads->nextTree.fetch_add(1)) < count;) {
                 CellLoad& load = loads->cells[i];
-                load.ready.wait(false, std::memory_order_acquire);   // another worker may be decoding it still
+                load.decoded.wait(false, std::memory_order_acquire);   // another worker may be decoding it still
                 load.tree.set_value(load.usable ? platform::MeshCollider::Prebuild(*load.mesh, std::move(load.source))
                                                 : platform::MeshCollider::Prebuilt{});
             }
@@ -119,7 +117,7 @@ GroundManager::SavedMeshes GroundManager::decodeSavedMeshes(const std::vector<Ve
     for (size_t i = 0; i < positions.size(); ++i) {
         const Vector2Int& pos = positions[i];
         CellLoad& load = loads->cells[i];
-        load.decoded.get_future().wait();
+        load.decoded.wait(false, std::memory_order_acquire);
         if (!load.usable) {
             // Only this cell is lost; every other one keeps its digs.
             platform::Log::Error("ERROR#gm4k2broken: the saved mesh of cell ({}, {}) cannot be used ({}); the cell is built "
