@@ -1,5 +1,6 @@
 #include "culled_queries.h"
 
+#include "mesh_walk.h"
 #include "triangle_cache.h"
 #include "triangle_reach.h"
 
@@ -111,6 +112,16 @@ private:
             const btCollisionObject& object;
             const TouchesSeen* seen;
         } cull(next, _reach, _mesh.getMargin(), _object, _seen);
+        // Once the object is touched its other triangles are passed by: the walk may stop there.
+        struct Touched final : WalkDone {
+            Touched(const TouchesSeen& s, const btCollisionObject& o) : seen(s), object(o) {}
+            bool operator()() const override { return seen.Touched(object); }
+            const TouchesSeen& seen;
+            const btCollisionObject& object;
+        };
+        if (_seen && WalkTriangles(static_cast<const btScaledBvhTriangleMeshShape&>(_mesh), lo, hi, cull,
+                                   Touched(*_seen, _object)))
+            return;
         _mesh.processAllTriangles(&cull, lo, hi);
     }
 

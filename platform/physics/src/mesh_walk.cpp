@@ -1,0 +1,82 @@
+#include "mesh_walk.h"
+
+#include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
+
+namespace platform::physics_detail {
+
+namespace {
+
+// One triangle of the mesh under the scaling, read as Bullet's node callback reads it (the
+// corners last to first, through the mesh's own scaling) and then scaled as its scaled mesh
+// scales what it is handed.
+void readTriangle(const btStridingMeshInterface& arrays, int part, int index, const btVector3& scaling, btVector3* out) {
+    const unsigned char* vertices = nullptr;
+    const unsigned char* indices = nullptr;
+    int vertexCount = 0, stride = 0, indexStride = 0, faces = 0;
+    PHY_ScalarType vertexType, indexType;
+    arrays.getLockedReadOnlyVertexIndexBase(&vertices, vertexCount, vertexType, stride, &indices, indexStride, faces, indexType,
+                                            part);
+    const unsigned char* face = indices + index * indexStride;
+    const btVector3& own = arrays.getScaling();
+    btVector3 read[3];
+    for (int j = 2; j >= 0; --j) {
+        const int at = indexType == PHY_SHORT     ? reinterpret_cast<const unsigned short*>(face)[j]
+                       : indexType == PHY_INTEGER ? static_cast<int>(reinterpret_cast<const unsigned int*>(face)[j])
+                                                  : face[j];
+        if (vertexType == PHY_FLOAT) {
+            const float* v = reinterpret_cast<const float*>(vertices + at * stride);
+            read[j] = btVector3(v[0] * own.getX(), v[1] * own.getY(), v[2] * own.getZ());
+        } else {
+            const double* v = reinterpret_cast<const double*>(vertices + at * stride);
+            read[j] = btVector3(btScalar(v[0]) * own.getX(), btScalar(v[1]) * own.getY(), btScalar(v[2]) * own.getZ());
+        }
+    }
+    for (int k = 0; k < 3; ++k) out[k] = read[k] * scaling;
+    arrays.unLockReadOnlyVertexBase(part);
+}
+
+}  // namespace
+
+bool WalkTriangles(const btScaledBvhTriangleMeshShape& mesh, const btVector3& lo, const btVector3& hi,
+                   btTriangleCallback& callback, const WalkDone& done) {
+    const btBvhTriangleMeshShape* child = mesh.getChildShape();
+    if (!child || !child->getMeshInterface()) return false;
+    auto* tree = const_cast<btBvhTriangleMeshShape*>(child)->getOptimizedBvh();
+    if (!tree || !tree->isQuantized()) return false;
+    const QuantizedNodeArray& nodes = tree->getQuantizedNodeArray();
+    if (nodes.size() == 0) return false;
+    const int count = nodes[0].isLeafNode() ? 1 : nodes[0].getEscapeIndex();
+    if (count < 1 || count > nodes.size()) return false;
+
+    // The box as the scaled mesh hands it down: out of the scaling, its ends swapped along an
+    // axis scaled by a negative.
+    const btVector3& scaling = mesh.getLocalScaling();
+    const btVector3 inverse(1.f / scaling.getX(), 1.f / scaling.getY(), 1.f / scaling.getZ());
+    btVector3 treeLo(0, 0, 0), treeHi(0, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        const btScalar down = lo[i] * inverse[i], up = hi[i] * inverse[i];
+        treeLo[i] = scaling[i] >= 0. ? down : up;
+        treeHi[i] = scaling[i] <= 0. ? down : up;
+    }
+    unsigned short queryLo[3], queryHi[3];
+    tree->quantizeWithClamp(queryLo, treeLo, 0);
+    tree->quantizeWithClamp(queryHi, treeHi, 1);
+
+    const btStridingMeshInterface& arrays = *child->getMeshInterface();
+    btVector3 triangle[3];
+    for (int i = 0; i < count;) {
+        const btQuantizedBvhNode& node = nodes[i];
+        const bool overlap =
+            testQuantizedAabbAgainstQuantizedAabb(queryLo, queryHi, node.m_quantizedAabbMin, node.m_quantizedAabbMax) != 0;
+        const bool leaf = node.isLeafNode();
+        if (leaf && overlap) {
+            readTriangle(arrays, node.getPartId(), node.getTriangleIndex(), scaling, triangle);
+            callback.processTriangle(triangle, node.getPartId(), node.getTriangleIndex());
+            if (done()) return true;
+        }
+        i += overlap || leaf ? 1 : node.getEscapeIndex();
+    }
+    return true;
+}
+
+}  // namespace platform::physics_detail

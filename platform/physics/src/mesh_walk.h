@@ -1,0 +1,28 @@
+#pragma once
+// Bullet's walk of a scaled mesh's tree for the triangles in a box, done here so that it can
+// stop. A contact test that asks only whether an object is touched wants none of its triangles
+// after the first touch, but Bullet's own walk goes on to the end of the box, reading and
+// scaling every triangle there. Up to where it stops, this walk hands on the triangles Bullet's
+// would, in its order and to the bit: the box is quantised as Bullet quantises it, the nodes are
+// passed in the order of the tree's node array, and each triangle's corners are read from the
+// mesh's arrays and scaled as Bullet reads and scales them.
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <btBulletDynamicsCommon.h>
+
+namespace platform::physics_detail {
+
+// What tells the walk it may stop: asked after each triangle handed on.
+struct WalkDone {
+    virtual bool operator()() const = 0;
+
+protected:
+    ~WalkDone() = default;
+};
+
+// As mesh.processAllTriangles(&callback, lo, hi) (lo..hi in the scaled mesh's frame), but that
+// no triangle is handed on once `done` says so. False, with nothing handed on, for a mesh whose
+// tree or arrays this walk does not read as Bullet does: Bullet's own walk is then the way.
+bool WalkTriangles(const btScaledBvhTriangleMeshShape& mesh, const btVector3& lo, const btVector3& hi,
+                   btTriangleCallback& callback, const WalkDone& done);
+
+}  // namespace platform::physics_detail
