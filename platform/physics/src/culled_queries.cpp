@@ -408,6 +408,28 @@ void CulledSweepTest(const btCollisionWorld& world, const btConvexShape& shape, 
     }
 }
 
+void CulledContactPair(btCollisionWorld& world, btCollisionObject& probe, btCollisionObject& object,
+                       btCollisionWorld::ContactResultCallback& callback, const TouchesSeen* seen, TriangleCache* cache) {
+    const btCollisionShape* objectShape = object.getCollisionShape();
+    const btTransform& pose = object.getWorldTransform();
+    const btTransform& at = probe.getWorldTransform();
+    if (culls(*objectShape))
+        if (const std::optional<TriangleReach> reach =
+                TriangleReach::Of(*probe.getCollisionShape(), at, at, pose, TriangleReach::ContactSlack)) {
+            // A stand-in for the mesh's object, answering to the same collider.
+            CulledMesh culled(*static_cast<const btConcaveShape*>(objectShape), *reach, object, nullptr, seen, cache);
+            btCollisionObject standIn;
+            standIn.setCollisionShape(&culled);
+            standIn.setWorldTransform(pose);
+            standIn.setUserPointer(object.getUserPointer());
+            standIn.setCollisionFlags(object.getCollisionFlags());
+            standIn.setContactProcessingThreshold(object.getContactProcessingThreshold());
+            world.contactPairTest(&probe, &standIn, callback);
+            return;
+        }
+    world.contactPairTest(&probe, &object, callback);
+}
+
 void CulledContactTest(btCollisionWorld& world, btCollisionObject& probe, btCollisionWorld::ContactResultCallback& callback,
                        const TouchesSeen* seen, TriangleCache* cache) {
     struct ContactWalk final : btBroadphaseAabbCallback {
@@ -418,24 +440,7 @@ void CulledContactTest(btCollisionWorld& world, btCollisionObject& probe, btColl
         bool process(const btBroadphaseProxy* proxy) override {
             auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
             if (object == &probe || !callback.needsCollision(object->getBroadphaseHandle())) return true;
-            const btCollisionShape* objectShape = object->getCollisionShape();
-            const btTransform& pose = object->getWorldTransform();
-            const btTransform& at = probe.getWorldTransform();
-            if (culls(*objectShape))
-                if (const std::optional<TriangleReach> reach =
-                        TriangleReach::Of(*probe.getCollisionShape(), at, at, pose, TriangleReach::ContactSlack)) {
-                    // A stand-in for the mesh's object, answering to the same collider.
-                    CulledMesh culled(*static_cast<const btConcaveShape*>(objectShape), *reach, *object, nullptr, seen, cache);
-                    btCollisionObject standIn;
-                    standIn.setCollisionShape(&culled);
-                    standIn.setWorldTransform(pose);
-                    standIn.setUserPointer(object->getUserPointer());
-                    standIn.setCollisionFlags(object->getCollisionFlags());
-                    standIn.setContactProcessingThreshold(object->getContactProcessingThreshold());
-                    world.contactPairTest(&probe, &standIn, callback);
-                    return true;
-                }
-            world.contactPairTest(&probe, object, callback);
+            CulledContactPair(world, probe, *object, callback, seen, cache);
             return true;
         }
 

@@ -54,5 +54,9 @@ struct TouchesSeen {
 // As btCollisionWorld::contactTest; with `seen`, no more of a mesh once it is touched.
 void CulledContactTest(btCollisionWorld& world, btCollisionObject& probe, btCollisionWorld::ContactResultCallback& callback,
                        const TouchesSeen* seen = nullptr, TriangleCache* cache = nullptr);
+// That test's part for one object it meets (one the callback needs): as contactPairTest.
+void CulledContactPair(btCollisionWorld& world, btCollisionObject& probe, btCollisionObject& object,
+                       btCollisionWorld::ContactResultCallback& callback, const TouchesSeen* seen = nullptr,
+                       TriangleCache* cache = nullptr);
 
 }  // namespace platform::physics_detail

@@ -172,20 +172,19 @@ void rayTestEach(const btVector3& from, const btVector3& to, const std::vector<N
 }
 
 // Bullet's contact test of the probe against the colliders listed, each as its walk of the
-// broadphase would meet it; false, testing none, where one is a mesh (those are culled).
-bool contactTestEach(btCollisionWorld& world, btCollisionObject& probe, const std::vector<Neighbour>& around,
-                     btCollisionWorld::ContactResultCallback& callback) {
-    for (const Neighbour& n : around)
-        if (n.tag->collider->standalone->getCollisionShape()->isConcave()) return false;
+// broadphase would meet it (where the bounds the broadphase keeps for it meet the probe's), the
+// meshes among them culled: its second walk is spared. Each collider's touch is found on its own,
+// so the order they are met in changes nothing.
+void contactTestEach(btCollisionWorld& world, btCollisionObject& probe, const std::vector<Neighbour>& around,
+                     btCollisionWorld::ContactResultCallback& callback, const TouchesSeen* seen, TriangleCache& cache) {
     btVector3 lo, hi;
     probe.getCollisionShape()->getAabb(probe.getWorldTransform(), lo, hi);
     const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
     for (const Neighbour& n : around) {
         btCollisionObject& object = *n.tag->collider->standalone;
         if (!Intersect(leafOf(object), bounds) || !callback.needsCollision(object.getBroadphaseHandle())) continue;
-        world.contactPairTest(&probe, &object, callback);
+        CulledContactPair(world, probe, object, callback, seen, &cache);
     }
-    return true;
 }
 
 }  // namespace
@@ -297,8 +296,11 @@ const Contacts& WorldImpl::Penetrations(const btCollisionObject& probe, const Qu
     }
     ContactCollector collector(*this, filter, probe, memory->contactsFound);
     auto& tested = const_cast<btCollisionObject&>(probe);
-    if (!rememberable || !contactTestEach(world, tested, memory->around, collector))
-        CulledContactTest(world, tested, collector, anyTouch ? &collector : nullptr, &memory->triangles);
+    const TouchesSeen* seen = anyTouch ? &collector : nullptr;
+    if (rememberable)
+        contactTestEach(world, tested, memory->around, collector, seen, memory->triangles);
+    else
+        CulledContactTest(world, tested, collector, seen, &memory->triangles);
     std::sort(collector.found.begin(), collector.found.end(),
               [](const auto& a, const auto& b) { return a.first->serial < b.first->serial; });
     if (rememberable) memory->contacts.Remember(*key, memory->around, collector.found, layers, true);
