@@ -222,3 +222,52 @@ TEST_F(QueryTest, AQueryMadeAgainSeesEveryChangeRoundIt) {
         while (!scene().Roots().empty()) engine.DestroyImmediate(*scene().Roots().front());
     }
 }
+
+// An overlap test over ground cells is answered from the neighbours it gathers, meshes among
+// them; with a body within that reach it is not, and goes through the broadphase's whole walk.
+// The two find the same colliders, over few cells and over more than a layer lists one by one,
+// for balls over faces, edges and the cells' borders, resting, sunk in and floating above.
+TEST_F(QueryTest, OverlapsOfGroundCellsFindWhatTheBroadphasesWalkFinds) {
+    constexpr int Ground = 9, Empty = 23;
+    for (const int side : {5, 9}) {   // 25 cells, then 81
+        std::vector<SceneObject*> made;
+        const auto cellMesh = GridMesh(4, 1.0f);
+        for (int z = 0; z < side; ++z)
+            for (int x = 0; x < side; ++x) {
+                // Steps between cells, and some cells turned, so the balls meet edges of all kinds.
+                MeshCollider& cell = meshGround(cellMesh, Vector3(float(x), 0.03f * float((x * 7 + z * 3) % 5), float(z)));
+                if ((x + z) % 4 == 1) cell.Object().GetTransform().SetRotation(glm::angleAxis(0.3f, Vector3(0.0f, 1.0f, 0.0f)));
+                cell.Object().SetLayer(Ground);
+                made.push_back(&cell.Object());
+            }
+        steps(1);
+        int touching = 0, apart = 0;
+        for (int i = 0; i < 60; ++i) {
+            const float radius = 0.15f + 0.1f * float(i % 7);
+            const float lift = i % 3 == 0 ? 0.0f : i % 3 == 1 ? -0.05f : 0.2f;
+            const Vector3 at(0.37f * float(i % 11) + 0.5f * float(i % 2), radius + lift, 0.29f * float(i % 13) + 0.5f);
+            const auto names = [&](const std::vector<Collider*>& found) {
+                std::vector<SceneObject*> out;
+                for (Collider* c : found) out.push_back(&c->Object());
+                return out;
+            };
+            const std::vector<SceneObject*> gathered = names(physics.OverlapSphere(at, radius, LayerBit(Ground)));
+            // A small body on the layer just beyond the ball's reach: the same query is not
+            // answered from gathered neighbours then.
+            RigidBody& witness = ball("witness", at + Vector3(radius + 0.04f, 0.0f, 0.0f), 0.01f);
+            witness.SetKinematic(true);
+            witness.Object().SetLayer(Ground);
+            steps(1);
+            const std::vector<SceneObject*> walked = names(physics.OverlapSphere(at, radius, LayerBit(Ground) | LayerBit(Empty)));
+            EXPECT_EQ(gathered, walked) << side << " cells a side, ball " << i;
+            engine.DestroyImmediate(witness.Object());
+            steps(1);
+            touching += !gathered.empty();
+            apart += gathered.empty();
+        }
+        EXPECT_GT(touching, 20) << side;
+        EXPECT_GT(apart, 5) << side;
+        for (SceneObject* o : made) engine.DestroyImmediate(*o);
+        steps(1);
+    }
+}
