@@ -67,9 +67,10 @@ public:
     }
 
     void processAllTriangles(btTriangleCallback* callback, const btVector3& lo, const btVector3& hi) const override {
-        auto* cast = _sweep ? dynamic_cast<btTriangleConvexcastCallback*>(callback) : nullptr;
-        if (cast)
-            _sweep->Cast(*cast, lo, hi);
+        // A sweep's view is handed only to Bullet's sweep of one object, which casts against the
+        // triangles of a mesh of this type through a convex-cast callback.
+        if (_sweep)
+            _sweep->Cast(*static_cast<btTriangleConvexcastCallback*>(callback), lo, hi);
         else
             inReach(*callback, lo, hi);
     }
