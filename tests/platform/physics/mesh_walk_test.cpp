@@ -10,11 +10,7 @@
 #include <vector>
 
 using namespace bullet_ground;
-using platform::RandomSource;
-using platform::physics_detail::PreparedTriangle;
-using platform::physics_detail::TriangleReader;
-using platform::physics_detail::WalkDone;
-using platform::physics_detail::WalkTriangles;
+using namespace platform::physics_detail;
 
 namespace {
 
