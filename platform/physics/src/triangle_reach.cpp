@@ -164,6 +164,24 @@ std::optional<TriangleReach> TriangleReach::Of(const btCollisionShape& shape, co
     reach._along = along;
     reach._drift = length(move - along);
     reach._alongItself = reach._drift <= MaxDrift;
+    // A walker's up and down moves, on ground not turned: the core and its way on one line
+    // along an axis of the mesh's frame, exactly.
+    for (int k = 0; k < 3 && reach._line < 0; ++k) {
+        bool on = axis(move, k) != 0.0;
+        for (int i = 0; i < 3 && on; ++i)
+            if (i != k) on = axis(move, i) == 0.0 && axis(low, i) == axis(high, i);
+        if (!on) continue;
+        reach._line = k;
+        constexpr double Point::*Axes[3] = {&Point::x, &Point::y, &Point::z};
+        reach._lineOf = Axes[k];
+        reach._acrossAt[0] = Axes[k == 0 ? 1 : 0];
+        reach._acrossAt[1] = Axes[k == 2 ? 1 : 2];
+        reach._lineAt[0] = low.*reach._acrossAt[0];
+        reach._lineAt[1] = low.*reach._acrossAt[1];
+        reach._lineLo = axis(reach._coreLo, k);
+        reach._lineHi = axis(reach._coreHi, k);
+        reach._lineStep = axis(move, k);
+    }
     return reach;
 }
 
@@ -253,22 +271,40 @@ double TriangleReach::RoughlyNotBefore(const Triangle& t, btScalar margin, doubl
     const V a = t.a;
     const double gap = _radius + double(margin) + _slack;
     const V low{_low.x, _low.y, _low.z}, high{_high.x, _high.y, _high.z}, move{_move.x, _move.y, _move.z};
+    // Each bound below is a fraction before which the shape cannot come within the gap of the
+    // triangle; where one of them shows it never does on its way, nothing before `upTo` either.
     double clear = 0.0;
-    // Until the core's bounds, moving, come within the gap of the triangle's along an axis ...
-    for (int i = 0; i < 3; ++i) {
+    // For a core moving along its own line down an axis: until the core comes near enough
+    // along that axis to reach the triangle's bounds across it ...
+    // (which holds, but for a micron, what the next bounds tell of it) ...
+    if (_line >= 0 && !alongLine(t, gap, clear)) return upTo;
+    // ... until the core's bounds, moving, come within the gap of the triangle's along an axis ...
+    for (int i = 0; i < 3 && _line < 0; ++i) {
         const double lo = axis(t.lo, i), hi = axis(t.hi, i);
         const double coreLo = axis(_coreLo, i), coreHi = axis(_coreHi, i);
         const double step = axis(move, i);
-        if (lo - gap > coreHi) clear = std::max(clear, step > 0.0 ? (lo - gap - coreHi) / step : upTo);
-        if (hi + gap < coreLo) clear = std::max(clear, step < 0.0 ? (hi + gap - coreLo) / step : upTo);
+        if (lo - gap > coreHi) {
+            if (!(step > 0.0)) return upTo;
+            clear = std::max(clear, (lo - gap - coreHi) / step);
+        }
+        if (hi + gap < coreLo) {
+            if (!(step < 0.0)) return upTo;
+            clear = std::max(clear, (hi + gap - coreLo) / step);
+        }
     }
     // ... or the core comes within the gap of the triangle's plane.
     const V unit = t.unit;
     if (!t.sliver) {
         const double sLow = dot(low - a, unit), sHigh = dot(high - a, unit), step = dot(move, unit);
         const double least = std::min(sLow, sHigh), most = std::max(sLow, sHigh);
-        if (least > gap) clear = std::max(clear, step < 0.0 ? (least - gap) / -step : upTo);
-        if (most < -gap) clear = std::max(clear, step > 0.0 ? (-gap - most) / step : upTo);
+        if (least > gap) {
+            if (!(step < 0.0)) return upTo;
+            clear = std::max(clear, (least - gap) / -step);
+        }
+        if (most < -gap) {
+            if (!(step > 0.0)) return upTo;
+            clear = std::max(clear, (-gap - most) / step);
+        }
     }
     // Then on from there: the core comes no nearer the triangle than it moves.
     const double stride = _stride;
@@ -284,6 +320,30 @@ double TriangleReach::RoughlyNotBefore(const Triangle& t, btScalar margin, doubl
     // Rounding in the divisions: a hair sooner.
     clear = clear * (1.0 - 1e-9);
     return clear < upTo ? clear : upTo;
+}
+
+bool TriangleReach::alongLine(const Triangle& t, double gap, double& clear) const {
+    // Every point of the triangle lies at least `across` from the line, so the core comes
+    // within the gap of it only where it comes within `reach` of the triangle's bounds along
+    // the line. A micron more than the gap: the rounding in the squares and the root stays well
+    // inside it, and the bound only comes sooner.
+    const auto outside = [&](double Point::*at, double line) {
+        return std::max(std::max(t.lo.*at - line, line - t.hi.*at), 0.0);
+    };
+    const double out0 = outside(_acrossAt[0], _lineAt[0]), out1 = outside(_acrossAt[1], _lineAt[1]);
+    const double across = out0 * out0 + out1 * out1;
+    const double wide = gap + 1e-6;
+    if (!(across < wide * wide)) return false;
+    const double reach = std::sqrt(wide * wide - across);
+    const double lo = t.lo.*_lineOf - reach, hi = t.hi.*_lineOf + reach;
+    if (_lineHi < lo) {
+        if (!(_lineStep > 0.0)) return false;
+        clear = std::max(clear, (lo - _lineHi) / _lineStep);
+    } else if (_lineLo > hi) {
+        if (!(_lineStep < 0.0)) return false;
+        clear = std::max(clear, (hi - _lineLo) / _lineStep);
+    }
+    return true;
 }
 
 double TriangleReach::NotBefore(const Triangle& t, btScalar margin, double upTo, bool apart) const {

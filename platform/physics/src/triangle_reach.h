@@ -73,6 +73,11 @@ public:
     static constexpr double SweepSlack = 0.002;
 
 private:
+    // For a core on one line with its move (`_line`): `clear` raised to a fraction of the way
+    // before which it comes within `gap` of nothing in the triangle's bounds; false where it
+    // never does.
+    bool alongLine(const Triangle& triangle, double gap, double& clear) const;
+
     Point _low{}, _high{};     // the core's two ends where the move starts
     Point _move{};
     Point _coreLo{}, _coreHi{};   // the core's bounds where the move starts
@@ -82,6 +87,11 @@ private:
     bool _alongItself = false;
     Point _along{};        // the move's part along the core
     double _drift = 0.0;   // the length of the rest
+    int _line = -1;        // the mesh's axis the core and its move both lie along, where they do (-1: none)
+    double Point::*_lineOf = &Point::x;      // that axis
+    double Point::*_acrossAt[2] = {&Point::y, &Point::z};   // the other two
+    double _lineAt[2] = {};            // where the line crosses them
+    double _lineLo = 0.0, _lineHi = 0.0, _lineStep = 0.0;   // the core's ends and its move along the line
 };
 
 }  // namespace platform::physics_detail

@@ -237,10 +237,50 @@ TEST(CulledQueryTest, BulletsSweepHitsATriangleOnlyOnceWithinAThousandthOfIt) {
                 if (!cast.hit) continue;
                 ++hits;
                 ASSERT_GE(double(cast.fraction), reach->NotBefore(t.Reach(), margin, 1.0)) << "sweep " << i << " triangle " << t.index;
+                ASSERT_GE(double(cast.fraction), reach->RoughlyNotBefore(t.Reach(), margin, 1.0, false))
+                    << "sweep " << i << " triangle " << t.index;
             }
         }
     }
     EXPECT_GT(hits, 1000);
+}
+
+// The quick bound a sweep's triangles are queued by never comes after the first time the shape
+// comes within reach of a triangle (told closely, by NotBefore), and says "never" only where
+// that does: for capsules and balls moving straight along an axis of the mesh's frame, up,
+// down and sideways, past triangles of every tilt beside, under and across their way.
+TEST(CulledQueryTest, TheQuickBoundOfAMoveAlongAnAxisComesNoLaterThanTheFirstTouch) {
+    RandomSource random(4242);
+    const btCapsuleShape capsule(0.3f, 0.5f);
+    const btSphereShape sphere(0.25f);
+    const btTransform pose = btTransform::getIdentity();
+    int sooner = 0, never = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const bool round = i % 3 == 2;
+        const btConvexShape& shape = round ? static_cast<const btConvexShape&>(sphere) : capsule;
+        const btVector3 start(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f));
+        const int along = round ? random.Range(0, 3) : 1;
+        btVector3 move(0, 0, 0);
+        move[along] = (i % 2 == 0 ? 1.0f : -1.0f) * random.Range(0.001f, 1.5f);
+        const btTransform from(btQuaternion::getIdentity(), start), to(btQuaternion::getIdentity(), start + move);
+        const std::optional<TriangleReach> reach = TriangleReach::Of(shape, from, to, pose, TriangleReach::SweepSlack);
+        ASSERT_TRUE(reach && reach->MovesAlongItself());
+        // A small triangle somewhere near the way, or a large one across it.
+        const float size = i % 4 == 0 ? 2.0f : 0.3f;
+        const btVector3 at = start + move * random.Range(-0.5f, 1.5f) +
+                             btVector3(random.Range(-0.8f, 0.8f), random.Range(-0.8f, 0.8f), random.Range(-0.8f, 0.8f));
+        btVector3 corners[3];
+        for (btVector3& c : corners) c = at + btVector3(random.Range(-size, size), random.Range(-size, size), random.Range(-size, size));
+        const TriangleReach::Triangle t = TriangleReach::Prepare(corners);
+        const btScalar margin = i % 5 == 0 ? 0.04f : 0.0f;
+        const double closely = reach->NotBefore(t, margin, 1.0), quickly = reach->RoughlyNotBefore(t, margin, 1.0, false);
+        ASSERT_LE(quickly, closely * (1.0 + 1e-8) + 1e-12) << "move " << i;
+        sooner += quickly > 0.0 && quickly < 1.0;
+        never += quickly == 1.0;
+    }
+    // Both a bound along the way and a "never" are met often.
+    EXPECT_GT(sooner, 1000);
+    EXPECT_GT(never, 1000);
 }
 
 // Every touch in Bullet's order; asking only which objects are touched, each one's first. With
