@@ -180,7 +180,7 @@ public:
         std::vector<const PreparedTriangle*> triangles;   // of every mesh added, in the order met
         std::vector<Turn> queue;
         std::vector<Judged> judged;   // by triangle
-        std::vector<Taken> taken, report;
+        std::vector<Taken> taken;
     };
 
     MeshSweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, ClosestSweepCallback& callback,
@@ -207,11 +207,9 @@ public:
     void ReportNearest() {
         nearest();
         if (!_s.taken.empty()) {
-            _s.report.clear();
+            const std::uint32_t first = _s.taken.front().mesh;
             for (const Taken& t : _s.taken)
-                if (t.mesh == _s.taken.front().mesh) _s.report.push_back(t);
-            query(_s.meshes[_s.taken.front().mesh]);
-            _s.report.clear();
+                if (t.mesh == first) report(*_s.meshes[first].object, t);
         }
         _s.used = 0;
         _s.triangles.clear();
@@ -225,13 +223,19 @@ private:
                                             _allowedPenetration);
     }
 
+    // A hit handed on as Bullet's test of a mesh hands on each of its triangles' hits: with the
+    // triangle's part and index, the normal in world space, and only while no nearer is taken.
+    void report(const btCollisionObject& object, const Taken& t) {
+        const PreparedTriangle& triangle = *_s.triangles[t.triangle];
+        btCollisionWorld::LocalShapeInfo info;
+        info.m_shapePart = triangle.part;
+        info.m_triangleIndex = triangle.index;
+        if (!(t.fraction <= _callback.m_closestHitFraction)) return;
+        btCollisionWorld::LocalConvexResult result(&object, &info, t.normal, t.point, t.fraction);
+        _callback.addSingleResult(result, true);
+    }
+
     void Cast(btTriangleConvexcastCallback& cast, const btVector3& lo, const btVector3& hi) override {
-        if (!_s.report.empty()) {
-            // Reported as Bullet's own test reports them, in its order.
-            for (const Taken& t : _s.report)
-                cast.reportHit(t.normal, t.point, t.fraction, _s.triangles[t.triangle]->part, _s.triangles[t.triangle]->index);
-            return;
-        }
         Mesh& m = _s.meshes[_s.used - 1];
         m.trial.emplace(cast);
         m.begin = _s.triangles.size();

@@ -132,20 +132,22 @@ struct Nearest final : ClosestSweepCallback {
         if (&object == skipped) return false;
         return facing.isZero() || !(normal.normalized().dot(facing) > -0.05f);
     }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         ++offered;
         const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         if (r.m_hitFraction >= m_closestHitFraction || !Takes(*r.m_hitCollisionObject, index, r.m_hitNormalLocal))
             return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
-        hit = Hit{r.m_hitCollisionObject, index, r.m_hitFraction, r.m_hitNormalLocal, r.m_hitPointLocal};
+        hit = Hit{r.m_hitCollisionObject, index, r.m_localShapeInfo ? r.m_localShapeInfo->m_shapePart : -1, r.m_hitFraction,
+                  r.m_hitNormalLocal, r.m_hitPointLocal, normalInWorldSpace};
         return r.m_hitFraction;
     }
     struct Hit {
         const btCollisionObject* object;
-        int index;
+        int index, part;
         btScalar fraction;
         btVector3 normal, point;
+        bool normalInWorldSpace;
     };
     btVector3 facing;
     const btCollisionObject* skipped;

@@ -93,6 +93,8 @@ SweepOutcome expectSameSweep(Ground& ground, const btConvexShape& shape, const b
     if (!plain.hit || !culled.hit) return {};
     EXPECT_EQ(culled.hit->object, plain.hit->object) << "sweep " << i;
     EXPECT_EQ(culled.hit->index, plain.hit->index) << "sweep " << i;
+    EXPECT_EQ(culled.hit->part, plain.hit->part) << "sweep " << i;
+    EXPECT_EQ(culled.hit->normalInWorldSpace, plain.hit->normalInWorldSpace) << "sweep " << i;
     EXPECT_EQ(bits(culled.hit->fraction), bits(plain.hit->fraction)) << "sweep " << i;
     EXPECT_TRUE(same(culled.hit->normal, plain.hit->normal)) << "sweep " << i;
     EXPECT_TRUE(same(culled.hit->point, plain.hit->point)) << "sweep " << i;
