@@ -263,21 +263,45 @@ bool TriangleReach::OutOfReach(const Triangle& t, btScalar margin, double upTo) 
     return true;
 }
 
+[[gnu::always_inline]] inline bool TriangleReach::alongLine(const Triangle& t, double gap, double& clear) const {
+    // Every point of the triangle lies at least `across` from the line, so the core comes
+    // within the gap of it only where it comes within `reach` of the triangle's bounds along
+    // the line. A micron more than the gap: the rounding in the squares and the root stays well
+    // inside it, and the bound only comes sooner.
+    const auto outside = [&](double Point::*at, double line) {
+        return std::max(std::max(t.lo.*at - line, line - t.hi.*at), 0.0);
+    };
+    const double out0 = outside(_acrossAt[0], _lineAt[0]), out1 = outside(_acrossAt[1], _lineAt[1]);
+    const double across = out0 * out0 + out1 * out1;
+    const double wide = gap + 1e-6;
+    if (!(across < wide * wide)) return false;
+    const double reach = std::sqrt(wide * wide - across);
+    const double lo = t.lo.*_lineOf - reach, hi = t.hi.*_lineOf + reach;
+    if (_lineHi < lo) {
+        if (!(_lineStep > 0.0)) return false;
+        clear = std::max(clear, (lo - _lineHi) / _lineStep);
+    } else if (_lineLo > hi) {
+        if (!(_lineStep < 0.0)) return false;
+        clear = std::max(clear, (hi - _lineLo) / _lineStep);
+    }
+    return true;
+}
+
 double TriangleReach::RoughlyNotBefore(const btVector3* triangle, btScalar margin, double upTo, bool closely) const {
     return RoughlyNotBefore(Prepare(triangle), margin, upTo, closely);
 }
 
 double TriangleReach::RoughlyNotBefore(const Triangle& t, btScalar margin, double upTo, bool closely) const {
-    const V a = t.a;
     const double gap = _radius + double(margin) + _slack;
-    const V low{_low.x, _low.y, _low.z}, high{_high.x, _high.y, _high.z}, move{_move.x, _move.y, _move.z};
+    const V &low = _low, &high = _high, &move = _move;
     // Each bound below is a fraction before which the shape cannot come within the gap of the
     // triangle; where one of them shows it never does on its way, nothing before `upTo` either.
     double clear = 0.0;
     // For a core moving along its own line down an axis: until the core comes near enough
-    // along that axis to reach the triangle's bounds across it ...
-    // (which holds, but for a micron, what the next bounds tell of it) ...
+    // along that axis to reach the triangle's bounds across it (which holds, but for a
+    // micron, what the bounds along the axes tell of it) ...
     if (_line >= 0 && !alongLine(t, gap, clear)) return upTo;
+    const V a = t.a;
     // ... until the core's bounds, moving, come within the gap of the triangle's along an axis ...
     for (int i = 0; i < 3 && _line < 0; ++i) {
         const double lo = axis(t.lo, i), hi = axis(t.hi, i);
@@ -320,30 +344,6 @@ double TriangleReach::RoughlyNotBefore(const Triangle& t, btScalar margin, doubl
     // Rounding in the divisions: a hair sooner.
     clear = clear * (1.0 - 1e-9);
     return clear < upTo ? clear : upTo;
-}
-
-bool TriangleReach::alongLine(const Triangle& t, double gap, double& clear) const {
-    // Every point of the triangle lies at least `across` from the line, so the core comes
-    // within the gap of it only where it comes within `reach` of the triangle's bounds along
-    // the line. A micron more than the gap: the rounding in the squares and the root stays well
-    // inside it, and the bound only comes sooner.
-    const auto outside = [&](double Point::*at, double line) {
-        return std::max(std::max(t.lo.*at - line, line - t.hi.*at), 0.0);
-    };
-    const double out0 = outside(_acrossAt[0], _lineAt[0]), out1 = outside(_acrossAt[1], _lineAt[1]);
-    const double across = out0 * out0 + out1 * out1;
-    const double wide = gap + 1e-6;
-    if (!(across < wide * wide)) return false;
-    const double reach = std::sqrt(wide * wide - across);
-    const double lo = t.lo.*_lineOf - reach, hi = t.hi.*_lineOf + reach;
-    if (_lineHi < lo) {
-        if (!(_lineStep > 0.0)) return false;
-        clear = std::max(clear, (lo - _lineHi) / _lineStep);
-    } else if (_lineLo > hi) {
-        if (!(_lineStep < 0.0)) return false;
-        clear = std::max(clear, (hi - _lineLo) / _lineStep);
-    }
-    return true;
 }
 
 double TriangleReach::NotBefore(const Triangle& t, btScalar margin, double upTo, bool apart) const {
