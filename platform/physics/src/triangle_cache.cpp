@@ -159,13 +159,21 @@ bool TriangleCache::Find(const btCollisionObject& object, const btScaledBvhTrian
     tree.quantizeWithClamp(queryLo, treeLo, 0);
     tree.quantizeWithClamp(queryHi, treeHi, 1);
     if (!m->read && !read(*m, mesh)) return false;
-    for (int i = 0; i < m->nodes;) {
-        const btQuantizedBvhNode& node = nodes[i];
-        const bool overlap =
-            testQuantizedAabbAgainstQuantizedAabb(queryLo, queryHi, node.m_quantizedAabbMin, node.m_quantizedAabbMax) != 0;
-        const bool leaf = node.isLeafNode();
-        if (leaf && overlap) _found.push_back(m->slotOf[static_cast<size_t>(i)]);
-        i += overlap || leaf ? 1 : node.getEscapeIndex();
+    // Boxes overlap as Bullet tests them (apart along no axis), told axis by axis: the ground's
+    // nodes mostly lie apart across, so the horizontal axes first.
+    const btQuantizedBvhNode* node = &nodes[0];
+    const PreparedTriangle* const* slotOf = m->slotOf.data();
+    const unsigned short x0 = queryLo[0], x1 = queryHi[0], y0 = queryLo[1], y1 = queryHi[1], z0 = queryLo[2], z1 = queryHi[2];
+    for (int i = 0, end = m->nodes; i < end;) {
+        const btQuantizedBvhNode& n = node[i];
+        const bool overlap = x0 <= n.m_quantizedAabbMax[0] && x1 >= n.m_quantizedAabbMin[0] && z0 <= n.m_quantizedAabbMax[2] &&
+                             z1 >= n.m_quantizedAabbMin[2] && y0 <= n.m_quantizedAabbMax[1] && y1 >= n.m_quantizedAabbMin[1];
+        if (n.isLeafNode()) {
+            if (overlap) _found.push_back(slotOf[i]);
+            ++i;
+        } else {
+            i += overlap ? 1 : n.getEscapeIndex();
+        }
     }
     out = _found;
     return true;
