@@ -393,12 +393,13 @@ void CulledSweepTest(const btCollisionWorld& world, const btConvexShape& shape, 
     // Nothing but meshes the shape's way can be told for: their triangles nearest first, all
     // together. (Whether it can be told depends on the shape and its way alone.)
     if (!walk.met.empty() &&
-        std::all_of(walk.met.begin(), walk.met.end(), [](const btCollisionObject* o) { return culls(*o->getCollisionShape()); }) &&
-        reachOf(*walk.met.front())) {
-        for (btCollisionObject* object : walk.met) meshes.Add(*object, *reachOf(*object));
-        meshes.ReportNearest();
-        return;
-    }
+        std::all_of(walk.met.begin(), walk.met.end(), [](const btCollisionObject* o) { return culls(*o->getCollisionShape()); }))
+        if (const std::optional<TriangleReach> first = reachOf(*walk.met.front())) {
+            meshes.Add(*walk.met.front(), *first);
+            for (auto it = walk.met.begin() + 1; it != walk.met.end(); ++it) meshes.Add(**it, *reachOf(**it));
+            meshes.ReportNearest();
+            return;
+        }
     // Else each object in turn, as Bullet's walk tests it, stopping at a hit at the very start.
     for (btCollisionObject* object : walk.met) {
         if (callback.m_closestHitFraction == btScalar(0.f)) break;
