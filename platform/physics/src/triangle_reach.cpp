@@ -301,6 +301,8 @@ double TriangleReach::RoughlyNotBefore(const Triangle& t, btScalar margin, doubl
     // along that axis to reach the triangle's bounds across it (which holds, but for a
     // micron, what the bounds along the axes tell of it) ...
     if (_line >= 0 && !alongLine(t, gap, clear)) return upTo;
+    // (The bounds only grow: one already past the way's end is the answer.)
+    if (clear * (1.0 - 1e-9) >= upTo) return upTo;
     const V a = t.a;
     // ... until the core's bounds, moving, come within the gap of the triangle's along an axis ...
     for (int i = 0; i < 3 && _line < 0; ++i) {
