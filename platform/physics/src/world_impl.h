@@ -263,8 +263,10 @@ private:
     void placeStandalone(ColliderNative& c);
     // Bodies asleep on a static collider that moved or changed must notice.
     void wakeBodiesNear(const btCollisionObject& object);
+    // Those whose bounds meet either of two boxes (where a collider was and where it is now).
+    void wakeBodiesNear(const btVector3& lo0, const btVector3& hi0, const btVector3& lo1, const btVector3& hi1);
     // The same, by each body's bounds; false, having woken none, where the tree's walk must tell.
-    bool wakeFewBodiesNear(const btBroadphaseProxy& proxy);
+    bool wakeFewBodiesNear(const btDbvtVolume& a, const btDbvtVolume& b);
     void readBodyPoses();
     void writeBodyPoses();
     void syncCollider(ColliderNative& c);

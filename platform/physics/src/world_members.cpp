@@ -296,10 +296,14 @@ void WorldImpl::placeStandalone(ColliderNative& c) {
     c.lastPosition = t.Position();
     c.lastRotation = t.Rotation();
     NoteLayers(c);
-    wakeBodiesNear(*c.standalone);
+    const btBroadphaseProxy* proxy = c.standalone->getBroadphaseHandle();
+    const btVector3 wasLo = proxy ? proxy->m_aabbMin : btVector3(0, 0, 0);
+    const btVector3 wasHi = proxy ? proxy->m_aabbMax : btVector3(0, 0, 0);
     c.standalone->setWorldTransform(ShapePose(*c.collider, c.builtScale));
     world.updateSingleAabb(c.standalone.get());
-    wakeBodiesNear(*c.standalone);
+    // Bodies near where it was and near where it is now wake, in one look: moving its own
+    // bounds in the tree changes no body's bounds, and a body woken twice is woken once.
+    if (proxy) wakeBodiesNear(wasLo, wasHi, proxy->m_aabbMin, proxy->m_aabbMax);
 }
 
 namespace {
@@ -313,25 +317,58 @@ constexpr size_t FewBodies = 32;
 }  // namespace
 
 void WorldImpl::wakeBodiesNear(const btCollisionObject& object) {
-    if (!object.getBroadphaseHandle() || bodies.empty()) return;
-    if (bodies.size() <= FewBodies && wakeFewBodiesNear(*object.getBroadphaseHandle())) return;
-    struct Waker final : btBroadphaseAabbCallback {
-        bool process(const btBroadphaseProxy* proxy) override {
-            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            if (auto* body = btRigidBody::upcast(o); body && !body->isStaticOrKinematicObject()) body->activate(true);
-            return true;
-        }
-    } waker;
     const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
-    broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, waker);
+    if (!proxy) return;
+    wakeBodiesNear(proxy->m_aabbMin, proxy->m_aabbMax, proxy->m_aabbMin, proxy->m_aabbMax);
 }
 
-bool WorldImpl::wakeFewBodiesNear(const btBroadphaseProxy& proxy) {
+void WorldImpl::wakeBodiesNear(const btVector3& lo0, const btVector3& hi0, const btVector3& lo1, const btVector3& hi1) {
+    if (bodies.empty()) return;
+    const btDbvtVolume a = btDbvtVolume::FromMM(lo0, hi0);
+    const btDbvtVolume b = btDbvtVolume::FromMM(lo1, hi1);
+    if (bodies.size() <= FewBodies && wakeFewBodiesNear(a, b)) return;
+    const auto wake = [](const btBroadphaseProxy* proxy) {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (auto* body = btRigidBody::upcast(o); body && !body->isStaticOrKinematicObject()) body->activate(true);
+    };
+    struct Waker final : btBroadphaseAabbCallback {
+        decltype(wake)& call;
+        explicit Waker(decltype(wake)& c) : call(c) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            call(proxy);
+            return true;
+        }
+    };
+    const bool same = lo0 == lo1 && hi0 == hi1;
+    if (same || !finite(a) || !finite(b)) {
+        Waker waker(wake);
+        broadphase.aabbTest(lo0, hi0, waker);
+        if (!same) broadphase.aabbTest(lo1, hi1, waker);
+        return;
+    }
+    // One walk for the box round both: it meets every leaf either box's walk meets (a node
+    // meeting a box meets any box round it), and of those a leaf is one that walk would meet
+    // where its own bounds meet that box (a node's bounds hold its leaves').
+    struct EitherWaker final : btBroadphaseAabbCallback {
+        decltype(wake)& call;
+        const btDbvtVolume &a, &b;
+        EitherWaker(decltype(wake)& c, const btDbvtVolume& x, const btDbvtVolume& y) : call(c), a(x), b(y) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            const btDbvtNode* leaf = static_cast<const btDbvtProxy*>(proxy)->leaf;
+            if (leaf && (Intersect(leaf->volume, a) || Intersect(leaf->volume, b))) call(proxy);
+            return true;
+        }
+    } waker(wake, a, b);
+    btDbvtVolume both;
+    Merge(a, b, both);
+    broadphase.aabbTest(both.Mins(), both.Maxs(), waker);
+}
+
+bool WorldImpl::wakeFewBodiesNear(const btDbvtVolume& a, const btDbvtVolume& b) {
     // The tree's walk meets a body where its leaf's bounds (grown as the tree keeps them for
-    // what moves) meet the object's: compared here one by one, the same bodies wake. Bounds
+    // what moves) meet the box: compared here one by one, the same bodies wake. Bounds
     // that are not all finite are left to the walk.
-    const btDbvtVolume bounds = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
-    if (!finite(bounds)) return false;
+    if (!finite(a) || !finite(b)) return false;
     wakeList.clear();
     for (const auto& owned : bodies) {
         btRigidBody* body = owned->body.get();
@@ -339,7 +376,7 @@ bool WorldImpl::wakeFewBodiesNear(const btBroadphaseProxy& proxy) {
         const auto* handle = static_cast<const btDbvtProxy*>(body->getBroadphaseHandle());
         if (!handle) continue;
         if (!handle->leaf || !finite(handle->leaf->volume)) return false;
-        if (Intersect(handle->leaf->volume, bounds)) wakeList.push_back(body);
+        if (Intersect(handle->leaf->volume, a) || Intersect(handle->leaf->volume, b)) wakeList.push_back(body);
     }
     for (btRigidBody* body : wakeList) body->activate(true);
     return true;
