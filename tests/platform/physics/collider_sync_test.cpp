@@ -192,3 +192,30 @@ TEST_F(ColliderSyncTest, BodiesAmongManyRestingCollidersSleepAndWakeByIsland) {
     EXPECT_GT(lone.GetTransform().Position().x, 5.2f);
     EXPECT_NEAR(upper.GetTransform().Position().x, 0.0f, 0.01f);
 }
+
+// A resting collider moved by code wakes the bodies asleep near where it was and near where it
+// now is, and no others: with few bodies, compared one by one, and with many, found in the tree.
+TEST_F(ColliderSyncTest, AStillColliderMovedByCodeWakesTheBodiesNearItsOldAndNewPlace) {
+    for (const int count : {10, 40}) {
+        // Each ball on a tile of its own (a ball on one long box of floor would roll off its flat).
+        std::vector<RigidBody*> balls;
+        std::vector<SceneObject*> tiles;
+        for (int i = 0; i < count; ++i) {
+            const float x = 3.0f * static_cast<float>(i) - 60.0f;
+            tiles.push_back(&box("tile", Vector3(x, -0.5f, 0.0f), Vector3(2.0f, 1.0f, 2.0f)).Object());
+            balls.push_back(&ball("ball", Vector3(x, 0.25f, 0.0f)));
+        }
+        // A zone beside the first ball, into its bounds: a trigger, so it never pushes the ball.
+        BoxCollider& lid = box("lid", Vector3(-59.4f, 0.5f, 0.0f), Vector3(1.0f), true);
+        steps(300);
+        for (int i = 0; i < count; ++i) ASSERT_TRUE(balls[static_cast<size_t>(i)]->IsSleeping()) << count << " ball " << i;
+        lid.GetTransform().SetPosition(Vector3(-44.4f, 0.5f, 0.0f));   // beside the sixth
+        steps(1);
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(balls[static_cast<size_t>(i)]->IsSleeping(), i != 0 && i != 5) << count << " ball " << i;
+        for (RigidBody* b : balls) engine.DestroyImmediate(b->Object());
+        for (SceneObject* t : tiles) engine.DestroyImmediate(*t);
+        engine.DestroyImmediate(lid.Object());
+        steps(1);
+    }
+}
