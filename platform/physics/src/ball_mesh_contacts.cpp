@@ -35,6 +35,15 @@ bool meets(const PreparedTriangle& t, const btVector3& boxLo, const btVector3& b
 
 TriangleReach::Point toPoint(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
+// The square of how far the point lies from the triangle's bounds: never more than its distance
+// from the triangle, and for the triangles round a ball on fine ground, most of which are out
+// of reach sideways, nearly as much; found for a fraction of the price.
+double boxGapSquared(const TriangleReach::Point& p, const TriangleReach::Triangle& t) {
+    const auto gap = [](double v, double lo, double hi) { return v < lo ? lo - v : v > hi ? v - hi : 0.0; };
+    const double x = gap(p.x, t.lo.x, t.hi.x), y = gap(p.y, t.lo.y, t.hi.y), z = gap(p.z, t.lo.z, t.hi.z);
+    return x * x + y * y + z * z;
+}
+
 // Bullet's convex-versus-mesh pass for a ball, step for step, but for where the triangles come
 // from: the manifold is made and kept as Bullet's pass makes and keeps it, and each triangle
 // goes through Bullet's own per-triangle test.
@@ -104,7 +113,8 @@ private:
         btVector3 corners[3];
         for (const PreparedTriangle& t : _kept.Triangles()) {
             if (!meets(t, lo, hi)) continue;
-            if (reach > 0.0 && TriangleReach::Distance(centre, t.Reach()) > reach) continue;
+            if (reach > 0.0 && (boxGapSquared(centre, t.Reach()) > reach * reach || TriangleReach::Distance(centre, t.Reach()) > reach))
+                continue;
             corners[0] = t.corners[0];
             corners[1] = t.corners[1];
             corners[2] = t.corners[2];
