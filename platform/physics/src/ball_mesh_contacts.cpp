@@ -44,6 +44,13 @@ double boxGapSquared(const TriangleReach::Point& p, const TriangleReach::Triangl
     return x * x + y * y + z * z;
 }
 
+// How far the point lies from the triangle's plane (no more than from the triangle); nothing
+// for a triangle too thin to have a plane.
+double planeGap(const TriangleReach::Point& p, const TriangleReach::Triangle& t) {
+    if (t.sliver) return 0.0;
+    return std::fabs((p.x - t.a.x) * t.unit.x + (p.y - t.a.y) * t.unit.y + (p.z - t.a.z) * t.unit.z);
+}
+
 // Bullet's convex-versus-mesh pass for a ball, step for step, but for where the triangles come
 // from: the manifold is made and kept as Bullet's pass makes and keeps it, and each triangle
 // goes through Bullet's own per-triangle test.
@@ -113,7 +120,8 @@ private:
         btVector3 corners[3];
         for (const PreparedTriangle& t : _kept.Triangles()) {
             if (!meets(t, lo, hi)) continue;
-            if (reach > 0.0 && (boxGapSquared(centre, t.Reach()) > reach * reach || TriangleReach::Distance(centre, t.Reach()) > reach))
+            if (reach > 0.0 && (boxGapSquared(centre, t.Reach()) > reach * reach || planeGap(centre, t.Reach()) > reach ||
+                                TriangleReach::Distance(centre, t.Reach()) > reach))
                 continue;
             corners[0] = t.corners[0];
             corners[1] = t.corners[1];
