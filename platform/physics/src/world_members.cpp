@@ -348,20 +348,36 @@ void WorldImpl::wakeBodiesNear(const btVector3& lo0, const btVector3& hi0, const
     }
     // One walk for the box round both: it meets every leaf either box's walk meets (a node
     // meeting a box meets any box round it), and of those a leaf is one that walk would meet
-    // where its own bounds meet that box (a node's bounds hold its leaves').
+    // where its own bounds meet that box (a node's bounds hold its leaves'). A body whose bounds
+    // are not all finite leaves that to the two walks; none is woken before that is known.
     struct EitherWaker final : btBroadphaseAabbCallback {
-        decltype(wake)& call;
+        std::vector<btRigidBody*>& found;
         const btDbvtVolume &a, &b;
-        EitherWaker(decltype(wake)& c, const btDbvtVolume& x, const btDbvtVolume& y) : call(c), a(x), b(y) {}
+        bool unsure = false;
+        EitherWaker(std::vector<btRigidBody*>& list, const btDbvtVolume& x, const btDbvtVolume& y) : found(list), a(x), b(y) {}
         bool process(const btBroadphaseProxy* proxy) override {
+            auto* body = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            if (!body || body->isStaticOrKinematicObject()) return true;
             const btDbvtNode* leaf = static_cast<const btDbvtProxy*>(proxy)->leaf;
-            if (leaf && (Intersect(leaf->volume, a) || Intersect(leaf->volume, b))) call(proxy);
+            if (!leaf || !finite(leaf->volume))
+                unsure = true;
+            else if (Intersect(leaf->volume, a) || Intersect(leaf->volume, b))
+                found.push_back(body);
             return true;
         }
-    } waker(wake, a, b);
+    };
+    wakeList.clear();
+    EitherWaker either(wakeList, a, b);
     btDbvtVolume both;
     Merge(a, b, both);
-    broadphase.aabbTest(both.Mins(), both.Maxs(), waker);
+    broadphase.aabbTest(both.Mins(), both.Maxs(), either);
+    if (either.unsure) {
+        Waker waker(wake);
+        broadphase.aabbTest(lo0, hi0, waker);
+        broadphase.aabbTest(lo1, hi1, waker);
+        return;
+    }
+    for (btRigidBody* body : wakeList) body->activate(true);
 }
 
 bool WorldImpl::wakeFewBodiesNear(const btDbvtVolume& a, const btDbvtVolume& b) {
