@@ -4,12 +4,7 @@
 
 namespace platform::physics_detail {
 
-namespace {
-
-// One triangle of the mesh under the scaling, read as Bullet's node callback reads it (the
-// corners last to first, through the mesh's own scaling) and then scaled as its scaled mesh
-// scales what it is handed.
-void readTriangle(const btStridingMeshInterface& arrays, int part, int index, const btVector3& scaling, btVector3* out) {
+void ReadTriangle(const btStridingMeshInterface& arrays, int part, int index, btVector3* out) {
     const unsigned char* vertices = nullptr;
     const unsigned char* indices = nullptr;
     int vertexCount = 0, stride = 0, indexStride = 0, faces = 0;
@@ -18,21 +13,29 @@ void readTriangle(const btStridingMeshInterface& arrays, int part, int index, co
                                             part);
     const unsigned char* face = indices + index * indexStride;
     const btVector3& own = arrays.getScaling();
-    btVector3 read[3];
     for (int j = 2; j >= 0; --j) {
         const int at = indexType == PHY_SHORT     ? reinterpret_cast<const unsigned short*>(face)[j]
                        : indexType == PHY_INTEGER ? static_cast<int>(reinterpret_cast<const unsigned int*>(face)[j])
                                                   : face[j];
         if (vertexType == PHY_FLOAT) {
             const float* v = reinterpret_cast<const float*>(vertices + at * stride);
-            read[j] = btVector3(v[0] * own.getX(), v[1] * own.getY(), v[2] * own.getZ());
+            out[j] = btVector3(v[0] * own.getX(), v[1] * own.getY(), v[2] * own.getZ());
         } else {
             const double* v = reinterpret_cast<const double*>(vertices + at * stride);
-            read[j] = btVector3(btScalar(v[0]) * own.getX(), btScalar(v[1]) * own.getY(), btScalar(v[2]) * own.getZ());
+            out[j] = btVector3(btScalar(v[0]) * own.getX(), btScalar(v[1]) * own.getY(), btScalar(v[2]) * own.getZ());
         }
     }
-    for (int k = 0; k < 3; ++k) out[k] = read[k] * scaling;
     arrays.unLockReadOnlyVertexBase(part);
+}
+
+namespace {
+
+// One triangle read as the scaled mesh reads it for a box: as its tree's walk reads it, then
+// scaled as the scaled mesh scales what it is handed.
+void readScaledTriangle(const btStridingMeshInterface& arrays, int part, int index, const btVector3& scaling, btVector3* out) {
+    btVector3 read[3];
+    ReadTriangle(arrays, part, index, read);
+    for (int k = 0; k < 3; ++k) out[k] = read[k] * scaling;
 }
 
 }  // namespace
@@ -70,7 +73,7 @@ bool WalkTriangles(const btScaledBvhTriangleMeshShape& mesh, const btVector3& lo
             testQuantizedAabbAgainstQuantizedAabb(queryLo, queryHi, node.m_quantizedAabbMin, node.m_quantizedAabbMax) != 0;
         const bool leaf = node.isLeafNode();
         if (leaf && overlap) {
-            readTriangle(arrays, node.getPartId(), node.getTriangleIndex(), scaling, triangle);
+            readScaledTriangle(arrays, node.getPartId(), node.getTriangleIndex(), scaling, triangle);
             callback.processTriangle(triangle, node.getPartId(), node.getTriangleIndex());
             if (done()) return true;
         }

@@ -19,6 +19,10 @@ protected:
     ~WalkDone() = default;
 };
 
+// One triangle of a mesh's arrays as the node callbacks of Bullet's tree walks read it: the
+// corners last to first, each through the arrays' own scaling.
+void ReadTriangle(const btStridingMeshInterface& arrays, int part, int index, btVector3* out);
+
 // As mesh.processAllTriangles(&callback, lo, hi) (lo..hi in the scaled mesh's frame), but that
 // no triangle is handed on once `done` says so. False, with nothing handed on, for a mesh whose
 // tree or arrays this walk does not read as Bullet does: Bullet's own walk is then the way.

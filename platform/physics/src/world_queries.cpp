@@ -1,5 +1,6 @@
 // Ray casts, overlaps and sweeps with layer masks and the trigger switch.
 #include "culled_queries.h"
+#include "mesh_ray.h"
 #include "query_memory.h"
 #include "world_impl.h"
 
@@ -166,8 +167,12 @@ void rayTestEach(const btVector3& from, const btVector3& to, const std::vector<N
         btScalar tmin = 1.0f;
         if (!btRayAabb2(from, inverse, signs, bounds, tmin, 0.0f, lambdaMax)) continue;
         if (!callback.needsCollision(object.getBroadphaseHandle())) continue;
-        btCollisionWorld::rayTestSingle(fromPose, toPose, &object, object.getCollisionShape(), object.getWorldTransform(),
-                                        callback);
+        // The collector keeps the nearest hit of each collider alone.
+        const btCollisionShape* shape = object.getCollisionShape();
+        if (shape->getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE &&
+            RayTestMesh(from, to, object, static_cast<const btScaledBvhTriangleMeshShape&>(*shape), callback, true))
+            continue;
+        btCollisionWorld::rayTestSingle(fromPose, toPose, &object, shape, object.getWorldTransform(), callback);
     }
 }
 
