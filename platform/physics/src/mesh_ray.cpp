@@ -7,6 +7,9 @@
 #include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
+#include <cstring>
+
+#include <emmintrin.h>
 
 namespace platform::physics_detail {
 
@@ -34,6 +37,28 @@ struct Bridge final : btTriangleRaycastCallback {
     const btCollisionObject& object;
     const btTransform pose;
     const bool nearestOnly;
+};
+
+// Bullet's test of the ray's quantised box against a node's, all six bounds at once: a node's
+// lower bounds are none above the ray box's upper ones, and its upper bounds none below the ray
+// box's lower ones, where the saturated differences are all nought.
+class QuantizedBox {
+public:
+    QuantizedBox(const unsigned short* lo, const unsigned short* hi) {
+        const unsigned short upper[8] = {hi[0], hi[1], hi[2], 0xffff, 0xffff, 0xffff, 0xffff, 0xffff};
+        const unsigned short lower[8] = {0, 0, 0, lo[0], lo[1], lo[2], 0, 0};
+        std::memcpy(&_upper, upper, sizeof upper);
+        std::memcpy(&_lower, lower, sizeof lower);
+    }
+    bool Meets(const btQuantizedBvhNode& node) const {
+        static_assert(sizeof(btQuantizedBvhNode) == 16);
+        const __m128i bounds = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&node));
+        const __m128i apart = _mm_or_si128(_mm_subs_epu16(bounds, _upper), _mm_subs_epu16(_lower, bounds));
+        return _mm_movemask_epi8(_mm_cmpeq_epi16(apart, _mm_setzero_si128())) == 0xffff;
+    }
+
+private:
+    __m128i _upper, _lower;
 };
 
 }  // namespace
@@ -73,12 +98,14 @@ bool RayTestMesh(const btVector3& from, const btVector3& to, const btCollisionOb
     tree->quantizeWithClamp(queryLo, rayLo, 0);
     tree->quantizeWithClamp(queryHi, rayHi, 1);
 
+    const QuantizedBox box(queryLo, queryHi);
+
     const btStridingMeshInterface& arrays = *child->getMeshInterface();
     btVector3 triangle[3];
     for (int i = 0; i < count;) {
         const btQuantizedBvhNode& node = nodes[i];
         bool crossed = false;
-        if (testQuantizedAabbAgainstQuantizedAabb(queryLo, queryHi, node.m_quantizedAabbMin, node.m_quantizedAabbMax)) {
+        if (box.Meets(node)) {
             const btVector3 bounds[2] = {tree->unQuantize(node.m_quantizedAabbMin), tree->unQuantize(node.m_quantizedAabbMax)};
             btScalar param = 1.0;
             crossed = btRayAabb2(source, direction, sign, bounds, param, 0.0f, lambdaMax);
