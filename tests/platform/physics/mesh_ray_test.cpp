@@ -1,6 +1,7 @@
 // Rays through a scaled mesh, tested by the world's own walk of the mesh's tree.
 #include "bullet_ground.h"
 #include "mesh_ray.h"
+#include "triangle_cache.h"
 
 #include "platform/runtime/random.h"
 
@@ -116,4 +117,37 @@ TEST(MeshRayTest, OffersWhatBulletsRayTestOffersInItsOrder) {
     }
     EXPECT_GT(hit, 3000);
     EXPECT_GT(several, 300);
+}
+
+// The walk meets the triangles Bullet's walk of the tree meets for a ray, in its order and with
+// its corners to the bit: those whose every node on the way the ray's box and the ray enter,
+// whether or not the ray goes on to hit them.
+TEST(MeshRayTest, MeetsWhatBulletsRayWalkMeetsInItsOrder) {
+    RandomSource random(1230);
+    Ground ground(random);
+    int met = 0;
+    for (int i = 0; i < 6000; ++i) {
+        Cell& cell = *ground.cells[size_t(random.Range(0, int(ground.cells.size())))];
+        if (i % 500 == 250) ground.Dig(cell, random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f), 0.3f, 0.2f);
+        if (i % 1500 == 1000) ground.Replace(cell, random);
+        // The ray in the mesh's own frame: the world's rays made local to a cell round the middle.
+        btVector3 from, to;
+        pickRay(random, i, from, to);
+        const btVector3 centre(std::nearbyint(from.x()), 0.0f, std::nearbyint(from.z()));
+        from -= centre;
+        to -= centre;
+        std::vector<PreparedTriangle> bullet, walked;
+        TriangleReader byBullet(bullet), byWalk(walked);
+        cell.mesh->performRaycast(&byBullet, from, to);
+        ASSERT_TRUE(WalkRay(*cell.mesh, from, to, byWalk)) << "ray " << i;
+        ASSERT_EQ(walked.size(), bullet.size()) << "ray " << i;
+        for (size_t k = 0; k < walked.size(); ++k) {
+            const PreparedTriangle &a = walked[k], &b = bullet[k];
+            ASSERT_TRUE(a.part == b.part && a.index == b.index && same(a.corners[0], b.corners[0]) &&
+                        same(a.corners[1], b.corners[1]) && same(a.corners[2], b.corners[2]))
+                << "ray " << i << " triangle " << k;
+        }
+        met += !bullet.empty();
+    }
+    EXPECT_GT(met, 2000);
 }
