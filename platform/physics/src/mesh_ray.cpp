@@ -111,24 +111,10 @@ public:
     void Read(int part, int index, btVector3* out) {
         if (!_plain) return ReadTriangle(_arrays, part, index, out);
         if (part != _part) {
-            int vertexCount = 0, faces = 0;
-            _arrays.getLockedReadOnlyVertexIndexBase(&_vertices, vertexCount, _vertexType, _stride, &_indices, _indexStride, faces,
-                                                     _indexType, part);
+            _locked.Lock(_arrays, part);
             _part = part;
         }
-        const unsigned char* face = _indices + index * _indexStride;
-        for (int j = 2; j >= 0; --j) {
-            const int at = _indexType == PHY_SHORT     ? reinterpret_cast<const unsigned short*>(face)[j]
-                           : _indexType == PHY_INTEGER ? static_cast<int>(reinterpret_cast<const unsigned int*>(face)[j])
-                                                       : face[j];
-            if (_vertexType == PHY_FLOAT) {
-                const float* v = reinterpret_cast<const float*>(_vertices + at * _stride);
-                out[j] = btVector3(v[0] * _scaling.getX(), v[1] * _scaling.getY(), v[2] * _scaling.getZ());
-            } else {
-                const double* v = reinterpret_cast<const double*>(_vertices + at * _stride);
-                out[j] = btVector3(btScalar(v[0]) * _scaling.getX(), btScalar(v[1]) * _scaling.getY(), btScalar(v[2]) * _scaling.getZ());
-            }
-        }
+        _locked.Corners(index, _scaling, out);
     }
 
 private:
@@ -136,10 +122,7 @@ private:
     const bool _plain;
     const btVector3 _scaling;
     int _part = -1;
-    const unsigned char* _vertices = nullptr;
-    const unsigned char* _indices = nullptr;
-    int _stride = 0, _indexStride = 0;
-    PHY_ScalarType _vertexType = PHY_FLOAT, _indexType = PHY_INTEGER;
+    MeshArrays _locked;
 };
 
 }  // namespace

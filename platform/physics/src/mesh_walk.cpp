@@ -4,27 +4,31 @@
 
 namespace platform::physics_detail {
 
-void ReadTriangle(const btStridingMeshInterface& arrays, int part, int index, btVector3* out) {
-    const unsigned char* vertices = nullptr;
-    const unsigned char* indices = nullptr;
-    int vertexCount = 0, stride = 0, indexStride = 0, faces = 0;
-    PHY_ScalarType vertexType, indexType;
-    arrays.getLockedReadOnlyVertexIndexBase(&vertices, vertexCount, vertexType, stride, &indices, indexStride, faces, indexType,
-                                            part);
+void MeshArrays::Lock(const btStridingMeshInterface& arrays, int part) {
+    int vertexCount = 0, faces = 0;
+    arrays.getLockedReadOnlyVertexIndexBase(&vertices, vertexCount, vertexType, stride, &indices, indexStride, faces, indexType, part);
+}
+
+void MeshArrays::Corners(int index, const btVector3& scaling, btVector3* out) const {
     const unsigned char* face = indices + index * indexStride;
-    const btVector3& own = arrays.getScaling();
     for (int j = 2; j >= 0; --j) {
         const int at = indexType == PHY_SHORT     ? reinterpret_cast<const unsigned short*>(face)[j]
                        : indexType == PHY_INTEGER ? static_cast<int>(reinterpret_cast<const unsigned int*>(face)[j])
                                                   : face[j];
         if (vertexType == PHY_FLOAT) {
             const float* v = reinterpret_cast<const float*>(vertices + at * stride);
-            out[j] = btVector3(v[0] * own.getX(), v[1] * own.getY(), v[2] * own.getZ());
+            out[j] = btVector3(v[0] * scaling.getX(), v[1] * scaling.getY(), v[2] * scaling.getZ());
         } else {
             const double* v = reinterpret_cast<const double*>(vertices + at * stride);
-            out[j] = btVector3(btScalar(v[0]) * own.getX(), btScalar(v[1]) * own.getY(), btScalar(v[2]) * own.getZ());
+            out[j] = btVector3(btScalar(v[0]) * scaling.getX(), btScalar(v[1]) * scaling.getY(), btScalar(v[2]) * scaling.getZ());
         }
     }
+}
+
+void ReadTriangle(const btStridingMeshInterface& arrays, int part, int index, btVector3* out) {
+    MeshArrays locked;
+    locked.Lock(arrays, part);
+    locked.Corners(index, arrays.getScaling(), out);
     arrays.unLockReadOnlyVertexBase(part);
 }
 

@@ -19,6 +19,19 @@ protected:
     ~WalkDone() = default;
 };
 
+// A part of a mesh's arrays as Bullet's node callbacks take them.
+struct MeshArrays {
+    const unsigned char* vertices = nullptr;
+    const unsigned char* indices = nullptr;
+    int stride = 0, indexStride = 0;
+    PHY_ScalarType vertexType = PHY_FLOAT, indexType = PHY_INTEGER;
+
+    void Lock(const btStridingMeshInterface& arrays, int part);
+    // Triangle `index`'s corners as those callbacks read them: last to first, each through
+    // `scaling` (the arrays' own).
+    void Corners(int index, const btVector3& scaling, btVector3* out) const;
+};
+
 // One triangle of a mesh's arrays as the node callbacks of Bullet's tree walks read it: the
 // corners last to first, each through the arrays' own scaling.
 void ReadTriangle(const btStridingMeshInterface& arrays, int part, int index, btVector3* out);
