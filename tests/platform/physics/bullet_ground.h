@@ -25,6 +25,12 @@ inline std::uint32_t bits(btScalar v) { return std::bit_cast<std::uint32_t>(v); 
 inline bool same(const btVector3& a, const btVector3& b) {
     return bits(a.x()) == bits(b.x()) && bits(a.y()) == bits(b.y()) && bits(a.z()) == bits(b.z());
 }
+// The same triangle of the same part, its corners to the bit.
+template <class Triangle>
+bool sameTriangle(const Triangle& a, const Triangle& b) {
+    return a.part == b.part && a.index == b.index && same(a.corners[0], b.corners[0]) && same(a.corners[1], b.corners[1]) &&
+           same(a.corners[2], b.corners[2]);
+}
 
 // Ground of 1 x 1 cells of 10 x 10 quads, as the game's: some flat (where many triangles
 // meet a shape at once, and ties are to be broken alike), some bumpy, one dug into a pit.

@@ -141,12 +141,8 @@ TEST(MeshRayTest, MeetsWhatBulletsRayWalkMeetsInItsOrder) {
         cell.mesh->performRaycast(&byBullet, from, to);
         ASSERT_TRUE(WalkRay(*cell.mesh, from, to, byWalk)) << "ray " << i;
         ASSERT_EQ(walked.size(), bullet.size()) << "ray " << i;
-        for (size_t k = 0; k < walked.size(); ++k) {
-            const PreparedTriangle &a = walked[k], &b = bullet[k];
-            ASSERT_TRUE(a.part == b.part && a.index == b.index && same(a.corners[0], b.corners[0]) &&
-                        same(a.corners[1], b.corners[1]) && same(a.corners[2], b.corners[2]))
-                << "ray " << i << " triangle " << k;
-        }
+        for (size_t k = 0; k < walked.size(); ++k)
+            ASSERT_TRUE(sameTriangle(walked[k], bullet[k])) << "ray " << i << " triangle " << k;
         met += !bullet.empty();
     }
     EXPECT_GT(met, 2000);

@@ -48,12 +48,8 @@ TEST(MeshWalkTest, MeetsWhatBulletsWalkMeetsInItsOrderUpToTheStop) {
         ASSERT_TRUE(WalkTriangles(*cell.scaled, centre - half, centre + half, byWalk, AfterCount(walked, stop))) << "box " << i;
         const size_t expected = stop < 0 ? bullet.size() : std::min(bullet.size(), size_t(std::max(stop, 1)));
         ASSERT_EQ(walked.size(), expected) << "box " << i;
-        for (size_t k = 0; k < walked.size(); ++k) {
-            const PreparedTriangle &a = walked[k], &b = bullet[k];
-            ASSERT_TRUE(a.part == b.part && a.index == b.index && same(a.corners[0], b.corners[0]) &&
-                        same(a.corners[1], b.corners[1]) && same(a.corners[2], b.corners[2]))
-                << "box " << i << " triangle " << k;
-        }
+        for (size_t k = 0; k < walked.size(); ++k)
+            ASSERT_TRUE(sameTriangle(walked[k], bullet[k])) << "box " << i << " triangle " << k;
         met += !bullet.empty();
         stopped += walked.size() < bullet.size();
     }
