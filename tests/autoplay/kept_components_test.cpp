@@ -106,5 +106,42 @@ TEST_F(KeptComponentsTest, KeepOnlyWhatTheFilterHoldsForEvenAfterARename) {
     EXPECT_TRUE(named.Live(scene()).empty());
 }
 
+// A filter on names and parents that found none is not walked for again until something is
+// renamed, moved or comes in; each of those is seen at the next ask, and what it finds stays
+// right while only other things (shown, hidden) change.
+TEST_F(KeptComponentsTest, FollowRenamesAndMovesWithAFilterOnNamesAndParents) {
+    const auto keep = [](const Mark& m) {
+        const platform::SceneObject* parent = m.Object().Parent();
+        return m.Object().Name().starts_with("m") && parent && parent->Name() == "y";
+    };
+    const auto walk = [&] {
+        std::vector<Mark*> out;
+        for (Mark* m : scene().FindObjectsOfType<Mark>())
+            if (keep(*m)) out.push_back(m);
+        return out;
+    };
+    KeptComponents<Mark> kept(keep, 1000);
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"as built", [] {}},
+        {"a sibling moved first", [&] { object("pool/m3").SetSiblingIndex(0); }},
+        {"moved under y", [&] { object("pool/m1").SetParent(&object("other/y")); }},
+        {"one hidden", [&] { object("other/y/m1").SetActive(false); }},
+        {"shown again", [&] { object("other/y/m1").SetActive(true); }},
+        {"renamed away", [&] { object("other/y/m1").SetName("n1"); }},
+        {"renamed back", [&] { object("other/y/n1").SetName("m1"); }},
+        {"its parent renamed", [&] { object("other/y").SetName("w"); }},
+        {"the parent renamed back", [&] { object("other/w").SetName("y"); }},
+        {"a second one moved in", [&] { object("pool/m0").SetParent(&object("other/y")); }},
+        {"the two swapped", [&] { object("other/y/m0").SetSiblingIndex(0); }},
+        {"a new one made there", [&] { object("other/y").CreateChild("m9").AddComponent<Mark>(); }},
+        {"one destroyed", [&] { engine.DestroyImmediate(object("other/y/m1")); }},
+    };
+    for (const auto& [what, change] : steps) {
+        change();
+        for (int ask = 0; ask < 2; ++ask) EXPECT_EQ(kept.Live(scene()), walk()) << "after " << what;
+    }
+    EXPECT_EQ(walk().size(), 2u);
+}
+
 }  // namespace
 }  // namespace autoplay

@@ -7,7 +7,10 @@
 // kept one's parent with more or fewer children (a pool grown), an answer's object or
 // one of its parents moved from where the walk found it, a kept one no longer `keep`-ing;
 // and every `rescanEvery` asks, for one made under another parent. When the last walk found
-// none, the scene is walked again only once something has come into it.
+// none, the scene is walked again only once something has come into it (or, with `keep`,
+// once something came in, was renamed or moved). While nothing in the scene was renamed or
+// moved since the kept ones' places were last seen to hold, they still hold, and are not
+// looked at again. So `keep` may look at names and places in the tree, nothing else.
 //
 //   KeptComponents<platform::VirtualJoystick> sticks;
 //   auto live = sticks.Live(*engine.ActiveScene());   // first one: the shown stick
@@ -29,14 +32,17 @@ public:
     explicit KeptComponents(Keep keep = {}, int rescanEvery = 3600) : _keep(std::move(keep)), _rescanEvery(rescanEvery) {}
 
     std::vector<T*> Live(platform::Scene& scene) {
-        // None in the scene at the last walk, and nothing has come into it since: none now.
-        if (!_keep && _kept.empty() && sameScene(scene) && scene.Arrivals() == _arrivals) return {};
-        if (!sameScene(scene) || _kept.empty() || ++_asks >= _rescanEvery || changedParents()) rescan(scene);
+        // None in the scene at the last walk, and nothing has come into it since (nor, for
+        // the filter, been renamed or moved): none now.
+        if (_kept.empty() && sameScene(scene) && (_keep ? scene.Reshapes() == _placesHeld : scene.Arrivals() == _arrivals))
+            return {};
+        if (!sameScene(scene) || _kept.empty() || ++_asks >= _rescanEvery) rescan(scene);
+        else if (scene.Reshapes() != _placesHeld && changedParents()) rescan(scene);
         std::vector<T*> live;
-        if (collect(scene, live)) return live;
+        if (collect(scene, live, scene.Reshapes() == _placesHeld)) return live;
         rescan(scene);
         live.clear();
-        collect(scene, live);
+        collect(scene, live, false);
         return live;
     }
 
@@ -47,14 +53,16 @@ private:
         Place place;
     };
 
-    // False when an answer stands elsewhere than the walk found it, or is no longer kept.
-    bool collect(const platform::Scene& scene, std::vector<T*>& live) const {
+    // False when an answer stands elsewhere than the walk found it, or is no longer kept;
+    // `held`: the places (and names) are known to be as they were.
+    bool collect(const platform::Scene& scene, std::vector<T*>& live, bool held) {
         for (const Kept& kept : _kept) {
             T* t = kept.component.Get();
             if (!t || t->IsDestroyed() || t->Object().GetScene() != &scene || !t->Object().ActiveInHierarchy()) continue;
-            if (!inPlace(scene, t->Object(), kept.place) || (_keep && !_keep(*t))) return false;
+            if (!held && (!inPlace(scene, t->Object(), kept.place) || (_keep && !_keep(*t)))) return false;
             live.push_back(t);
         }
+        _placesHeld = scene.Reshapes();
         return true;
     }
 
@@ -95,6 +103,7 @@ private:
         _firstRoot = scene.Roots().empty() ? nullptr : scene.Roots().front().get();
         _roots = scene.Roots().size();
         _arrivals = scene.Arrivals();
+        _placesHeld = scene.Reshapes();
         _rootsKept = false;
         _kept.clear();
         _parents.clear();
@@ -114,6 +123,7 @@ private:
     platform::Weak<platform::SceneObject> _firstRoot;
     size_t _roots = 0;
     uint64_t _arrivals = 0;   // the scene's count of arrivals at the last walk
+    uint64_t _placesHeld = 0;   // its count of reshapes when the kept places were last seen to hold
     bool _rootsKept = false;
     std::vector<Kept> _kept;
     std::vector<std::pair<platform::Weak<platform::SceneObject>, size_t>> _parents;   // each kept one's parent, its children then

@@ -169,7 +169,7 @@ void Lifecycle::DestroyTree(SceneObject& root) {
 }
 
 void Lifecycle::SetScene(SceneObject& root, Scene* scene, bool live) {
-    if (scene) ++scene->_arrivals;
+    if (scene) scene->arrived();
     ForEachInTree(root, [scene, live](SceneObject& o) {
         o._scene = scene;
         o._live = live && scene != nullptr;

@@ -16,6 +16,11 @@ SceneObject::~SceneObject() {
     _components.clear();
 }
 
+void SceneObject::SetName(std::string name) {
+    _name = std::move(name);
+    if (_scene) _scene->reshaped();
+}
+
 Engine* SceneObject::GetEngine() const { return _scene ? &_scene->GetEngine() : nullptr; }
 
 bool SceneObject::ActiveInHierarchy() const {
@@ -65,6 +70,7 @@ SceneObject& SceneObject::CreateChild(std::string name) {
     child->_parent = this;
     child->_transform.ParentChanged();
     _children.push_back(std::move(child));
+    if (_scene) _scene->reshaped();   // a tree not live yet counts its arrival when it goes live
     if (_live) {
         Lifecycle::SetScene(ref, _scene);
         Lifecycle::InjectTree(ref);
@@ -104,6 +110,7 @@ void SceneObject::SetSiblingIndex(int index) {
     const int from = SiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from == to) return;
+    if (_scene) _scene->reshaped();
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
@@ -116,6 +123,7 @@ std::unique_ptr<SceneObject> SceneObject::detach() {
     if (it == list.end()) return nullptr;
     auto self = std::move(*it);
     list.erase(it);
+    if (_scene) _scene->reshaped();
     _parent = nullptr;
     _transform.ParentChanged();
     return self;
@@ -184,7 +192,7 @@ Component& SceneObject::attach(std::unique_ptr<Component> component, Component::
     ref._object = this;
     ref._callbacks = callbacks;
     _components.push_back(std::move(component));
-    if (_scene) ++_scene->_arrivals;
+    if (_scene) _scene->arrived();
     if (_live) {
         Lifecycle::InjectComponent(ref);
         if (ActiveInHierarchy()) Lifecycle::EnableComponent(ref);

@@ -56,6 +56,11 @@ public:
     // still, a walk of the scene finds nothing that an earlier walk did not (only less, as
     // things go).
     uint64_t Arrivals() const { return _arrivals; }
+    // Counts arrivals and, besides, every rename and every move of an object within or out
+    // of the scene's tree (to another parent or place among its siblings, or away as it is
+    // destroyed). While it stands still, every object has the name and the place, parent
+    // and sibling index up to its root, that it had.
+    uint64_t Reshapes() const { return _reshapes; }
 
     // The scene's container; components of this scene are injected from it.
     di::Container* Container() const { return _container.get(); }
@@ -68,12 +73,18 @@ private:
 
     void teardown();
     std::vector<std::unique_ptr<SceneObject>>& roots() { return _roots; }
+    void arrived() {
+        ++_arrivals;
+        ++_reshapes;
+    }
+    void reshaped() { ++_reshapes; }
 
     Engine& _engine;
     std::string _name;
     std::vector<std::unique_ptr<SceneObject>> _roots;
     std::unique_ptr<di::Container> _container;
     uint64_t _arrivals = 0;
+    uint64_t _reshapes = 0;
 };
 
 }  // namespace platform

@@ -22,7 +22,7 @@ public:
     ~SceneObject() override;
 
     const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    void SetName(std::string name);
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }
 
