@@ -317,3 +317,34 @@ TEST_F(TweenTest, AnEntryWaitingInALoopingSequenceHoldsItsStartAndEndsWithItsMat
     EXPECT_TRUE(seq.IsPlaying());
     EXPECT_NEAR(first->GetFloat("_Glow"), 0.5f, 1e-4f);
 }
+
+// An entry waiting in a sequence that runs after another tween of the same property writes
+// its start value over that tween's writes each frame, and over a Set or a write into the
+// property's stored value once that tween has ended.
+TEST_F(TweenTest, AWaitingEntryWritesItsStartOverEveryOtherWriterOfItsMaterial) {
+    auto material = std::make_shared<Material>("gem", "toon");
+    material->SetFloat("_Glow", 0.0f);
+    material->SetFloat("_Shine", 0.0f);
+    // Runs first each frame, at ten a second.
+    Tween other = tweens.MaterialFloat(material, "_Glow", 1000.0f, 100.0f).SetEase(Ease::Linear);
+    Sequence seq = tweens.NewSequence();
+    seq.Append(tweens.MaterialFloat(material, "_Shine", 1.0f, 0.2f).SetEase(Ease::Linear))
+        .AppendInterval(0.4f)
+        .Append(tweens.MaterialFloat(material, "_Glow", 5.0f, 0.2f).SetEase(Ease::Linear));
+    seq.SetLoops(-1).SetEase(Ease::Linear).SetOwner(*owner);
+    frames(9, 0.1f);   // into the second loop: the glow entry waits at its start (the glow it first met)
+    const float start = material->GetFloat("_Glow");
+    EXPECT_GT(start, 5.0f);
+    EXPECT_LT(start, 8.0f);   // the other tween is at 9 by now
+    for (int frame = 0; frame < 2; ++frame) {
+        frames(1, 0.1f);
+        EXPECT_EQ(material->GetFloat("_Glow"), start) << frame;
+    }
+    other.Kill();
+    material->SetFloat("_Glow", 3.0f);
+    frames(1, 0.1f);
+    EXPECT_EQ(material->GetFloat("_Glow"), start);
+    material->FloatSlot("_Glow") = 4.0f;
+    frames(1, 0.1f);
+    EXPECT_EQ(material->GetFloat("_Glow"), start);
+}
