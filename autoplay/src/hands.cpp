@@ -37,6 +37,18 @@ bool endsWithPath(const platform::SceneObject& object, std::string_view path) {
     }
 }
 
+// ElementsUnder's walk: the name is read before the components, most objects have
+// another one; the order is that of GetComponentsInChildren<RectTransform>().
+void collectNamed(const platform::SceneObject& object, std::string_view path, std::string_view last,
+                  std::vector<platform::SceneObject*>& found) {
+    if (object.Name() == last && endsWithPath(object, path))
+        for (const auto& component : object.Components())
+            if (!component->IsDestroyed() && dynamic_cast<const platform::ui::RectTransform*>(component.get()))
+                found.push_back(const_cast<platform::SceneObject*>(&object));
+    for (const auto& child : object.Children())
+        if (child->ActiveSelf()) collectNamed(*child, path, last, found);
+}
+
 }  // namespace
 
 Hands::Named& Hands::named(std::string_view name) const {
@@ -57,8 +69,9 @@ std::vector<platform::SceneObject*> Hands::Elements(std::string_view name) const
 
 std::vector<platform::SceneObject*> Hands::ElementsUnder(const platform::SceneObject& root, std::string_view name) {
     std::vector<platform::SceneObject*> found;
-    for (auto* rect : root.GetComponentsInChildren<platform::ui::RectTransform>())
-        if (endsWithPath(rect->Object(), name)) found.push_back(&rect->Object());
+    if (!root.ActiveInHierarchy()) return found;
+    const auto slash = name.rfind('/');
+    collectNamed(root, name, slash == std::string_view::npos ? name : name.substr(slash + 1), found);
     return found;
 }
 
