@@ -397,18 +397,19 @@ bool Player::tapPopups() {
                 return tap(*button, "booster");
             }
     auto* input = _view.Find<HeroModeInput>();
-    const bool carrying = input && input->CurrentState() == HeroState::Carrying;
-    // Taken only when there is a stall to take it to.
-    bool stallOpen = false;
-    if (auto* stalls = _view.Find<StallManager>())
-        for (Stall* s : stalls->Stalls()) stallOpen = stallOpen || (s->GetStallType() == StallType::SellArtifacts && s->IsOpen());
-    if (!carrying && stallOpen)
-        for (auto* pickUp : _pickUps.Live(*scene))
-            if (pickUp->IsShown())
-                if (const auto* button = liveButtonUnder(pickUp->Object())) {
-                    _intent = "picking up an artifact";
-                    return tap(*button, "pick up");
-                }
+    if (input && input->CurrentState() == HeroState::Carrying) return false;
+    for (auto* pickUp : _pickUps.Live(*scene))
+        if (pickUp->IsShown())
+            if (const auto* button = liveButtonUnder(pickUp->Object())) {
+                // Taken only when there is a stall to take it to.
+                bool stallOpen = false;
+                if (auto* stalls = _view.Find<StallManager>())
+                    for (Stall* s : stalls->Stalls())
+                        stallOpen = stallOpen || (s->GetStallType() == StallType::SellArtifacts && s->IsOpen());
+                if (!stallOpen) return false;
+                _intent = "picking up an artifact";
+                return tap(*button, "pick up");
+            }
     return false;
 }
 
@@ -464,10 +465,11 @@ std::optional<Player::Goal> Player::decide() {
         const Coin* nearest = nullptr;
         if (auto* spawner = _view.Find<CoinSpawner>())
             for (Coin* c : spawner->Coins()) {
+                if (!c->IsRun() || c->IsCollecting()) continue;   // most of the pool lies idle
                 const Vector3 p = c->GetTransform().Position();
                 const auto left = _leftCoins.find({CellOf(p).x, CellOf(p).y});
                 if (left != _leftCoins.end() && left->second > _clock) continue;
-                if (c->IsRun() && !c->IsCollecting() && reachable(p))
+                if (reachable(p))
                     if (!nearest || flat(hero, p) < flat(hero, nearest->GetTransform().Position())) nearest = c;
             }
         if (nearest) {
