@@ -92,6 +92,7 @@ void Container::create(Binding& b) {
     b.object = std::move(object);
     b.state = Binding::State::Created;
     _creationOrder.push_back(&b);
+    if (b.asTickable) _tickables.insert(std::lower_bound(_tickables.begin(), _tickables.end(), b.index), b.index);
 }
 
 void Container::Build() {
@@ -110,9 +111,14 @@ void Container::Build() {
 
 void Container::Tick() {
     if (!_built || _disposed) return;
-    for (size_t i = 0; i < _bindings.size(); ++i) {
-        Binding& b = *_bindings[i];
-        if (b.state == Binding::State::Created && b.asTickable) b.asTickable(b.object.get())->Tick();
+    // In the bindings' order, each looked for once the one before has ticked: one made by a
+    // tick ticks in the same pass when it comes later, as a walk over all of them would have it.
+    for (size_t next = 0;;) {
+        const auto it = std::lower_bound(_tickables.begin(), _tickables.end(), next);
+        if (it == _tickables.end()) break;
+        next = *it + 1;
+        Binding& b = *_bindings[*it];
+        b.asTickable(b.object.get())->Tick();
     }
 }
 

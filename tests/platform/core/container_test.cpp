@@ -72,6 +72,31 @@ struct Gatherer {
     std::vector<IService*> services;
 };
 
+// Tickers that journal their ticks; the first makes the lazy ones on its first tick.
+struct LateTicker : ITickable {
+    LateTicker() { g_order->push_back("make late"); }
+    void Tick() override { g_order->push_back("late"); }
+};
+struct EarlyTicker : ITickable {
+    EarlyTicker() { g_order->push_back("make early"); }
+    void Tick() override { g_order->push_back("early"); }
+};
+struct MakingTicker : ITickable {
+    explicit MakingTicker(Container& c) : container(c) {}
+    void Tick() override {
+        g_order->push_back("making");
+        if (made) return;
+        made = true;
+        container.Resolve<LateTicker>();
+        container.Resolve<EarlyTicker>();
+    }
+    Container& container;
+    bool made = false;
+};
+struct PlainTicker : ITickable {
+    void Tick() override { g_order->push_back("plain"); }
+};
+
 struct ContainerTest : ::testing::Test {
     std::vector<std::string> order;
     void SetUp() override { g_order = &order; }
@@ -231,4 +256,20 @@ TEST_F(ContainerTest, AKeptAnswerFollowsLaterBindings) {
     EXPECT_EQ(c.TryResolve<Settings>(), nullptr);
     c.Bind<Settings>().FromInstance(settings);
     EXPECT_EQ(c.TryResolve<Settings>(), &settings);
+}
+
+// Ticks go in binding order; one made by a tick ticks in that same pass when it is bound
+// after the ticker that made it, and from the next pass when it is bound before.
+TEST_F(ContainerTest, TickInBindingOrderWithWhatATickMadeFromItsPlace) {
+    Container c;
+    c.Bind<EarlyTicker>().FromNew().Lazy();
+    c.Bind<PlainTicker>().FromNew();
+    c.Bind<Gamma>().FromNew();   // made, and no ticker
+    c.Bind<MakingTicker>().FromFactory([](Container& c) { return std::make_unique<MakingTicker>(c); });
+    c.Bind<LateTicker>().FromNew().Lazy();
+    c.Build();
+    c.Tick();
+    c.Tick();
+    EXPECT_EQ(order, (std::vector<std::string>{"plain", "making", "make late", "make early", "late",   // the first pass
+                                                "early", "plain", "making", "late"}));
 }

@@ -266,6 +266,7 @@ private:
         std::function<ITickable*(void*)> asTickable;
         std::function<IDisposable*(void*)> asDisposable;
         bool eager = true;
+        size_t index = 0;   // its place in _bindings
         enum class State { Pending, Creating, Created } state = State::Pending;
         Owned object{nullptr, [](void*) {}};
     };
@@ -275,6 +276,7 @@ private:
         ++_bindingChanges;
         auto b = std::make_unique<Binding>();
         b->concreteName = TypeNameOf<T>();
+        b->index = _bindings.size();
         if constexpr (std::is_base_of_v<IInitializable, T>)
             b->asInitializable = [](void* p) -> IInitializable* { return static_cast<T*>(p); };
         if constexpr (std::is_base_of_v<ITickable, T>)
@@ -311,6 +313,7 @@ private:
     std::unordered_map<std::type_index, std::vector<Binding*>> _contracts;
     std::unordered_set<std::type_index> _overrides;
     std::vector<Binding*> _creationOrder;
+    std::vector<size_t> _tickables;   // the places of the made bindings that tick, in order
     std::vector<Binding*> _creating;   // the chain being created, for cycle reports
     bool _built = false;
     bool _disposed = false;
