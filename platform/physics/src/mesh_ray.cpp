@@ -130,11 +130,9 @@ private:
 bool WalkRay(const btBvhTriangleMeshShape& mesh, const btVector3& source, const btVector3& target, btTriangleCallback& callback) {
     if (!mesh.getMeshInterface()) return false;
     btQuantizedBvh* tree = const_cast<btBvhTriangleMeshShape&>(mesh).getOptimizedBvh();
-    if (!tree || !tree->isQuantized()) return false;
+    const int count = WalkedNodes(tree);
+    if (count == 0) return false;
     const QuantizedNodeArray& nodes = tree->getQuantizedNodeArray();
-    if (nodes.size() == 0) return false;
-    const int count = nodes[0].isLeafNode() ? 1 : nodes[0].getEscapeIndex();
-    if (count < 1 || count > nodes.size()) return false;
 
     // The walk's ray: its direction inverted (a zero part as a huge one), its length along it.
     btVector3 direction = target - source;

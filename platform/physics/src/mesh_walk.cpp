@@ -25,6 +25,25 @@ void MeshArrays::Corners(int index, const btVector3& scaling, btVector3* out) co
     }
 }
 
+int WalkedNodes(const btQuantizedBvh* tree) {
+    auto* walked = const_cast<btQuantizedBvh*>(tree);
+    if (!walked || !walked->isQuantized()) return 0;
+    const QuantizedNodeArray& nodes = walked->getQuantizedNodeArray();
+    if (nodes.size() == 0) return 0;
+    const int count = nodes[0].isLeafNode() ? 1 : nodes[0].getEscapeIndex();
+    return count < 1 || count > nodes.size() ? 0 : count;
+}
+
+void UnscaledBox(const btVector3& scaling, const btVector3& lo, const btVector3& hi, btVector3& outLo, btVector3& outHi) {
+    const btVector3 inverse(1.f / scaling.getX(), 1.f / scaling.getY(), 1.f / scaling.getZ());
+    for (int i = 0; i < 3; ++i) {
+        outLo[i] = scaling[i] >= 0. ? lo[i] * inverse[i] : hi[i] * inverse[i];
+        outHi[i] = scaling[i] <= 0. ? lo[i] * inverse[i] : hi[i] * inverse[i];
+    }
+    outLo[3] = 0.f;
+    outHi[3] = 0.f;
+}
+
 void ReadTriangle(const btStridingMeshInterface& arrays, int part, int index, btVector3* out) {
     MeshArrays locked;
     locked.Lock(arrays, part);
@@ -49,22 +68,13 @@ bool WalkTriangles(const btScaledBvhTriangleMeshShape& mesh, const btVector3& lo
     const btBvhTriangleMeshShape* child = mesh.getChildShape();
     if (!child || !child->getMeshInterface()) return false;
     auto* tree = const_cast<btBvhTriangleMeshShape*>(child)->getOptimizedBvh();
-    if (!tree || !tree->isQuantized()) return false;
+    const int count = WalkedNodes(tree);
+    if (count == 0) return false;
     const QuantizedNodeArray& nodes = tree->getQuantizedNodeArray();
-    if (nodes.size() == 0) return false;
-    const int count = nodes[0].isLeafNode() ? 1 : nodes[0].getEscapeIndex();
-    if (count < 1 || count > nodes.size()) return false;
 
-    // The box as the scaled mesh hands it down: out of the scaling, its ends swapped along an
-    // axis scaled by a negative.
     const btVector3& scaling = mesh.getLocalScaling();
-    const btVector3 inverse(1.f / scaling.getX(), 1.f / scaling.getY(), 1.f / scaling.getZ());
-    btVector3 treeLo(0, 0, 0), treeHi(0, 0, 0);
-    for (int i = 0; i < 3; ++i) {
-        const btScalar down = lo[i] * inverse[i], up = hi[i] * inverse[i];
-        treeLo[i] = scaling[i] >= 0. ? down : up;
-        treeHi[i] = scaling[i] <= 0. ? down : up;
-    }
+    btVector3 treeLo, treeHi;
+    UnscaledBox(scaling, lo, hi, treeLo, treeHi);
     unsigned short queryLo[3], queryHi[3];
     tree->quantizeWithClamp(queryLo, treeLo, 0);
     tree->quantizeWithClamp(queryHi, treeHi, 1);

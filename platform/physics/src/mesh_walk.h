@@ -32,6 +32,15 @@ struct MeshArrays {
     void Corners(int index, const btVector3& scaling, btVector3* out) const;
 };
 
+// How many nodes of a quantized tree Bullet's stackless walks pass over (the root's escape
+// index, or 1 for a lone leaf); 0 for a tree they do not walk that way: none, not quantized,
+// or with a root that does not fit its node array.
+int WalkedNodes(const btQuantizedBvh* tree);
+
+// The box a scaled mesh hands down to the mesh under it: lo..hi taken out of the scaling, the
+// ends swapped along an axis scaled by a negative, worked out as Bullet does.
+void UnscaledBox(const btVector3& scaling, const btVector3& lo, const btVector3& hi, btVector3& outLo, btVector3& outHi);
+
 // One triangle of a mesh's arrays as the node callbacks of Bullet's tree walks read it: the
 // corners last to first, each through the arrays' own scaling.
 void ReadTriangle(const btStridingMeshInterface& arrays, int part, int index, btVector3* out);

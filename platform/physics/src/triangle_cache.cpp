@@ -1,5 +1,7 @@
 #include "triangle_cache.h"
 
+#include "mesh_walk.h"
+
 #include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
 
 #include <bit>
@@ -24,18 +26,6 @@ struct TriangleCache::Mesh {
 namespace {
 
 std::uint32_t bitsOf(btScalar v) { return std::bit_cast<std::uint32_t>(v); }
-
-// The box Bullet's scaled mesh hands to the mesh under it: lo..hi taken out of the scaling,
-// the ends swapped along an axis scaled by a negative, worked out as Bullet does.
-void unscaled(const btVector3& scaling, const btVector3& lo, const btVector3& hi, btVector3& outLo, btVector3& outHi) {
-    const btVector3 inverse(1.f / scaling.getX(), 1.f / scaling.getY(), 1.f / scaling.getZ());
-    for (int i = 0; i < 3; ++i) {
-        outLo[i] = scaling[i] >= 0. ? lo[i] * inverse[i] : hi[i] * inverse[i];
-        outHi[i] = scaling[i] <= 0. ? lo[i] * inverse[i] : hi[i] * inverse[i];
-    }
-    outLo[3] = 0.f;
-    outHi[3] = 0.f;
-}
 
 }  // namespace
 
@@ -89,13 +79,10 @@ TriangleCache::Mesh* TriangleCache::meshOf(const btCollisionObject& object, cons
     if (!keep) return nullptr;
     // Only a tree Bullet walks node by node, in the order of its node array, under a scaling
     // that can be taken out of a box.
-    if (!tree || !const_cast<btQuantizedBvh*>(tree)->isQuantized()) return nullptr;
     for (int i = 0; i < 3; ++i)
         if (!std::isfinite(scaling[i]) || scaling[i] == btScalar(0)) return nullptr;
-    const QuantizedNodeArray& nodes = const_cast<btQuantizedBvh*>(tree)->getQuantizedNodeArray();
-    if (nodes.size() == 0) return nullptr;
-    const int count = nodes[0].isLeafNode() ? 1 : nodes[0].getEscapeIndex();
-    if (count < 1 || count > nodes.size()) return nullptr;
+    const int count = WalkedNodes(tree);
+    if (count == 0) return nullptr;
     Mesh& m = *oldest;
     m.object = &object;
     m.build = build;
@@ -154,7 +141,7 @@ bool TriangleCache::Find(const btCollisionObject& object, const btScaledBvhTrian
     // Bullet's walk: the query's box quantised by the tree, a node's subtree passed by where
     // its box does not overlap that, the leaves that do met in the array's order.
     btVector3 treeLo, treeHi;
-    unscaled(mesh.getLocalScaling(), lo, hi, treeLo, treeHi);
+    UnscaledBox(mesh.getLocalScaling(), lo, hi, treeLo, treeHi);
     unsigned short queryLo[3], queryHi[3];
     tree.quantizeWithClamp(queryLo, treeLo, 0);
     tree.quantizeWithClamp(queryHi, treeHi, 1);
