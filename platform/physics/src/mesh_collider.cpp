@@ -1,6 +1,7 @@
 #include "platform/physics/mesh_collider.h"
 
 #include "platform/runtime/log.h"
+#include "triangle_bounds.h"
 #include "world_impl.h"
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
@@ -161,6 +162,11 @@ std::shared_ptr<MeshCollider::Triangles> MeshCollider::buildTriangles(std::span<
     copyPositions(positions, t->positions);
     t->indices = std::move(indices);
     t->DescribeArrays();
+    // The bounds the shape would measure, in one walk rather than its six. A concave shape's
+    // margin is zero, and the collider leaves it so.
+    btVector3 lo, hi;
+    physics_detail::MeasureTriangleBounds(t->arrays, btScalar(0.), lo, hi);
+    t->arrays.setPremadeAabb(lo, hi);
     t->tree = std::make_unique<RefittableTriangleMesh>(&t->arrays, true, true);
     return t;
 }
