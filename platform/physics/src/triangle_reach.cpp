@@ -214,6 +214,7 @@ bool TriangleReach::OutOfReach(const btVector3* triangle, btScalar margin, doubl
 }
 
 bool TriangleReach::OutOfReach(const Triangle& t, btScalar margin, double upTo) const {
+    if (_stride == 0.0) return stillOutOfReach(t, margin);
     const V a = t.a;
     const double gap = _radius + double(margin) + _slack;
     if (!(upTo < 1.0)) upTo = 1.0;
@@ -261,6 +262,26 @@ bool TriangleReach::OutOfReach(const Triangle& t, btScalar margin, double upTo) 
         if (!(triangleDistance(start + offset, end + offset, t) > gap + widening)) return false;
     }
     return true;
+}
+
+bool TriangleReach::stillOutOfReach(const Triangle& t, btScalar margin) const {
+    // The moving test's steps with the move left out, so that every value compared is the one
+    // it compares: the way's box is the core's own, its plane's side the ends' own, and the way
+    // a single piece, the core itself, widened by nothing.
+    const V low{_low.x, _low.y, _low.z}, high{_high.x, _high.y, _high.z};
+    const double gap = _radius + double(margin) + _slack;
+    V boxLow = low, boxHigh = low;
+    for (const V& v : {high, low, high}) {
+        boxLow = {std::min(boxLow.x, v.x), std::min(boxLow.y, v.y), std::min(boxLow.z, v.z)};
+        boxHigh = {std::max(boxHigh.x, v.x), std::max(boxHigh.y, v.y), std::max(boxHigh.z, v.z)};
+    }
+    for (int i = 0; i < 3; ++i)
+        if (axis(t.lo, i) > axis(boxHigh, i) + gap || axis(t.hi, i) < axis(boxLow, i) - gap) return true;
+    if (t.sliver) return false;
+    const double sLow = dot(low - t.a, t.unit), sHigh = dot(high - t.a, t.unit);
+    const double least = std::min({sLow, sHigh, sLow, sHigh}), most = std::max({sLow, sHigh, sLow, sHigh});
+    if (least > gap || most < -gap) return true;
+    return triangleDistance(low, high, t) > gap;
 }
 
 [[gnu::always_inline]] inline bool TriangleReach::alongLine(const Triangle& t, double gap, double& clear) const {

@@ -73,6 +73,8 @@ public:
     static constexpr double SweepSlack = 0.002;
 
 private:
+    // OutOfReach for a shape that does not move (a contact test's): the same answer.
+    bool stillOutOfReach(const Triangle& triangle, btScalar margin) const;
     // For a core on one line with its move (`_line`): `clear` raised to a fraction of the way
     // before which it comes within `gap` of nothing in the triangle's bounds; false where it
     // never does.

@@ -77,6 +77,17 @@ void expectSameFirstTouches(Ground& ground, btCollisionObject& probe, const Touc
             << "probe " << i << " object " << k;
 }
 
+// Every point of a contact test through the culled path is Bullet's own, in its order, to the bit.
+void expectSameTouches(const Touches& culled, const Touches& plain, int i) {
+    ASSERT_EQ(culled.found.size(), plain.found.size()) << "probe " << i;
+    for (size_t k = 0; k < plain.found.size(); ++k) {
+        const auto &c = culled.found[k], &p = plain.found[k];
+        EXPECT_TRUE(c.a == p.a && c.b == p.b && c.indexA == p.indexA && c.indexB == p.indexB) << "probe " << i << " point " << k;
+        EXPECT_EQ(bits(c.distance), bits(p.distance)) << "probe " << i << " point " << k;
+        EXPECT_TRUE(same(c.normal, p.normal)) << "probe " << i << " point " << k;
+    }
+}
+
 // One sweep both ways, compared to the bit; whether Bullet found a hit, and whether it was
 // offered more than one of the nearest.
 struct SweepOutcome {
@@ -323,14 +334,7 @@ TEST(CulledQueryTest, ContactTestsOverBumpyGroundFindWhatBulletFindsInItsOrder) 
             Touches culled;
             CulledContactTest(ground.world, probe, culled, nullptr, cache);
             expectSameFirstTouches(ground, probe, plain, cache, i);
-            ASSERT_EQ(culled.found.size(), plain.found.size()) << "probe " << i;
-            for (size_t k = 0; k < plain.found.size(); ++k) {
-                const auto &c = culled.found[k], &p = plain.found[k];
-                EXPECT_TRUE(c.a == p.a && c.b == p.b && c.indexA == p.indexA && c.indexB == p.indexB)
-                    << "probe " << i << " point " << k;
-                EXPECT_EQ(bits(c.distance), bits(p.distance)) << "probe " << i << " point " << k;
-                EXPECT_TRUE(same(c.normal, p.normal)) << "probe " << i << " point " << k;
-            }
+            expectSameTouches(culled, plain, i);
         }
     }
     EXPECT_GT(touching, 1000);
@@ -372,6 +376,89 @@ TEST(CulledQueryTest, BallsRestingOnFlatGroundTouchWhatBulletSaysTheyTouch) {
     // Both outcomes are met: a ball exactly at rest touches, one just above does not.
     EXPECT_GT(touching, 0);
     EXPECT_GT(apart, 0);
+}
+
+// A walker's probe where it stands on the ground (a skin above it, as the controller leaves it),
+// sunk by less than the skin, by just the skin and by a little more, and across the cells'
+// borders, in stretched and turned cells: with the meshes under it kept, what it touches is
+// Bullet's own, point for point, whether it touches nothing (mostly) or the ground.
+TEST(CulledQueryTest, AWalkersProbeWhereItStandsFindsWhatBulletFinds) {
+    RandomSource random(2612);
+    Ground ground(random);
+    Builds builds(ground);
+    TriangleCache kept(&Builds::Of);
+    const btCapsuleShape capsule(0.3f, 0.5f), thin(0.05f, 0.9f);
+    int i = 0, touching = 0, apart = 0;
+    for (int place = 0; place < 400; ++place) {
+        const btCapsuleShape& shape = place % 4 == 3 ? thin : capsule;
+        // Now and then right on a border between cells, where two meshes lie under it.
+        const float x = place % 5 == 0 ? 0.5f + float(place % 3 - 1) : random.Range(-2.3f, 2.3f);
+        const float z = place % 7 == 0 ? -0.5f : random.Range(-2.3f, 2.3f);
+        const std::optional<btVector3> p = standing(ground, shape, x, z);
+        if (!p) continue;
+        if (place % 50 == 25) {
+            const size_t c = size_t(random.Range(0, int(ground.cells.size())));
+            ground.Dig(*ground.cells[c], random.Range(-0.4f, 0.4f), random.Range(-0.4f, 0.4f), 0.3f, 0.15f);
+            builds.Bump(c);
+        }
+        // The walker's sweep down onto the ground keeps the meshes under it.
+        Nearest down(btVector3(0, -1, 0), nullptr);
+        CulledSweepTest(ground.world, shape, btTransform(btQuaternion::getIdentity(), *p + btVector3(0, 0.3f, 0)),
+                        btTransform(btQuaternion::getIdentity(), *p), down, 0.0f, &kept);
+        for (const float sunk : {0.0f, 0.009f, 0.0095f, 0.01f, 0.02f, 0.021f, 0.03f}) {
+            btCollisionObject probe;
+            probe.setCollisionShape(const_cast<btCapsuleShape*>(&shape));
+            probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), *p - btVector3(0, sunk, 0)));
+            Touches plain, culled;
+            ground.world.contactTest(&probe, plain);
+            CulledContactTest(ground.world, probe, culled, nullptr, &kept);
+            expectSameTouches(culled, plain, i);
+            expectSameFirstTouches(ground, probe, plain, &kept, i);
+            if (::testing::Test::HasFailure()) return;
+            touching += !plain.found.empty();
+            apart += plain.found.empty();
+            ++i;
+        }
+    }
+    EXPECT_GT(touching, 300);
+    EXPECT_GT(apart, 300);
+}
+
+// A shape that stands still is told out of reach of a triangle exactly when the same shape
+// setting out on a move, judged over none of its way, is: capsules upright and tilted and balls,
+// against triangles round them of every slope, near and far, flat along an axis and slivers.
+TEST(CulledQueryTest, AStillShapeIsOutOfReachWhereAMovingOneIsOverNoneOfItsWay) {
+    RandomSource random(3012);
+    const btCapsuleShape capsule(0.3f, 0.5f);
+    const btSphereShape ball(0.4f);
+    const btTransform meshPose(btQuaternion(btVector3(0, 1, 0), 0.3f), btVector3(1.0f, -0.5f, 2.0f));
+    int out = 0, in = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const btCollisionShape& shape = i % 3 == 2 ? static_cast<const btCollisionShape&>(ball) : capsule;
+        const btQuaternion turn = i % 3 == 1 ? btQuaternion(btVector3(1, 0, 0.5f).normalized(), random.Range(-1.0f, 1.0f))
+                                             : btQuaternion::getIdentity();
+        const btTransform at(turn, btVector3(random.Range(-1.0f, 1.0f), random.Range(0.0f, 1.0f), random.Range(-1.0f, 1.0f)));
+        const btTransform moved(turn, at.getOrigin() + btVector3(random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f), 0.1f));
+        const double slack = i % 2 ? TriangleReach::ContactSlack : TriangleReach::SweepSlack;
+        const std::optional<TriangleReach> still = TriangleReach::Of(shape, at, at, meshPose, slack);
+        const std::optional<TriangleReach> moving = TriangleReach::Of(shape, at, moved, meshPose, slack);
+        ASSERT_TRUE(still && moving);
+        const btVector3 near = meshPose.invXform(at.getOrigin());
+        const float spread = i % 4 == 0 ? 0.05f : i % 4 == 1 ? 0.4f : 1.5f;
+        btVector3 corners[3];
+        for (btVector3& c : corners)
+            c = near + btVector3(random.Range(-spread, spread), random.Range(-spread, spread) - 0.6f, random.Range(-spread, spread));
+        if (i % 7 == 0) corners[2] = corners[0] + (corners[1] - corners[0]) * 0.5f;   // a sliver
+        if (i % 7 == 1) corners[1].setY(corners[0].y()), corners[2].setY(corners[0].y());   // flat
+        const TriangleReach::Triangle t = TriangleReach::Prepare(corners);
+        const btScalar margin = i % 5 == 0 ? 0.04f : 0.0f;
+        const bool verdict = still->OutOfReach(t, margin);
+        ASSERT_EQ(verdict, moving->OutOfReach(t, margin, 0.0)) << "triangle " << i;
+        out += verdict;
+        in += !verdict;
+    }
+    EXPECT_GT(out, 2000);
+    EXPECT_GT(in, 2000);
 }
 
 // The walk over a mesh's tree that the kept triangles are found by meets what Bullet's meets,
