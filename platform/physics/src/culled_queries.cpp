@@ -226,11 +226,11 @@ private:
     // A hit handed on as Bullet's test of a mesh hands on each of its triangles' hits: with the
     // triangle's part and index, the normal in world space, and only while no nearer is taken.
     void report(const btCollisionObject& object, const Taken& t) {
+        if (!(t.fraction <= _callback.m_closestHitFraction)) return;
         const PreparedTriangle& triangle = *_s.triangles[t.triangle];
         btCollisionWorld::LocalShapeInfo info;
         info.m_shapePart = triangle.part;
         info.m_triangleIndex = triangle.index;
-        if (!(t.fraction <= _callback.m_closestHitFraction)) return;
         btCollisionWorld::LocalConvexResult result(&object, &info, t.normal, t.point, t.fraction);
         _callback.addSingleResult(result, true);
     }

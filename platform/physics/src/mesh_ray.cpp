@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <typeinfo>
 
 #include <emmintrin.h>
 
@@ -100,31 +99,6 @@ private:
     btScalar _lambdaMax;
 };
 
-// The triangles' corners read as Bullet's node callback reads them. Arrays of Bullet's own
-// indexed kind hand out the same part's arrays every time and need no unlocking: those are
-// taken once a part; any other kind is asked for each triangle, as Bullet asks.
-class Corners {
-public:
-    explicit Corners(const btStridingMeshInterface& arrays)
-        : _arrays(arrays), _plain(typeid(arrays) == typeid(btTriangleIndexVertexArray)), _scaling(arrays.getScaling()) {}
-
-    void Read(int part, int index, btVector3* out) {
-        if (!_plain) return ReadTriangle(_arrays, part, index, out);
-        if (part != _part) {
-            _locked.Lock(_arrays, part);
-            _part = part;
-        }
-        _locked.Corners(index, _scaling, out);
-    }
-
-private:
-    const btStridingMeshInterface& _arrays;
-    const bool _plain;
-    const btVector3 _scaling;
-    int _part = -1;
-    MeshArrays _locked;
-};
-
 }  // namespace
 
 bool WalkRay(const btBvhTriangleMeshShape& mesh, const btVector3& source, const btVector3& target, btTriangleCallback& callback) {
@@ -151,7 +125,7 @@ bool WalkRay(const btBvhTriangleMeshShape& mesh, const btVector3& source, const 
     tree->quantizeWithClamp(queryHi, rayHi, 1);
     const NodeTest test(*tree, queryLo, queryHi, source, direction, sign, lambdaMax);
 
-    Corners corners(*mesh.getMeshInterface());
+    TriangleCorners corners(*mesh.getMeshInterface());
     btVector3 triangle[3];
     for (int i = 0; i < count;) {
         const btQuantizedBvhNode& node = nodes[i];

@@ -2,14 +2,16 @@
 
 #include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
 
+#include <typeinfo>
+
 namespace platform::physics_detail {
 
-void MeshArrays::Lock(const btStridingMeshInterface& arrays, int part) {
+void TriangleCorners::Locked::Lock(const btStridingMeshInterface& arrays, int part) {
     int vertexCount = 0, faces = 0;
     arrays.getLockedReadOnlyVertexIndexBase(&vertices, vertexCount, vertexType, stride, &indices, indexStride, faces, indexType, part);
 }
 
-void MeshArrays::Corners(int index, const btVector3& scaling, btVector3* out) const {
+void TriangleCorners::Locked::Corners(int index, const btVector3& scaling, btVector3* out) const {
     const unsigned char* face = indices + index * indexStride;
     for (int j = 2; j >= 0; --j) {
         const int at = indexType == PHY_SHORT     ? reinterpret_cast<const unsigned short*>(face)[j]
@@ -44,24 +46,23 @@ void UnscaledBox(const btVector3& scaling, const btVector3& lo, const btVector3&
     outHi[3] = 0.f;
 }
 
-void ReadTriangle(const btStridingMeshInterface& arrays, int part, int index, btVector3* out) {
-    MeshArrays locked;
-    locked.Lock(arrays, part);
-    locked.Corners(index, arrays.getScaling(), out);
-    arrays.unLockReadOnlyVertexBase(part);
+TriangleCorners::TriangleCorners(const btStridingMeshInterface& arrays)
+    : _arrays(arrays), _plain(typeid(arrays) == typeid(btTriangleIndexVertexArray)), _scaling(arrays.getScaling()) {}
+
+void TriangleCorners::Read(int part, int index, btVector3* out) {
+    if (_plain) {
+        if (part != _part) {
+            _locked.Lock(_arrays, part);
+            _part = part;
+        }
+        _locked.Corners(index, _scaling, out);
+        return;
+    }
+    Locked locked;
+    locked.Lock(_arrays, part);
+    locked.Corners(index, _scaling, out);
+    _arrays.unLockReadOnlyVertexBase(part);
 }
-
-namespace {
-
-// One triangle read as the scaled mesh reads it for a box: as its tree's walk reads it, then
-// scaled as the scaled mesh scales what it is handed.
-void readScaledTriangle(const btStridingMeshInterface& arrays, int part, int index, const btVector3& scaling, btVector3* out) {
-    btVector3 read[3];
-    ReadTriangle(arrays, part, index, read);
-    for (int k = 0; k < 3; ++k) out[k] = read[k] * scaling;
-}
-
-}  // namespace
 
 bool WalkTriangles(const btScaledBvhTriangleMeshShape& mesh, const btVector3& lo, const btVector3& hi,
                    btTriangleCallback& callback, const WalkDone& done) {
@@ -79,15 +80,17 @@ bool WalkTriangles(const btScaledBvhTriangleMeshShape& mesh, const btVector3& lo
     tree->quantizeWithClamp(queryLo, treeLo, 0);
     tree->quantizeWithClamp(queryHi, treeHi, 1);
 
-    const btStridingMeshInterface& arrays = *child->getMeshInterface();
-    btVector3 triangle[3];
+    // Read as the tree's walk reads them, then scaled as the scaled mesh scales what it is handed.
+    TriangleCorners corners(*child->getMeshInterface());
+    btVector3 read[3], triangle[3];
     for (int i = 0; i < count;) {
         const btQuantizedBvhNode& node = nodes[i];
         const bool overlap =
             testQuantizedAabbAgainstQuantizedAabb(queryLo, queryHi, node.m_quantizedAabbMin, node.m_quantizedAabbMax) != 0;
         const bool leaf = node.isLeafNode();
         if (leaf && overlap) {
-            readScaledTriangle(arrays, node.getPartId(), node.getTriangleIndex(), scaling, triangle);
+            corners.Read(node.getPartId(), node.getTriangleIndex(), read);
+            for (int k = 0; k < 3; ++k) triangle[k] = read[k] * scaling;
             callback.processTriangle(triangle, node.getPartId(), node.getTriangleIndex());
             if (done()) return true;
         }

@@ -19,19 +19,6 @@ protected:
     ~WalkDone() = default;
 };
 
-// A part of a mesh's arrays as Bullet's node callbacks take them.
-struct MeshArrays {
-    const unsigned char* vertices = nullptr;
-    const unsigned char* indices = nullptr;
-    int stride = 0, indexStride = 0;
-    PHY_ScalarType vertexType = PHY_FLOAT, indexType = PHY_INTEGER;
-
-    void Lock(const btStridingMeshInterface& arrays, int part);
-    // Triangle `index`'s corners as those callbacks read them: last to first, each through
-    // `scaling` (the arrays' own).
-    void Corners(int index, const btVector3& scaling, btVector3* out) const;
-};
-
 // How many nodes of a quantized tree Bullet's stackless walks pass over (the root's escape
 // index, or 1 for a lone leaf); 0 for a tree they do not walk that way: none, not quantized,
 // or with a root that does not fit its node array.
@@ -41,9 +28,33 @@ int WalkedNodes(const btQuantizedBvh* tree);
 // ends swapped along an axis scaled by a negative, worked out as Bullet does.
 void UnscaledBox(const btVector3& scaling, const btVector3& lo, const btVector3& hi, btVector3& outLo, btVector3& outHi);
 
-// One triangle of a mesh's arrays as the node callbacks of Bullet's tree walks read it: the
-// corners last to first, each through the arrays' own scaling.
-void ReadTriangle(const btStridingMeshInterface& arrays, int part, int index, btVector3* out);
+// A mesh's triangles read from its arrays as the node callbacks of Bullet's tree walks read
+// them: the corners last to first, each through the arrays' own scaling. Arrays of Bullet's own
+// indexed kind hand out the same part's arrays every time and need no unlocking: those are taken
+// once a part; any other kind is asked for each triangle, as Bullet asks.
+class TriangleCorners {
+public:
+    explicit TriangleCorners(const btStridingMeshInterface& arrays);
+    void Read(int part, int index, btVector3* out);
+
+private:
+    // A part of the arrays as those callbacks take them.
+    struct Locked {
+        const unsigned char* vertices = nullptr;
+        const unsigned char* indices = nullptr;
+        int stride = 0, indexStride = 0;
+        PHY_ScalarType vertexType = PHY_FLOAT, indexType = PHY_INTEGER;
+
+        void Lock(const btStridingMeshInterface& arrays, int part);
+        void Corners(int index, const btVector3& scaling, btVector3* out) const;
+    };
+
+    const btStridingMeshInterface& _arrays;
+    const bool _plain;
+    const btVector3 _scaling;
+    int _part = -1;
+    Locked _locked;
+};
 
 // As mesh.processAllTriangles(&callback, lo, hi) (lo..hi in the scaled mesh's frame), but that
 // no triangle is handed on once `done` says so. False, with nothing handed on, for a mesh whose

@@ -267,19 +267,18 @@ bool TriangleReach::OutOfReach(const Triangle& t, btScalar margin, double upTo) 
 bool TriangleReach::stillOutOfReach(const Triangle& t, btScalar margin) const {
     // The moving test's steps with the move left out, so that every value compared is the one
     // it compares: the way's box is the core's own, its plane's side the ends' own, and the way
-    // a single piece, the core itself, widened by nothing.
+    // a single piece, the core itself, widened by nothing. (The moving test takes its bounds
+    // over the ends where the move starts and where it ends; with no move those are the same
+    // two points, so the bounds of the two are those values to the bit.)
     const V low{_low.x, _low.y, _low.z}, high{_high.x, _high.y, _high.z};
     const double gap = _radius + double(margin) + _slack;
-    V boxLow = low, boxHigh = low;
-    for (const V& v : {high, low, high}) {
-        boxLow = {std::min(boxLow.x, v.x), std::min(boxLow.y, v.y), std::min(boxLow.z, v.z)};
-        boxHigh = {std::max(boxHigh.x, v.x), std::max(boxHigh.y, v.y), std::max(boxHigh.z, v.z)};
-    }
+    const V boxLow{std::min(low.x, high.x), std::min(low.y, high.y), std::min(low.z, high.z)};
+    const V boxHigh{std::max(low.x, high.x), std::max(low.y, high.y), std::max(low.z, high.z)};
     for (int i = 0; i < 3; ++i)
         if (axis(t.lo, i) > axis(boxHigh, i) + gap || axis(t.hi, i) < axis(boxLow, i) - gap) return true;
     if (t.sliver) return false;
     const double sLow = dot(low - t.a, t.unit), sHigh = dot(high - t.a, t.unit);
-    const double least = std::min({sLow, sHigh, sLow, sHigh}), most = std::max({sLow, sHigh, sLow, sHigh});
+    const double least = std::min(sLow, sHigh), most = std::max(sLow, sHigh);
     if (least > gap || most < -gap) return true;
     return triangleDistance(low, high, t) > gap;
 }
